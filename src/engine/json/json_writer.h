@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Writes compact JSON straight into a text. What it writes can always be read back: a number that
+/// is not finite becomes 0 and malformed UTF-8 the replacement character.
+class JsonWriter {
+ public:
+  void BeginObject() { Open('{'); }
+  void EndObject() { Close('}'); }
+  void BeginArray() { Open('['); }
+  void EndArray() { Close(']'); }
+  void Key(std::string_view key);
+
+  void Null() { Raw("null"); }
+  void Bool(bool value) { Raw(value ? "true" : "false"); }
+  void Integer(std::int64_t value);
+  void Number(float value);
+  void Number(double value);
+  void String(std::string_view value);
+  /// A value that is JSON already.
+  void Raw(std::string_view json);
+
+  std::string Take() { return std::move(text_); }
+
+ private:
+  void Open(char bracket);
+  void Close(char bracket);
+  void Separate();
+  void Escape(std::string_view value);
+
+  std::string text_;
+  bool needsComma_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/app/application.h"
+#include "engine/base/log.h"
+#include "engine/scene/scenes.h"
+
+namespace engine {
+
+/// Runs each test in an application of its own, on a simulated clock and in an empty data folder.
+/// A test fails on any counted failure that it has not taken with `TakeFailureCount`.
+class EngineTest : public testing::Test {
+ protected:
+  static constexpr double kFrame = 1.0 / 60;
+
+  /// Starts the application with `options`, which a fixture's constructor may change.
+  void SetUp() override;
+  void TearDown() override;
+
+  /// Ends the application as a kill would and starts another on the same data, `gap` later.
+  void Restart(TimeSpan gap = 0);
+  void RunFrames(int count = 1);
+  void RunSeconds(double seconds);
+  /// False when `condition` has not come true within `seconds`.
+  [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double seconds = 30);
+
+  SceneObject& Spawn(const Template& build) { return Scenes::Active().Instantiate("test", build); }
+  /// A woken component on an object of its own.
+  template <class T>
+  T& Spawn() {
+    return Spawn([](SceneObject& object) { object.Add<T>(); }).template Get<T>();
+  }
+
+  bool WasLogged(std::string_view text) const;
+
+  ApplicationOptions options{.seed = 1, .now = DateTime::Of(2026, 6, 1, 12)};
+  std::optional<Application> app;
+
+ private:
+  std::vector<std::string> log_;
+  std::string errors_;
+  LogSink previousSink_;
+};
+
+}  // namespace engine
