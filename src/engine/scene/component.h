@@ -9,6 +9,7 @@
 namespace engine {
 
 class Collider;
+class Drawable;
 class SceneObject;
 
 /// A piece of behaviour on a scene object.
@@ -26,6 +27,9 @@ class Component : public Owner {
   void SetEnabled(bool enabled);
   /// True between `OnEnable` and `OnDisable`.
   bool IsActiveAndEnabled() const { return isLive_; }
+
+  /// Spares drawing a `dynamic_cast` for every component in every frame.
+  virtual Drawable* AsDrawable() { return nullptr; }
 
  private:
   friend class SceneGraph;
