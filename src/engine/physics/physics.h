@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace engine {
+
+class Collider;
+
+/// Questions to the colliders that are switched on, as they stand at this moment. An empty tag
+/// matches every collider.
+class Physics {
+ public:
+  /// The collider under `point`; of several, the one in front, whose object stands lowest.
+  static Collider* Pick(Vec2 point, std::string_view tag = {});
+  static std::vector<Collider*> OverlapCircle(Vec2 centre, float radius, std::string_view tag = {});
+  static std::vector<Collider*> OverlapBox(const Rect& box, std::string_view tag = {});
+
+  /// Whether the circle, or the line, touches an obstacle.
+  static bool IsBlocked(Vec2 centre, float radius);
+  static bool IsLineBlocked(Vec2 from, Vec2 to);
+
+ private:
+  friend class Application;
+  /// Moves the bodies, then delivers the trigger hooks.
+  static void Step(float seconds);
+};
+
+}  // namespace engine

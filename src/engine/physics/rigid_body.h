@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+/// A component that walks its object about. It makes the object a character: the solid colliders on
+/// and below it push nobody and are no obstacles to paths.
+class Mover : public Component {};
+
+/// Moves its object in the physics step, sliding along whatever is solid. It takes up the circle
+/// that fits the object's solid collider. Setting the object's position teleports it.
+class RigidBody : public Mover {
+ public:
+  /// Units per second, until it is changed.
+  Vec2 velocity{0, 0};
+  /// Whether it has to walk around other characters.
+  bool isBlockedByCharacters = true;
+
+  /// Heads for `position` in this frame's step, in place of following the velocity.
+  void MovePosition(Vec2 position) { move_ = position - Position(); }
+
+ private:
+  friend class Physics;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void Step(float seconds);
+
+  std::optional<Vec2> move_;
+  Ref<Collider> collider_;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace engine {
+
+/// The outline of a collider, in its object's units.
+struct Shape {
+  enum class Kind { Circle, Polygon, Chain };
+
+  static Shape Circle(float radius, Vec2 offset = {0, 0});
+  static Shape Box(Vec2 size, Vec2 offset = {0, 0});
+  /// Filled. It may be concave and run either way round, but must not cross itself.
+  static Shape Polygon(std::vector<Vec2> corners);
+  /// A line that blocks from both sides.
+  static Shape Chain(std::vector<Vec2> points);
+  /// A closed chain, which is hollow: a shore, the walls of a room.
+  static Shape Loop(std::vector<Vec2> points);
+
+  Kind kind = Kind::Circle;
+  /// A circle has one, its centre.
+  std::vector<Vec2> points;
+  float radius = 0;
+};
+
+}  // namespace engine
