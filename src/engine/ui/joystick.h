@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/ui/pointer.h"
+#include "engine/ui/widget.h"
+
+namespace engine {
+
+/// A stick that appears where a finger comes down on its rectangle.
+class Joystick final : public Widget, public DragHandler {
+ public:
+  /// `base` is a child of this object and `handle` a child of `base`, centred on it. The stick is
+  /// at full tilt at the edge of the base's rectangle.
+  Joystick(SceneObject& base, SceneObject& handle) : base_(base), handle_(handle) {}
+
+  /// Leaves the base in its place while no finger holds it, instead of hiding it.
+  bool showsAtRest = false;
+
+  /// No longer than 1; zero while released.
+  Vec2 Direction() const { return direction_; }
+  /// Centres the stick. A finger that is still down tilts it again with its next move.
+  void Reset();
+
+  bool BlocksTouches() const override { return true; }
+  bool YieldsToWorld() const override { return true; }
+
+ private:
+  void Awake() override;
+  void OnDisable() override { OnLetGo(); }
+  void OnGrab(const PointerEvent& event) override;
+  void OnDrag(const PointerEvent& event) override;
+  void OnLetGo() override;
+
+  Ref<SceneObject> base_;
+  Ref<SceneObject> handle_;
+  Vec2 restPosition_{0, 0};
+  Vec2 direction_{0, 0};
+};
+
+}  // namespace engine
