@@ -29,8 +29,8 @@ struct ApplicationOptions {
   std::optional<DateTime> now;
 };
 
-/// The main loop and the lifetime of everything in it. One exists at a time; when it is gone, another
-/// may be started in the same process.
+/// The main loop and the lifetime of everything in it. One exists at a time; when it is gone,
+/// another may be started in the same process.
 class Application {
  public:
   /// Throws, with a message for the user, when the display or the data folder cannot be had.

@@ -11,7 +11,8 @@
 namespace engine {
 
 /// A function to be called later, for as long as its owner exists: `{*this, [this] { Pay(); }}`.
-/// Calling an empty or orphaned callback does nothing; an exception in it is reported and stops there.
+/// Calling an empty or orphaned callback does nothing; an exception in it is reported and stops
+/// there.
 template <class... Args>
 class Callback {
  public:

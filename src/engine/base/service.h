@@ -12,8 +12,8 @@ void EndServices();
 }  // namespace detail
 
 /// The running application's one `T`: made on first use and destroyed with the application, after
-/// every scene object. State that would otherwise be static lives here, so that the next application
-/// in the same process starts clean. Main loop only.
+/// every scene object. State that would otherwise be static lives here, so that the next
+/// application in the same process starts clean. Main loop only.
 template <class T>
 T& Service() {
   if (!detail::service<T>) {

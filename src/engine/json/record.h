@@ -26,9 +26,9 @@ void WriteJson(JsonWriter& writer, const T& value);
 ///       field.Required("value", value);
 ///     }
 ///
-/// A field may be a bool, number, text, enumeration (written as its number; read from its name too),
-/// `Vec2`, `Color`, another record, or a vector, text-keyed map, optional or shared pointer of those.
-/// A type with another shape offers `void ReadFrom(const JsonNode&)` instead.
+/// A field may be a bool, number, text, enumeration (written as its number; read from its name
+/// too), `Vec2`, `Color`, another record, or a vector, text-keyed map, optional or shared pointer
+/// of those. A type with another shape offers `void ReadFrom(const JsonNode&)` instead.
 class Fields {
  public:
   explicit Fields(JsonWriter& writer) : writer_(&writer) {}

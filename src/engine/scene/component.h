@@ -14,9 +14,10 @@ class SceneObject;
 
 /// A piece of behaviour on a scene object.
 ///
-/// Objects that are built together wake together, a hook at a time in tree order: `OnRegistration`
-/// for all, then `Awake` and then `OnEnable` for those that are active. `Start` follows before the
-/// component's first `Update`. A component's routines end when its object is switched off.
+/// Objects that are built together wake together, a hook at a time in the order in which their
+/// components were added: `OnRegistration` for all, then `Awake` and then `OnEnable` for those that
+/// are active. `Start` follows before the component's first `Update`. A component's routines end
+/// when its object is switched off.
 class Component : public Owner {
  public:
   SceneObject& Object() const { return *object_; }

@@ -15,7 +15,6 @@ class SceneGraph {
   SceneGraph();
 
   SceneObject& Root() { return *root_; }
-  int liveObjects = 0;
 
   void AddNewborn(Component& component) { newborn_.emplace_back(component); }
   /// Runs a template and, unless that happens inside another one, wakes what it has added.
@@ -36,8 +35,11 @@ class SceneGraph {
   void SendQuit();
 
  private:
+  /// Calls one hook; an exception is reported with the object it came from.
+  template <class... Args>
+  static void Call(Component& component, void (Component::*hook)(Args...), Args... args);
+
   void WakeFrom(std::size_t first);
-  void Register(Component& component);
   void Enable(Component& component);
   void Disable(Component& component);
   void List(Component& component);

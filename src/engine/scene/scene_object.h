@@ -31,7 +31,8 @@ class SceneObject final : public Referable {
   /// Builds a child from `build` and wakes it before returning. Inside another template it wakes
   /// with that one.
   SceneObject& Instantiate(std::string childName, const Template& build);
-  /// An empty child. Components that are added outside a template wake before the frame's next phase.
+  /// An empty child. Components that are added outside a template wake before the frame's next
+  /// phase.
   SceneObject& AddChild(std::string childName, Vec2 localPosition = {0, 0});
   template <class T, class... Args>
   T& Add(Args&&... args) {

@@ -48,6 +48,7 @@ class Scenes {
 
  private:
   friend class Application;
+  static SceneOperation Schedule(std::function<void()> run);
   static void RunOperations();
 };
 

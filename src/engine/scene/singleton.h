@@ -4,8 +4,8 @@
 
 namespace engine {
 
-/// A component of which one exists at a time. The first to register stays; a later copy is destroyed
-/// with its object before any of its hooks run.
+/// A component of which one exists at a time. The first to register stays; a later copy is
+/// destroyed with its object before any of its hooks run.
 template <class T>
 class Singleton : public Component {
  public:

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-/// The folder in which the application keeps what outlasts a run. One running copy holds it at a time.
+/// The folder in which the application keeps what outlasts a run. One running copy holds it at a
+/// time.
 class DataFolder {
  public:
   ~DataFolder();

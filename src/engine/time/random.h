@@ -19,8 +19,8 @@ class Dice {
   std::uint64_t state_;
 };
 
-/// The dice that the game's rules roll. What is only for show rolls `Dice` of its own, so that a run
-/// is the same with and without drawing.
+/// The dice that the game's rules roll. What is only for show rolls `Dice` of its own, so that a
+/// run is the same with and without drawing.
 class Random {
  public:
   static void Seed(std::uint64_t seed);

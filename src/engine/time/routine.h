@@ -13,9 +13,9 @@ namespace engine {
 
 struct RunningRoutine;
 
-/// Timed steps written as a coroutine. It does nothing until an `Owner` starts it or another routine
-/// awaits it. Take parameters by value (objects as `Ref`), and never make a capturing lambda a
-/// routine: references and captures do not survive the first wait.
+/// Timed steps written as a coroutine. It does nothing until an `Owner` starts it or another
+/// routine awaits it. Take parameters by value (objects as `Ref`), and never make a capturing
+/// lambda a routine: references and captures do not survive the first wait.
 class [[nodiscard]] Routine {
  public:
   struct promise_type;

@@ -24,7 +24,7 @@ enum class Ease {
 };
 
 constexpr auto NamesOf(Ease) {
-  return std::array{"Linear", "Step",      "InSine",    "OutSine",   "InOutSine",  "InQuad",
+  return std::array{"Linear",  "Step",      "InSine",    "OutSine",   "InOutSine",  "InQuad",
                     "OutQuad", "InOutQuad", "InCubic",   "OutCubic",  "InOutCubic", "InBack",
                     "OutBack", "InOutBack", "OutBounce", "OutElastic"};
 }

@@ -48,7 +48,8 @@ class Tween {
   std::shared_ptr<TweenState> state_;
 };
 
-/// Calls `apply` in every frame with the eased share, from 0 to 1. `begin` runs before the first call.
+/// Calls `apply` in every frame with the eased share, from 0 to 1. `begin` runs before the first
+/// call.
 Tween TweenValue(const Referable& owner, float seconds, std::function<void(float)> apply,
                  std::function<void()> begin = {});
 

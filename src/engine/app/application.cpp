@@ -1,0 +1,83 @@
+#include "engine/app/application.h"
+
+#include <random>
+#include <stdexcept>
+
+#include "engine/assets/assets.h"
+#include "engine/base/service.h"
+#include "engine/scene/scene_graph.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/data_folder.h"
+#include "engine/time/random.h"
+#include "engine/tween/tween.h"
+
+namespace engine {
+namespace {
+
+Application* current = nullptr;
+
+}  // namespace
+
+Application::Application(ApplicationOptions options) : options_(std::move(options)) {
+  if (current) throw std::logic_error("an application is running already");
+  // Whatever was used without an application leaves nothing behind for this one.
+  detail::EndServices();
+  current = this;
+  try {
+    Start();
+  } catch (...) {
+    End();
+    throw;
+  }
+}
+
+Application::~Application() { End(); }
+
+Application& Application::Current() {
+  if (!current) throw std::logic_error("no application is running");
+  return *current;
+}
+
+void Application::Start() {
+  Service<DataFolder>().Open(options_.dataFolder);
+  Random::Seed(options_.seed ? *options_.seed : std::random_device()());
+  if (options_.now) Time::SetNow(*options_.now);
+}
+
+void Application::End() {
+  while (!Scenes::Root().Children().empty()) {
+    Scenes::Root().DestroyChildren();
+    Service<SceneGraph>().DestroyDoomed();
+  }
+  detail::EndServices();
+  current = nullptr;
+}
+
+void Application::Step(double realSeconds) {
+  if (isPaused_) return;
+  SceneGraph& graph = Service<SceneGraph>();
+  Time::BeginFrame(realSeconds);
+  Scenes::RunOperations();
+  Assets::CompleteLoads();
+  graph.Settle();
+
+  graph.Update();
+  ResumeRoutines();
+  UpdateTweens();
+  graph.FixedUpdate();
+  graph.LateUpdate();
+
+  graph.DestroyDoomed();
+  graph.Settle();
+}
+
+void Application::SetPaused(bool isPaused) {
+  if (std::exchange(isPaused_, isPaused) != isPaused) Service<SceneGraph>().SendPause(isPaused);
+}
+
+void Application::Quit() {
+  SetPaused(true);
+  Service<SceneGraph>().SendQuit();
+}
+
+}  // namespace engine

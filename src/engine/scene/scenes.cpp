@@ -1,0 +1,106 @@
+#include "engine/scene/scenes.h"
+
+#include <map>
+#include <stdexcept>
+
+#include "engine/base/service.h"
+#include "engine/scene/scene_graph.h"
+
+namespace engine {
+namespace {
+
+struct Operation {
+  std::function<void()> run;
+  std::shared_ptr<float> progress;
+};
+
+struct SceneTable {
+  std::map<std::string, Template, std::less<>> templates;
+  std::vector<Operation> pending;
+  Ref<SceneObject> active;
+  Ref<SceneObject> persistent;
+  Event<const std::string&> loaded;
+};
+
+void BuildScene(const std::string& name) {
+  SceneTable& table = Service<SceneTable>();
+  const auto entry = table.templates.find(name);
+  if (entry == table.templates.end()) throw std::runtime_error("there is no scene " + name);
+  Scenes::Root().Instantiate(name, [&](SceneObject& scene) {
+    if (!table.active) table.active = scene;
+    entry->second(scene);
+  });
+  table.loaded(name);
+}
+
+void DestroyScenes(const std::function<bool(const SceneObject&)>& isMeant) {
+  const SceneObject& persistent = Scenes::Persistent();
+  for (const auto& scene : Scenes::Root().Children()) {
+    if (scene.get() != &persistent && isMeant(*scene)) scene->Destroy();
+  }
+  Service<SceneGraph>().DestroyDoomed();
+}
+
+int CountBelow(const SceneObject& object) {
+  int count = 0;
+  for (const auto& child : object.Children()) count += 1 + CountBelow(*child);
+  return count;
+}
+
+}  // namespace
+
+void Scenes::Define(std::string name, Template build) {
+  Service<SceneTable>().templates[std::move(name)] = std::move(build);
+}
+
+SceneOperation Scenes::Schedule(std::function<void()> run) {
+  SceneOperation operation;
+  Service<SceneTable>().pending.push_back({std::move(run), operation.progress_});
+  return operation;
+}
+
+SceneOperation Scenes::Load(std::string name) {
+  return Schedule([name] { BuildScene(name); });
+}
+
+SceneOperation Scenes::LoadAlone(std::string name) {
+  return Schedule([name] {
+    DestroyScenes([](const SceneObject&) { return true; });
+    BuildScene(name);
+  });
+}
+
+SceneOperation Scenes::Unload(std::string name) {
+  return Schedule(
+      [name] { DestroyScenes([&name](const SceneObject& scene) { return scene.name == name; }); });
+}
+
+void Scenes::RunOperations() {
+  for (const Operation& operation : std::exchange(Service<SceneTable>().pending, {})) {
+    Guard("scene", operation.run);
+    *operation.progress = 1;
+  }
+}
+
+SceneObject* Scenes::Find(std::string_view name) { return Root().FindChild(name); }
+
+SceneObject& Scenes::Active() {
+  const Ref<SceneObject>& active = Service<SceneTable>().active;
+  return active ? *active : Persistent();
+}
+
+void Scenes::SetActive(std::string_view name) { Service<SceneTable>().active = Root().Child(name); }
+
+SceneObject& Scenes::Persistent() {
+  Ref<SceneObject>& persistent = Service<SceneTable>().persistent;
+  if (!persistent) persistent = Root().AddChild("Persistent");
+  return *persistent;
+}
+
+SceneObject& Scenes::Root() { return Service<SceneGraph>().Root(); }
+
+Event<const std::string&>& Scenes::Loaded() { return Service<SceneTable>().loaded; }
+
+int Scenes::LiveObjectCount() { return CountBelow(Root()); }
+
+}  // namespace engine

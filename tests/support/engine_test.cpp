@@ -1,0 +1,53 @@
+#include "support/engine_test.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+namespace engine {
+
+void EngineTest::SetUp() {
+  options.dataFolder = std::filesystem::temp_directory_path() / "cloudacre-test-XXXXXX";
+  ASSERT_NE(mkdtemp(options.dataFolder.data()), nullptr);
+  previousSink_ = SetLogSink([this](LogLevel level, std::string_view line) {
+    log_.emplace_back(line);
+    if (level == LogLevel::Error) errors_.append(line).append("\n");
+  });
+  app.emplace(options);
+}
+
+void EngineTest::TearDown() {
+  app.reset();
+  SetLogSink(std::move(previousSink_));
+  std::filesystem::remove_all(options.dataFolder);
+  EXPECT_EQ(TakeFailureCount(), 0) << errors_;
+}
+
+void EngineTest::Restart(TimeSpan gap) {
+  if (options.now) options.now = Time::Now() + gap;
+  app.reset();
+  app.emplace(options);
+}
+
+void EngineTest::RunFrames(int count) {
+  for (int i = 0; i < count; ++i) app->Step(kFrame);
+}
+
+void EngineTest::RunSeconds(double seconds) {
+  RunFrames(static_cast<int>(std::lround(seconds / kFrame)));
+}
+
+bool EngineTest::RunUntil(const std::function<bool()>& condition, double seconds) {
+  for (long left = std::lround(seconds / kFrame); !condition(); --left) {
+    if (left == 0) return false;
+    RunFrames();
+  }
+  return true;
+}
+
+bool EngineTest::WasLogged(std::string_view text) const {
+  return std::any_of(log_.begin(), log_.end(),
+                     [text](const std::string& line) { return line.find(text) != line.npos; });
+}
+
+}  // namespace engine
