@@ -93,7 +93,8 @@ double JsonNode::AsNumber() const {
 
 std::int64_t JsonNode::AsInteger() const {
   if (value_->is_number_unsigned()) {
-    return static_cast<std::int64_t>(std::min<std::uint64_t>(*value_, INT64_MAX));
+    return static_cast<std::int64_t>(
+        std::min<std::uint64_t>(value_->get<std::uint64_t>(), INT64_MAX));
   }
   return value_->is_number_integer() ? value_->get<std::int64_t>()
                                      : Truncate<std::int64_t>(AsNumber());
