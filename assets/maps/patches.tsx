@@ -1,10 +1,10 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.8" tiledversion="1.8.2" name="patches" tilewidth="100" tileheight="100" tilecount="88" columns="8">
+<tileset version="1.8" tiledversion="1.8.2" name="patches" tilewidth="100" tileheight="100" tilecount="96" columns="8">
  <transformations hflip="1" vflip="1" rotate="0" preferuntransformed="0"/>
  <properties>
   <property name="sprite" value="Tiles/patches"/>
  </properties>
- <image source="../art/tiles/patches.svg" width="800" height="1100"/>
+ <image source="../art/tiles/patches.svg" width="800" height="1200"/>
  <wangsets>
   <wangset name="patches" type="corner" tile="-1">
    <wangcolor name="lush" color="#8ad058" tile="-1" probability="1"/>
@@ -14,6 +14,7 @@
    <wangcolor name="ash" color="#857ca4" tile="-1" probability="1"/>
    <wangcolor name="clover" color="#a6d65e" tile="-1" probability="1"/>
    <wangcolor name="moss" color="#84ca82" tile="-1" probability="1"/>
+   <wangcolor name="dune" color="#c4e07c" tile="-1" probability="1"/>
    <wangcolor name="trodden" color="#e9c688" tile="-1" probability="1"/>
    <wangcolor name="paving" color="#d8c6a6" tile="-1" probability="1"/>
    <wangtile tileid="0" wangid="0,1,0,0,0,0,0,1"/>
@@ -88,26 +89,25 @@
    <wangtile tileid="69" wangid="0,0,0,9,0,0,0,9"/>
    <wangtile tileid="70" wangid="0,9,0,9,0,9,0,9"/>
    <wangtile tileid="71" wangid="0,9,0,9,0,9,0,9"/>
+   <wangtile tileid="72" wangid="0,10,0,0,0,0,0,10"/>
+   <wangtile tileid="73" wangid="0,10,0,0,0,0,0,10"/>
+   <wangtile tileid="74" wangid="0,0,0,0,0,10,0,10"/>
+   <wangtile tileid="75" wangid="0,0,0,0,0,0,0,10"/>
+   <wangtile tileid="76" wangid="0,10,0,10,0,10,0,0"/>
+   <wangtile tileid="77" wangid="0,0,0,10,0,0,0,10"/>
+   <wangtile tileid="78" wangid="0,10,0,10,0,10,0,10"/>
+   <wangtile tileid="79" wangid="0,10,0,10,0,10,0,10"/>
   </wangset>
   <wangset name="paths" type="edge" tile="-1">
    <wangcolor name="track" color="#f0d69a" tile="-1" probability="1"/>
-   <wangcolor name="scree" color="#bdb6d2" tile="-1" probability="1"/>
-   <wangtile tileid="72" wangid="1,0,0,0,1,0,0,0"/>
-   <wangtile tileid="73" wangid="0,0,1,0,0,0,1,0"/>
-   <wangtile tileid="74" wangid="1,0,0,0,0,0,1,0"/>
-   <wangtile tileid="75" wangid="1,0,0,0,1,0,1,0"/>
-   <wangtile tileid="76" wangid="1,0,1,0,0,0,1,0"/>
-   <wangtile tileid="77" wangid="1,0,1,0,1,0,1,0"/>
-   <wangtile tileid="78" wangid="1,0,0,0,0,0,0,0"/>
-   <wangtile tileid="79" wangid="0,0,0,0,0,0,1,0"/>
-   <wangtile tileid="80" wangid="2,0,0,0,2,0,0,0"/>
-   <wangtile tileid="81" wangid="0,0,2,0,0,0,2,0"/>
-   <wangtile tileid="82" wangid="2,0,0,0,0,0,2,0"/>
-   <wangtile tileid="83" wangid="2,0,0,0,2,0,2,0"/>
-   <wangtile tileid="84" wangid="2,0,2,0,0,0,2,0"/>
-   <wangtile tileid="85" wangid="2,0,2,0,2,0,2,0"/>
-   <wangtile tileid="86" wangid="2,0,0,0,0,0,0,0"/>
-   <wangtile tileid="87" wangid="0,0,0,0,0,0,2,0"/>
+   <wangtile tileid="80" wangid="1,0,0,0,1,0,0,0"/>
+   <wangtile tileid="81" wangid="0,0,1,0,0,0,1,0"/>
+   <wangtile tileid="82" wangid="1,0,0,0,0,0,1,0"/>
+   <wangtile tileid="83" wangid="1,0,0,0,1,0,1,0"/>
+   <wangtile tileid="84" wangid="1,0,1,0,0,0,1,0"/>
+   <wangtile tileid="85" wangid="1,0,1,0,1,0,1,0"/>
+   <wangtile tileid="86" wangid="1,0,0,0,0,0,0,0"/>
+   <wangtile tileid="87" wangid="0,0,0,0,0,0,1,0"/>
   </wangset>
  </wangsets>
 </tileset>
