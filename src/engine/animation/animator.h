@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/animated_object.h"
 #include "engine/animation/rig.h"
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
@@ -16,6 +17,8 @@ namespace engine {
 class Animator : public Component {
  public:
   explicit Animator(std::string_view rig, Clock clock = Clock::Game);
+
+  const Rig& GetRig() const { return rig_; }
 
   /// Raised with the name of each event that the playing clip passes.
   Event<const std::string&> onEvent;
@@ -61,13 +64,6 @@ class Animator : public Component {
   static void UpdateAll();
 
  private:
-  /// An animated scene object, and what its tracks count from.
-  struct Target {
-    Ref<SceneObject> object;
-    Rig::Placement rest;
-    float restAlpha = 1;
-  };
-
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -77,9 +73,11 @@ class Animator : public Component {
   bool HasWork() const;
   void Advance();
   void TakeTransitions();
+  /// For that trigger or, without one, for a condition that holds.
+  const Rig::Transition* FindTransition(std::string_view trigger) const;
   void RaiseEvents();
-  void NoteRestPlacements();
-  void PoseObjects(bool atRest);
+  void PoseObjects();
+  void ReleaseObjects();
 
   const Rig::Clip* CurrentClip() const;
   Moment CurrentMoment() const;
@@ -94,7 +92,7 @@ class Animator : public Component {
   float speed_ = 1;
   std::vector<float> parameters_;
   std::vector<std::string> triggers_;
-  std::vector<Target> targets_;
+  std::vector<AnimatedObject> targets_;
 
   int state_ = Rig::kNone;
   double markedTime_ = 0;

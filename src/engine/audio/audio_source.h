@@ -10,6 +10,8 @@ namespace engine {
 /// Plays clips, on real time. Without a sound device it is silent and behaves the same.
 class AudioSource : public Component {
  public:
+  ~AudioSource() override;
+
   const AudioClip* clip = nullptr;
   bool loop = false;
   /// From 0 to 1; the playing `clip` follows it.

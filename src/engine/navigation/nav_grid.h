@@ -35,6 +35,7 @@ class NavGrid : public Component {
     int search = 0;
     float cost = 0;
     int previous = 0;
+    bool isClosed = false;
   };
 
   void OnEnable() override;
@@ -45,6 +46,7 @@ class NavGrid : public Component {
   void LabelRegions();
   int Nearest(Vec2 point, int region) const;
   std::vector<Vec2> Search(int start, int goal);
+  bool CanStep(Cell cell, Cell step) const;
   std::vector<Vec2> PullTight(const std::vector<Vec2>& points) const;
   bool IsClear(Vec2 from, Vec2 to) const;
 

@@ -20,16 +20,23 @@ class RigidBody : public Mover {
   bool isBlockedByCharacters = true;
 
   /// Heads for `position` in this frame's step, in place of following the velocity.
-  void MovePosition(Vec2 position) { move_ = position - Position(); }
+  void MovePosition(Vec2 position) { move_ = {Position(), position}; }
 
  private:
   friend class Physics;
+  /// It lapses when the object is teleported before the step.
+  struct Move {
+    Vec2 from;
+    Vec2 to;
+  };
+
+  static void StepAll(float seconds);
 
   void OnEnable() override;
   void OnDisable() override;
   void Step(float seconds);
 
-  std::optional<Vec2> move_;
+  std::optional<Move> move_;
   Ref<Collider> collider_;
 };
 

@@ -12,12 +12,18 @@ struct Shape {
 
   static Shape Circle(float radius, Vec2 offset = {0, 0});
   static Shape Box(Vec2 size, Vec2 offset = {0, 0});
+  static Shape Box(const Rect& box);
   /// Filled. It may be concave and run either way round, but must not cross itself.
   static Shape Polygon(std::vector<Vec2> corners);
   /// A line that blocks from both sides.
   static Shape Chain(std::vector<Vec2> points);
   /// A closed chain, which is hollow: a shore, the walls of a room.
   static Shape Loop(std::vector<Vec2> points);
+
+  /// A circle stays round: it takes the larger of the two scales.
+  float RadiusAt(const Affine& placement) const {
+    return radius * std::max(Length(placement.xAxis), Length(placement.yAxis));
+  }
 
   Kind kind = Kind::Circle;
   /// A circle has one, its centre.
