@@ -95,13 +95,14 @@ class Linker {
     clip.slots = LinkTracks(rig_.slots, written.slots, where + ".slots");
     if (!written.objects.empty()) {
       for (const std::string& path : rig_.objects) {
-        const auto tracks = written.objects.find(path);
-        clip.objects.push_back(tracks == written.objects.end() ? Tracks() : tracks->second);
+        Tracks& tracks = clip.objects.emplace_back();
+        if (written.objects.contains(path)) tracks = written.objects.at(path);
       }
     }
-    clip.events.assign(written.events.begin(), written.events.end());
-    std::stable_sort(clip.events.begin(), clip.events.end(),
-                     [](const auto& a, const auto& b) { return a.time < b.time; });
+    for (const Rig::ClipEvent& event : written.events) {
+      const auto isLater = [&event](const auto& other) { return other.time > event.time; };
+      clip.events.insert(std::find_if(clip.events.begin(), clip.events.end(), isLater), event);
+    }
     return clip;
   }
 

@@ -36,7 +36,8 @@ struct Tracks {
 };
 
 /// A skeleton, its skins, its clips and their state machine; see docs/content.md. Lengths and
-/// angles are kept as the file gives them. Entries refer to one another by their place in the lists.
+/// angles are kept as the file gives them. Entries refer to one another by their place in the
+/// lists.
 struct Rig {
   static constexpr int kNone = -1;
 

@@ -3,8 +3,11 @@
 #include <random>
 #include <stdexcept>
 
+#include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
+#include "engine/audio/audio.h"
 #include "engine/base/service.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/data_folder.h"
@@ -65,14 +68,19 @@ void Application::Step(double realSeconds) {
   ResumeRoutines();
   UpdateTweens();
   graph.FixedUpdate();
+  Physics::Step(Time::Delta());
+  Animator::UpdateAll();
   graph.LateUpdate();
 
   graph.DestroyDoomed();
   graph.Settle();
+  Audio::Update();
 }
 
 void Application::SetPaused(bool isPaused) {
-  if (std::exchange(isPaused_, isPaused) != isPaused) Service<SceneGraph>().SendPause(isPaused);
+  if (std::exchange(isPaused_, isPaused) == isPaused) return;
+  Service<SceneGraph>().SendPause(isPaused);
+  Audio::SetPaused(isPaused);
 }
 
 void Application::Quit() {

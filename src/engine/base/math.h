@@ -57,6 +57,10 @@ struct Rect {
   Vec2 Size() const { return max - min; }
   Vec2 Centre() const { return (min + max) / 2.f; }
   Rect Grown(float margin) const { return {min - margin, max + margin}; }
+  Rect Including(Vec2 p) const {
+    return {{std::min(min.x, p.x), std::min(min.y, p.y)},
+            {std::max(max.x, p.x), std::max(max.y, p.y)}};
+  }
   bool Contains(Vec2 p) const {
     return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
   }

@@ -32,9 +32,7 @@ void NavAgent::SetDestination(Vec2 destination) {
   point_ = destination;
 }
 
-std::optional<Vec2> NavAgent::Destination() const {
-  return target_ ? target_->Position() : point_;
-}
+std::optional<Vec2> NavAgent::Destination() const { return target_ ? target_->Position() : point_; }
 
 bool NavAgent::HasReachedDestination() const {
   const std::optional<Vec2> destination = Destination();

@@ -33,8 +33,8 @@ class VirtualCamera : public Component {
   std::optional<Vec2> followed_;
 };
 
-/// Looks at the world from its object's position. While a virtual camera is live, that one moves it.
-/// Without any camera the view is that of a new one at the origin.
+/// Looks at the world from its object's position. While a virtual camera is live, that one moves
+/// it. Without any camera the view is that of a new one at the origin.
 class Camera : public Component {
  public:
   /// The world units from side to side at 9:16. A wider screen shows more to the sides, a narrower

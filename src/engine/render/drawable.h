@@ -27,8 +27,8 @@ constexpr auto NamesOf(Layer) {
   return std::array{"Terrain", "Ground", "Standing", "Air", "Overlay", "Screen"};
 }
 
-/// A component that is seen. Drawables are sorted by layer, then by order, then by their objects' y,
-/// the highest first; equals are drawn in tree order.
+/// A component that is seen. Drawables are sorted by layer, then by order, then by their objects'
+/// y, the highest first; equals are drawn in tree order.
 class Drawable : public Component {
  public:
   Layer layer = Layer::Standing;
@@ -62,8 +62,8 @@ class SortingGroup : public Drawable {
   bool IsGroup() const final { return true; }
 };
 
-/// A group whose space is screen pixels, from the bottom left corner. It is drawn over the world, by
-/// its order alone, also when it lies inside another group.
+/// A group whose space is screen pixels, from the bottom left corner. It is drawn over the world,
+/// by its order alone, also when it lies inside another group.
 class ScreenGroup : public SortingGroup {
  public:
   ScreenGroup() : SortingGroup(Layer::Screen) {}

@@ -53,8 +53,9 @@ class Painter {
   /// Off for what is known to be opaque, which is then drawn faster. Turn it on again afterwards.
   void SetBlending(bool isBlending);
 
-  /// A small picture such as a glyph, kept beside the sprites of the main atlas so that both share a
-  /// draw call. `render` is called when `key` is not kept. Draw the region before asking for another.
+  /// A small picture such as a glyph, kept beside the sprites of the main atlas so that both share
+  /// a draw call. `render` is called when `key` is not kept. Draw the region before asking for
+  /// another.
   TextureRegion Cached(std::uint64_t key, const std::function<Bitmap()>& render);
   /// A large picture that changes, such as a video. Draw the region before streaming another.
   TextureRegion Streamed(const Bitmap& bitmap);

@@ -1,0 +1,164 @@
+#include "engine/physics/physics.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/trigger_relay.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr float kRadius = 0.3f;
+
+class PhysicsTest : public EngineTest {
+ protected:
+  SceneObject& Solid(const Shape& shape, std::string tag = "") {
+    return Spawn([&](SceneObject& object) {
+      object.tag = tag;
+      object.Add<Collider>(shape);
+    });
+  }
+
+  RigidBody& Character(Vec2 position) {
+    const auto build = [&](SceneObject& object) {
+      object.tag = "Player";
+      object.SetPosition(position);
+      object.Add<Collider>(Shape::Circle(kRadius));
+      object.Add<RigidBody>();
+    };
+    return Spawn(build).Get<RigidBody>();
+  }
+
+  TriggerRelay& Zone(std::string tag) {
+    const auto build = [&](SceneObject& object) { AddTrigger(object, Shape::Box({2, 2}), tag); };
+    TriggerRelay& relay = Spawn(build).Get<TriggerRelay>();
+    relay.onEnter.AddListener(relay, [this](Collider& other) { log.push_back("+" + other.Tag()); });
+    relay.onExit.AddListener(relay, [this](Collider& other) { log.push_back("-" + other.Tag()); });
+    return relay;
+  }
+
+  std::vector<std::string> log;
+};
+
+TEST_F(PhysicsTest, ABodyDoesNotTunnelThroughALineFromEitherSide) {
+  Solid(Shape::Chain({{0, -5}, {0, 5}}));
+  for (const float side : {-1.f, 1.f}) {
+    RigidBody& body = Character({side * 2, 0});
+    body.velocity = {side * -8, 0};
+    for (int i = 0; i < 20; ++i) app->Step(0.1);
+    EXPECT_NEAR(body.Position().x, side * kRadius, 0.01);
+    body.Object().Destroy();
+  }
+}
+
+TEST_F(PhysicsTest, ABodySlidesAlongSeamsAtFullSpeed) {
+  for (float x = 0; x < 6; ++x) Solid(Shape::Box({1, 1}, {x, -0.5f}));
+  Solid(Shape::Chain({{5.5f, 0}, {7, 0}, {8, 0}, {9, 0}, {12, 0}}));
+  RigidBody& body = Character({0, kRadius});
+  for (int i = 0; i < 100; ++i) {
+    body.MovePosition(body.Position() + Vec2(0.1f, -0.1f));
+    RunFrames();
+  }
+  EXPECT_NEAR(body.Position().x, 10, 0.05);
+  EXPECT_NEAR(body.Position().y, kRadius, 0.01);
+}
+
+TEST_F(PhysicsTest, ABodyIsNotSqueezedThroughAGapButMayBeTeleported) {
+  Solid(Shape::Circle(1, {0, 1.25f}));
+  Solid(Shape::Circle(1, {0, -1.25f}));
+  RigidBody& body = Character({-3, 0.1f});
+  body.velocity = {8, 0};
+  for (int i = 0; i < 30; ++i) app->Step(0.1);
+  EXPECT_LT(body.Position().x, 0);
+
+  body.velocity = {0, 0};
+  body.MovePosition({-2, 0});
+  body.Object().SetPosition({5, 0});
+  RunFrames();
+  EXPECT_EQ(body.Position(), Vec2(5, 0));
+}
+
+TEST_F(PhysicsTest, CharactersBlockButDoNotPush) {
+  RigidBody& standing = Character({0, 0});
+  RigidBody& walking = Character({-2, 0});
+  walking.velocity = {2, 0};
+  RunSeconds(2);
+  EXPECT_NEAR(walking.Position().x, -2 * kRadius, 0.01);
+  walking.isBlockedByCharacters = false;
+  RunSeconds(1);
+  EXPECT_GT(walking.Position().x, 1);
+  EXPECT_EQ(standing.Position(), Vec2(0, 0));
+}
+
+TEST_F(PhysicsTest, AZoneReportsItsTagOnceForEachPassage) {
+  Solid(Shape::Circle(0.1f, {0, 0.8f}), "Enemy");
+  TriggerRelay& zone = Zone("Player");
+  int stays = 0;
+  zone.onStay.AddListener(zone, [&](Collider&) { ++stays; });
+  Character({-2, 0}).velocity = {6, 0};
+  RunSeconds(1);
+  EXPECT_THAT(log, ElementsAre("+Player", "-Player"));
+  EXPECT_NEAR(stays, 25, 1);
+}
+
+TEST_F(PhysicsTest, SwitchingEitherSideBeginsAndEndsAContactThatStandsStill) {
+  SceneObject& crate = Solid(Shape::Box({1, 1}), "Enemy");
+  TriggerRelay& zone = Zone("Enemy");
+  const std::function<void(bool)> switches[] = {
+      [&](bool isOn) { crate.SetActive(isOn); },
+      [&](bool isOn) { crate.Get<Collider>().SetEnabled(isOn); },
+      [&](bool isOn) { crate.SetScale(isOn ? 1 : 0); },
+      [&](bool isOn) { zone.Object().SetActive(isOn); },
+      [&](bool isOn) { zone.SetEnabled(isOn); },
+  };
+  RunFrames();
+  for (const auto& flip : switches) {
+    log.clear();
+    for (const bool isOn : {false, true}) {
+      flip(isOn);
+      RunFrames(2);
+    }
+    EXPECT_THAT(log, ElementsAre("-Enemy", "+Enemy"));
+  }
+  crate.Destroy();
+  RunFrames();
+  EXPECT_EQ(log.back(), "-Enemy");
+}
+
+TEST_F(PhysicsTest, AListenerMayRemoveEitherSideInTheMiddleOfAContact) {
+  Character({0, 0});
+  TriggerRelay& first = Zone("Player");
+  TriggerRelay& second = Zone("Player");
+  for (TriggerRelay* zone : {&first, &second}) {
+    zone->onEnter.AddListener(*zone, [zone](Collider& other) {
+      other.Object().SetActive(false);
+      other.Object().Destroy();
+      zone->Object().Destroy();
+    });
+  }
+  RunFrames(3);
+  EXPECT_THAT(log, ElementsAre("+Player", "-Player"));
+}
+
+TEST_F(PhysicsTest, QueriesSeeConcaveAndMirroredShapesWhereTheyStandNow) {
+  SceneObject& hook = Solid(Shape::Polygon({{0, 0}, {0, 3}, {1, 3}, {1, 1}, {3, 1}, {3, 0}}), "A");
+  EXPECT_TRUE(Physics::Pick({0.5f, 2.5f}, "A"));
+  EXPECT_FALSE(Physics::Pick({0.5f, 2.5f}, "B"));
+  EXPECT_FALSE(Physics::Pick({1.5f, 1.5f}));
+  EXPECT_EQ(Physics::OverlapBox({{0, 0}, {3, 3}}).size(), 1u);
+
+  hook.SetScale({-1, 1});
+  EXPECT_EQ(hook.Get<Collider>().Bounds().min, Vec2(-3, 0));
+  EXPECT_TRUE(Physics::IsLineBlocked({-2, 2}, {2, 2}));
+  EXPECT_FALSE(Physics::IsLineBlocked({-2, 2}, {-2, 4}));
+
+  SceneObject& front = Solid(Shape::Circle(2), "A");
+  front.SetPosition({0, -1});
+  EXPECT_EQ(&Physics::Pick({-0.5f, 0.5f})->Object(), &front);
+}
+
+}  // namespace
+}  // namespace engine
