@@ -6,8 +6,8 @@ namespace engine {
 
 /// A component of which one exists at a time. The first to register stays; a later copy is
 /// destroyed with its object before any of its hooks run.
-template <class T>
-class Singleton : public Component {
+template <class T, class Base = Component>
+class Singleton : public Base {
  public:
   /// Keeps the object across scene switches.
   bool isPersistent = false;
@@ -20,7 +20,7 @@ class Singleton : public Component {
   bool Enrol() final {
     if (instance_) return false;
     instance_ = this;
-    if (isPersistent) Object().SetParent(Scenes::Persistent());
+    if (isPersistent) this->Object().SetParent(Scenes::Persistent());
     return true;
   }
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/save/game_data.h"
+#include "engine/storage/files.h"
+
+namespace game {
+
+/// The record as scrambled JSON.
+std::string EncodeSave(const GameData& data, std::string_view key);
+/// Missing keys keep the values of `fresh`. Throws when `bytes` are no save.
+GameData DecodeSave(std::string_view bytes, std::string_view key, GameData fresh);
+
+/// The file that holds all progress. It never destroys what it cannot replace: trouble is logged,
+/// and leaves on the disk what was there.
+class SaveFile {
+ public:
+  static constexpr std::string_view kName = "data.dat";
+
+  SaveFile(std::string path, std::string key) : path_(std::move(path)), key_(std::move(key)) {}
+
+  /// Gives `fresh` when the file is missing or unreadable; an unreadable one is moved aside.
+  GameData Load(const GameData& fresh);
+  void Save(const GameData& data, Files::Durability durability);
+
+ private:
+  void SetAsideIfUnreadable();
+
+  std::string path_;
+  std::string key_;
+  bool isUnreadable_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "core/prelude.h"
+
+namespace game {
+
+/// A speech bubble in the world. It shows for four seconds from the last time it was asked to.
+class BubbleText : public Component {
+ public:
+  Ref<Label> txt;
+  Ref<Image> icon;
+  /// Fitted around the text or the icon.
+  Ref<Image> balloon;
+
+  /// Shows what it showed last.
+  void Show();
+  void ShowTerm(std::string term);
+  void ShowIcon(const Sprite& sprite);
+  /// Sets the text without showing it.
+  void SetTerm(std::string term);
+
+ private:
+  Routine HideLater();
+
+  RoutineHandle hiding_;
+};
+
+/// Lets the player's character tell the player something.
+class ShowBubbleNoti : public Component {
+ public:
+  Ref<BubbleText> bubbleText;
+
+  void ShowBubble(std::string txt) {
+    if (bubbleText) bubbleText->ShowTerm(std::move(txt));
+  }
+};
+
+}  // namespace game
