@@ -6,6 +6,9 @@
 
 namespace engine {
 
+/// The world units from side to side at which an art pixel is a pixel of a screen 540 wide.
+inline constexpr float kStandardViewWidth = 10.8f;
+
 /// A place from which the `Camera` may look: its own object, or one that it follows.
 class VirtualCamera : public Component {
  public:
@@ -16,7 +19,7 @@ class VirtualCamera : public Component {
   /// The seconds in which it makes up nearly all of the way to what it follows.
   float damping = 0;
   /// The world units that it shows from side to side.
-  float width = 10.8f;
+  float width = kStandardViewWidth;
   /// The part of the world that the view stays within.
   std::optional<Rect> bounds;
 
@@ -39,7 +42,7 @@ class Camera : public Component {
  public:
   /// The world units from side to side at 9:16. A wider screen shows more to the sides, a narrower
   /// one more above and below.
-  float width = 10.8f;
+  float width = kStandardViewWidth;
   Color background = Color::Hex(0x000000);
   /// How long the way from one virtual camera to the next takes.
   float blendSeconds = 1;

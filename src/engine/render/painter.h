@@ -50,6 +50,8 @@ class Painter {
   /// Until `PopClip`, only what lies within `rect` and the earlier clips is drawn.
   void PushClip(const Rect& rect);
   void PopClip();
+  /// In screen pixels; the whole screen when nothing has been pushed.
+  Rect Clip() const;
   /// Off for what is known to be opaque, which is then drawn faster. Turn it on again afterwards.
   void SetBlending(bool isBlending);
 
@@ -62,7 +64,6 @@ class Painter {
 
  private:
   Graphics& graphics_;
-  /// In screen pixels.
   std::vector<Rect> clips_;
 };
 

@@ -26,7 +26,7 @@ class SpriteRenderer : public Drawable {
   std::optional<Rect> LocalBounds() const override;
 
  private:
-  Rect StretchedFrame() const;
+  Rect Frame() const;
 };
 
 }  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/drawable.h"
+
+namespace engine {
+
+/// What is in view in one frame, from back to front.
+class DrawList {
+ public:
+  explicit DrawList(const SceneObject& root);
+
+  void Draw(Painter& painter) const;
+
+ private:
+  struct Item {
+    Drawable* drawable;
+    float y;
+    /// Of the object and all above it.
+    float alpha;
+  };
+
+  static SortingGroup* GroupOn(const SceneObject& object);
+  static bool IsMember(const Drawable& drawable, const SortingGroup* group);
+
+  void Collect(const SceneObject& object, float parentAlpha, const SortingGroup* group);
+  void Add(Drawable& drawable, float alpha);
+  void DrawMembers(Painter& painter, const SceneObject& object, float alpha,
+                   const SortingGroup& group) const;
+  Affine ToScreen(const SceneObject& object, Layer layer) const;
+
+  Affine worldToScreen_;
+  Rect view_;
+  std::vector<Item> items_;
+};
+
+}  // namespace engine
