@@ -26,8 +26,8 @@ std::map<std::string, Cutout> CutSheets(std::span<char*> paths) {
     for (Cutout& sprite : sheet.get()) {
       const std::string name = sprite.name;
       if (const auto twin = sprites.find(name); twin != sprites.end()) {
-        throw std::runtime_error(fmt::format("{}: sprite \"{}\" is also in {}", sprite.sheet, name,
-                                             twin->second.sheet));
+        throw std::runtime_error(
+            fmt::format("{}: sprite \"{}\" is also in {}", sprite.sheet, name, twin->second.sheet));
       }
       sprites.emplace(name, std::move(sprite));
     }

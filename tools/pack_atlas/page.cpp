@@ -46,7 +46,8 @@ Page::Page(std::string name, std::vector<const Cutout*>& waiting) : name_(std::m
     const stbrp_rect& rect = rects[i];
     if (rect.was_packed) {
       const Box& size = waiting[i]->trimmed;
-      placed_.push_back({waiting[i], {rect.x + kMargin, rect.y + kMargin, size.width, size.height}});
+      placed_.push_back(
+          {waiting[i], {rect.x + kMargin, rect.y + kMargin, size.width, size.height}});
       height_ = std::max(height_, rect.y + rect.h);
     } else {
       left.push_back(waiting[i]);

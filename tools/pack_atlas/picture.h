@@ -47,7 +47,8 @@ class Picture {
   /// Where `box` reaches over the edge, the edge's pixels repeat.
   Picture Cut(const Box& box) const;
   Picture Halved() const;
-  /// Gives transparent pixels the colour of their neighbours, so that filtering leaves no dark fringe.
+  /// Gives transparent pixels the colour of their neighbours, so that filtering leaves no dark
+  /// fringe.
   void Bleed();
   void Paste(const Picture& picture, int x, int y);
 

@@ -1,13 +1,17 @@
 #include "engine/app/application.h"
 
+#include <chrono>
 #include <random>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/base/service.h"
 #include "engine/physics/physics.h"
+#include "engine/render/screen.h"
+#include "engine/render/window.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/data_folder.h"
@@ -16,6 +20,11 @@
 
 namespace engine {
 namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+/// A signal does not end the wait for an event, so a paused application looks up this often.
+constexpr double kPausedWaitSeconds = 0.25;
 
 Application* current = nullptr;
 
@@ -42,6 +51,7 @@ Application& Application::Current() {
 }
 
 void Application::Start() {
+  Service<Window>().Open(options_);
   Service<DataFolder>().Open(options_.dataFolder);
   Random::Seed(options_.seed ? *options_.seed : std::random_device()());
   if (options_.now) Time::SetNow(*options_.now);
@@ -54,6 +64,26 @@ void Application::End() {
   }
   detail::EndServices();
   current = nullptr;
+}
+
+void Application::Run() {
+  Window& window = Service<Window>();
+  SteadyClock::time_point lastFrame = SteadyClock::now();
+  SteadyClock::time_point due = lastFrame;
+  while (!isQuitRequested_) {
+    window.PumpEvents(isPaused_ ? kPausedWaitSeconds : 0);
+    if (isPaused_) continue;
+    const SteadyClock::time_point now = SteadyClock::now();
+    Step(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
+    Screen::Draw();
+    window.KeepAwake(keepsScreenAwake);
+    // A late frame is not made up for by hurrying the next ones.
+    const auto frame =
+        SteadyClock::duration(std::chrono::seconds(1)) / std::max(targetFrameRate, 1);
+    due = std::max(due + frame, SteadyClock::now());
+    std::this_thread::sleep_until(due);
+  }
+  Quit();
 }
 
 void Application::Step(double realSeconds) {

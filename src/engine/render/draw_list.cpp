@@ -30,14 +30,14 @@ void Paint(Painter& painter, Drawable& drawable, const Affine& transform, float 
 DrawList::DrawList(const SceneObject& root)
     : worldToScreen_(Camera::WorldToScreen()), view_(Camera::View()) {
   Collect(root, 1, nullptr);
-  std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-    return std::tie(a.drawable->layer, a.drawable->order, b.y) <
-           std::tie(b.drawable->layer, b.drawable->order, a.y);
+  std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+    return std::tie(a.drawable->layer, a.drawable->order, b.y, a.index) <
+           std::tie(b.drawable->layer, b.drawable->order, a.y, b.index);
   });
 }
 
 void DrawList::Draw(Painter& painter) const {
-  for (const auto& [drawable, y, alpha] : items_) {
+  for (const auto& [drawable, y, index, alpha] : items_) {
     if (drawable->IsGroup()) {
       DrawMembers(painter, drawable->Object(), alpha, static_cast<SortingGroup&>(*drawable));
     } else {
@@ -78,7 +78,8 @@ void DrawList::Collect(const SceneObject& object, float parentAlpha, const Sorti
 }
 
 void DrawList::Add(Drawable& drawable, float alpha) {
-  items_.push_back({&drawable, drawable.layer == Layer::Screen ? 0 : drawable.Position().y, alpha});
+  const float y = drawable.layer == Layer::Screen ? 0 : drawable.Position().y;
+  items_.push_back({&drawable, y, items_.size(), alpha});
 }
 
 void DrawList::DrawMembers(Painter& painter, const SceneObject& object, float alpha,

@@ -17,6 +17,8 @@ class DrawList {
   struct Item {
     Drawable* drawable;
     float y;
+    /// In tree order.
+    std::size_t index;
     /// Of the object and all above it.
     float alpha;
   };

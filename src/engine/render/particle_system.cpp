@@ -38,7 +38,9 @@ Vec2 RollPosition(Dice& dice, const ParticleEmitter& emitter, float age) {
 }
 
 float Opacity(const ParticleEmitter& emitter, float share) {
-  const auto ramp = [](float passed, float length) { return passed < length ? passed / length : 1; };
+  const auto ramp = [](float passed, float length) {
+    return passed < length ? passed / length : 1;
+  };
   return ramp(share, emitter.fadeIn) * ramp(1 - share, emitter.fadeOut);
 }
 

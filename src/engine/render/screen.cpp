@@ -48,9 +48,9 @@ Bitmap Screen::Capture() {
 
 void Screen::CapturePng(const std::string& path) {
   Bitmap picture = Capture();
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-      picture.pixels.data(), picture.width, picture.height, 0, picture.width * Bitmap::kChannels,
-      SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, picture.height, 0,
+                                         picture.width * Bitmap::kChannels, SDL_PIXELFORMAT_RGBA32);
   const bool isSaved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
   SDL_FreeSurface(surface);
   if (!isSaved) throw std::runtime_error(fmt::format("cannot write {}: {}", path, SDL_GetError()));

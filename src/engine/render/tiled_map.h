@@ -15,7 +15,8 @@ namespace engine {
 struct Sprite;
 
 /// The custom properties of a map, an object or a tile. Asking for one that is missing and has no
-/// fallback, or that is of another kind, throws an error that names the file, the object and the key.
+/// fallback, or that is of another kind, throws an error that names the file, the object and the
+/// key.
 class MapProperties {
  public:
   /// What errors call their owner.

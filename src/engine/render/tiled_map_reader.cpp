@@ -171,7 +171,8 @@ class MapReader {
   static void ReadBox(pugi::xml_node node, MapObject& object) {
     const Vec2 diagonal = ToUnits(ReadPair(node, "width", "height"));
     if (diagonal != Vec2(0, 0)) {
-      object.shape = node.child("ellipse") ? MapObject::Shape::Ellipse : MapObject::Shape::Rectangle;
+      object.shape =
+          node.child("ellipse") ? MapObject::Shape::Ellipse : MapObject::Shape::Rectangle;
     }
     object.position += diagonal / 2.f;
     object.bounds = Rect::Around(object.position, glm::abs(diagonal));

@@ -15,7 +15,8 @@ constexpr int kSmallestSide = 180;
   throw std::runtime_error(fmt::format("cannot open a window: {}", why));
 }
 
-/// Left to choose, SDL would fall back on a driver that shows nothing, and the game would run unseen.
+/// Left to choose, SDL would fall back on a driver that shows nothing, and the game would run
+/// unseen.
 const char* DriversFor(Display display) {
   if (display == Display::Offscreen) return "offscreen";
   if (const char* chosen = SDL_getenv("SDL_VIDEODRIVER")) return chosen;
@@ -102,19 +103,12 @@ void Window::Handle(const SDL_Event& event) {
   if (event.type == SDL_QUIT) application.RequestQuit();
   if (event.type != SDL_WINDOWEVENT) return;
   switch (event.window.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-      SetSize(event.window.data1, event.window.data2);
-      break;
-    case SDL_WINDOWEVENT_MINIMIZED:
-      application.SetPaused(true);
-      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: SetSize(event.window.data1, event.window.data2); break;
+    case SDL_WINDOWEVENT_MINIMIZED: application.SetPaused(true); break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN:
-      application.SetPaused(false);
-      break;
-    default:
-      break;
+    case SDL_WINDOWEVENT_SHOWN: application.SetPaused(false); break;
+    default: break;
   }
 }
 
