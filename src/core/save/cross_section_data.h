@@ -8,7 +8,9 @@ namespace game {
 struct CrossSectionData {
   static constexpr std::string_view GAME_STATE_DATA_SAVED = "GameStateDataSaved";
 
-  static bool IsGameStateDataSaved() { return engine::Preferences::GetInt(GAME_STATE_DATA_SAVED) == 1; }
+  static bool IsGameStateDataSaved() {
+    return engine::Preferences::GetInt(GAME_STATE_DATA_SAVED) == 1;
+  }
   static void SetGameStateDataSaved(bool isSaved) {
     engine::Preferences::SetInt(GAME_STATE_DATA_SAVED, isSaved ? 1 : 0);
   }

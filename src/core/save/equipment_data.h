@@ -16,9 +16,7 @@ enum class Tier {
   Mythic,
 };
 
-constexpr auto NamesOf(Tier) {
-  return std::array{"Common", "Rare", "Epic", "Legendary", "Mythic"};
-}
+constexpr auto NamesOf(Tier) { return std::array{"Common", "Rare", "Epic", "Legendary", "Mythic"}; }
 
 /// A member's name is also the id of its icon.
 enum class BlueprintType {
@@ -33,7 +31,9 @@ enum class BlueprintType {
 };
 
 constexpr auto NamesOf(BlueprintType) {
-  return std::array{"BlueprintWeaponSword", "BlueprintWeaponAxe", "BlueprintWeaponBow", "BlueprintWeaponCrossbow", "BlueprintArmor", "BlueprintBackpack", "BlueprintBoots", "BlueprintHelmet"};
+  return std::array{"BlueprintWeaponSword",    "BlueprintWeaponAxe", "BlueprintWeaponBow",
+                    "BlueprintWeaponCrossbow", "BlueprintArmor",     "BlueprintBackpack",
+                    "BlueprintBoots",          "BlueprintHelmet"};
 }
 
 /// A piece of equipment that the player owns.

@@ -38,7 +38,32 @@ enum class ItemType {
 };
 
 constexpr auto NamesOf(ItemType) {
-  return std::array{"Wood", "Rock", "Apple", "Banana", "Tomato", "Wheat", "Carrot", "Potato", "Plank", "StoneBrick", "Blueprint_Weapon", "Blueprint_Helmet", "Blueprint_Armor", "Blueprint_Shoes", "Blueprint_Bag", "Gem", "Bread", "Salt", "Hole", "RedWood", "Gold", "Iron", "IronBar", "GoldBar", "DryLeaf", "Rope"};
+  return std::array{"Wood",
+                    "Rock",
+                    "Apple",
+                    "Banana",
+                    "Tomato",
+                    "Wheat",
+                    "Carrot",
+                    "Potato",
+                    "Plank",
+                    "StoneBrick",
+                    "Blueprint_Weapon",
+                    "Blueprint_Helmet",
+                    "Blueprint_Armor",
+                    "Blueprint_Shoes",
+                    "Blueprint_Bag",
+                    "Gem",
+                    "Bread",
+                    "Salt",
+                    "Hole",
+                    "RedWood",
+                    "Gold",
+                    "Iron",
+                    "IronBar",
+                    "GoldBar",
+                    "DryLeaf",
+                    "Rope"};
 }
 
 /// A stack of items.

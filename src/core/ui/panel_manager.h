@@ -66,7 +66,9 @@ class PanelManager : public Singleton<PanelManager> {
   PanelTemplate panelGetInDun;
   PanelTemplate panelMoveToShop;
 
-  SceneObject& CreatePanel(const PanelTemplate& panel) { return CreatePanel(panel, *panelContainer); }
+  SceneObject& CreatePanel(const PanelTemplate& panel) {
+    return CreatePanel(panel, *panelContainer);
+  }
   SceneObject& CreatePanel(const PanelTemplate& panel, SceneObject& container);
 
   /// A window that is merely hidden counts too.
@@ -74,7 +76,7 @@ class PanelManager : public Singleton<PanelManager> {
 };
 
 /// `OpenWindow(&PanelManager::gemSucggestPanel).Get<PanelGemSuggest>().SetupPanel(…)`.
-inline SceneObject& OpenWindow(PanelTemplate PanelManager::*panel) {
+inline SceneObject& OpenWindow(PanelTemplate PanelManager::* panel) {
   PanelManager& manager = PanelManager::Instance();
   return manager.CreatePanel(manager.*panel);
 }

@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 /// How far beyond its reach at rest a clip may swing a skeleton, in world units.
-constexpr float kSwingMargin = 1.5f;
+constexpr float kSwingMargin = 3;
 
 /// Rigs are written with y downwards and clockwise angles.
 Affine ToAffine(const Rig::Placement& placement) {
