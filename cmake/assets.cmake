@@ -7,6 +7,12 @@ foreach(folder data json maps rigs text)
   file(CREATE_LINK ${ASSET_SOURCES}/${folder} ${ASSET_ROOT}/${folder} SYMBOLIC)
 endforeach()
 
+find_file(MAIN_FONT Quicksand-Bold.ttf PATHS /usr/share/fonts/truetype/quicksand REQUIRED)
+find_file(FALLBACK_FONT wqy-microhei.ttc PATHS /usr/share/fonts/truetype/wqy REQUIRED)
+file(MAKE_DIRECTORY ${ASSET_ROOT}/fonts)
+file(CREATE_LINK ${MAIN_FONT} ${ASSET_ROOT}/fonts/main.ttf SYMBOLIC)
+file(CREATE_LINK ${FALLBACK_FONT} ${ASSET_ROOT}/fonts/fallback.ttc SYMBOLIC)
+
 # Each sheet is rendered by itself, so that a change to one renders no other.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 file(GLOB_RECURSE sheets CONFIGURE_DEPENDS RELATIVE ${ASSET_SOURCES}/art ${ASSET_SOURCES}/art/*.svg)

@@ -9,6 +9,8 @@
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/base/service.h"
+#include "engine/input/input.h"
+#include "engine/input/window_input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/screen.h"
 #include "engine/render/window.h"
@@ -17,6 +19,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/time/random.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/pointer.h"
 
 namespace engine {
 namespace {
@@ -53,6 +56,7 @@ Application& Application::Current() {
 void Application::Start() {
   Service<Window>().Open(options_);
   Service<DataFolder>().Open(options_.dataFolder);
+  Service<WindowInput>().Listen();
   Random::Seed(options_.seed ? *options_.seed : std::random_device()());
   if (options_.now) Time::SetNow(*options_.now);
 }
@@ -94,6 +98,8 @@ void Application::Step(double realSeconds) {
   Assets::CompleteLoads();
   graph.Settle();
 
+  Input::BeginFrame();
+  Pointer::Dispatch();
   graph.Update();
   ResumeRoutines();
   UpdateTweens();
@@ -111,6 +117,8 @@ void Application::SetPaused(bool isPaused) {
   if (std::exchange(isPaused_, isPaused) == isPaused) return;
   Service<SceneGraph>().SendPause(isPaused);
   Audio::SetPaused(isPaused);
+  if (isPaused) Input::CancelTouches();
+  if (std::exchange(isPaused_, isPaused) != isPaused) Service<SceneGraph>().SendPause(isPaused);
 }
 
 void Application::Quit() {

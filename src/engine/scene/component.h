@@ -57,6 +57,7 @@ class Component : public Owner {
   /// The object or one above it has moved, turned or changed scale since its world placement was
   /// last read. Take note here and read it later.
   virtual void OnMoved() {}
+  virtual void OnReparented() {}
 
   enum Phase { kUpdate, kFixedUpdate, kLateUpdate, kPhaseCount };
   static constexpr int kUnlisted = -1;

@@ -51,6 +51,7 @@ void SceneObject::SetParent(SceneObject& parent) {
   parent.children_.push_back(Detach());
   parent_ = &parent;
   MarkMoved();
+  for (const auto& component : components_) component->OnReparented();
   RefreshActive();
 }
 

@@ -62,6 +62,7 @@ class Image final : public Widget {
   /// The rectangle, narrowed to the proportions of `size` where the mode asks for that.
   Rect AreaFor(Vec2 size) const;
   Rect FilledPart(const Rect& area) const;
+  void DrawWhole(Painter& painter, const Rect& area) const;
   void DrawFilled(Painter& painter, const Rect& area) const;
   void DrawTiles(Painter& painter, const Rect& area) const;
   void DrawSector(Painter& painter, const Rect& area) const;

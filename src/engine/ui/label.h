@@ -28,7 +28,8 @@ struct TextStyle {
   bool operator==(const TextStyle&) const = default;
 };
 
-/// Text in a rectangle. It is translated and laid out only when it is drawn or asked about.
+/// Text in a rectangle. It is laid out only when it is drawn or asked about. A side of the
+/// rectangle that has no length sets no limit.
 class Label final : public Widget {
  public:
   static constexpr int kAllCharacters = -1;
@@ -49,7 +50,7 @@ class Label final : public Widget {
   void SetParameter(std::string name, std::string value);
   const std::string& Term() const { return term_; }
   /// What is shown, with its tags.
-  const std::string& Text() const;
+  const std::string& Text() const { return text_; }
   /// What is shown, without tags.
   std::string PlainText() const;
   /// An icon counts as one.
@@ -77,15 +78,15 @@ class Label final : public Widget {
   const TextLayout& LaidOut() const;
 
   TextStyle style_;
+  std::string text_;
   std::string term_;
   TextTable parameters_;
   std::optional<Axis> growth_;
   bool followsLanguage_ = false;
-  mutable std::string text_;
-  mutable bool isTranslationStale_ = false;
   mutable std::unique_ptr<TextLayout> layout_;
-  /// Screen pixels to a unit when it was last drawn, which tells whether it is being scaled.
-  float paintedScale_ = 0;
+  /// When and where it was last drawn, which tells whether it is on the move.
+  std::optional<std::int64_t> drawnFrame_;
+  Affine drawnTransform_;
 };
 
 }  // namespace engine

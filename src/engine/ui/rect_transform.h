@@ -73,16 +73,18 @@ class RectTransform final : public Component {
   Vec2 Pivot() const { return placement_.pivot; }
 
   /// In the object's own space, whose origin is the pivot.
-  Rect LocalRect() const { return {-size_ * Pivot(), size_ * (1.f - Pivot())}; }
+  Rect LocalRect() const { return rect_; }
   /// In screen pixels under a screen canvas, else in world units.
   Rect WorldRect() const { return Object().World().Apply(LocalRect()); }
 
  private:
+  void OnReparented() override { Refresh(); }
   Rect ParentRect() const;
   void Refresh();
 
   Placement placement_;
   Vec2 size_{0, 0};
+  Rect rect_;
 };
 
 /// A new child of `parent` with a rectangle.

@@ -34,6 +34,7 @@ class ScrollView final : public Widget, public DragHandler {
 
   /// The part of a movement that scrolls onwards.
   float Along(Vec2 movement) const;
+  float LengthOf(SceneObject& item) const;
   /// How far the content must scroll for `item` to start where the view starts.
   float DistanceTo(SceneObject& item) const;
   void MoveTo(float offset);

@@ -19,6 +19,8 @@ class Widget : public Drawable {
 
  private:
   friend class RectTransform;
+  /// An object without a rectangle gets one here, so that drawing never has to add it.
+  void OnRegistration() override { Frame(); }
   virtual void OnResized() {}
 
   mutable RectTransform* frame_ = nullptr;

@@ -1,0 +1,25 @@
+#include "engine/ui/button.h"
+
+namespace engine {
+
+bool Button::IsInteractable() const { return interactable && CanvasGroup::Allows(Object()); }
+
+void Button::OnPointerDown(const PointerEvent& /*event*/) {
+  if (!IsInteractable()) return;
+  isDown_ = true;
+  onDown();
+}
+
+void Button::OnPointerUp(const PointerEvent& /*event*/) { Lift(); }
+
+void Button::OnPointerClick(const PointerEvent& /*event*/) {
+  if (IsInteractable()) onClick();
+}
+
+void Button::OnDisable() { Lift(); }
+
+void Button::Lift() {
+  if (std::exchange(isDown_, false)) onUp();
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#include "engine/ui/joystick.h"
+
+namespace engine {
+
+void Joystick::Reset() {
+  direction_ = {0, 0};
+  if (handle_) handle_->SetLocalPosition({0, 0});
+}
+
+void Joystick::Awake() {
+  restPosition_ = base_->LocalPosition();
+  OnLetGo();
+}
+
+void Joystick::OnGrab(const PointerEvent& event) {
+  base_->SetLocalPosition(event.In(Object()) - base_->Anchor());
+  base_->SetActive(true);
+}
+
+void Joystick::OnDrag(const PointerEvent& event) {
+  const float radius = RectTransform::Of(*base_).Size().x / 2;
+  const Vec2 pull = event.In(Object()) - base_->Anchor() - base_->LocalPosition();
+  direction_ = Length(pull) < radius ? pull / radius : Normalized(pull);
+  handle_->SetLocalPosition(direction_ * radius);
+}
+
+void Joystick::OnLetGo() {
+  Reset();
+  if (!base_) return;
+  base_->SetLocalPosition(restPosition_);
+  base_->SetActive(showsAtRest);
+}
+
+}  // namespace engine
