@@ -26,8 +26,8 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-/// A signal does not end the wait for an event, so a paused application looks up this often.
-constexpr double kPausedWaitSeconds = 0.25;
+/// How long a paused application sleeps between looks at its events.
+constexpr std::chrono::milliseconds kPausedSleep{100};
 
 Application* current = nullptr;
 
@@ -75,7 +75,8 @@ void Application::Run() {
   SteadyClock::time_point lastFrame = SteadyClock::now();
   SteadyClock::time_point due = lastFrame;
   while (!isQuitRequested_) {
-    window.PumpEvents(isPaused_ ? kPausedWaitSeconds : 0);
+    if (isPaused_) std::this_thread::sleep_for(kPausedSleep);
+    window.PumpEvents();
     if (isPaused_) continue;
     const SteadyClock::time_point now = SteadyClock::now();
     Step(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());

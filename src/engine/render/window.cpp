@@ -2,14 +2,22 @@
 
 #include <SDL.h>
 
+#include <glm/common.hpp>
 #include <stdexcept>
 
 #include "engine/render/graphics.h"
+
+#if __has_feature(address_sanitizer)
+/// Keeps the graphics drivers loaded: once they are gone, what they hold looks like a leak, from a
+/// module that no suppression can name.
+extern "C" int dlclose(void* /*library*/) { return 0; }
+#endif
 
 namespace engine {
 namespace {
 
 constexpr int kSmallestSide = 180;
+constexpr int kTitleBarHeight = 40;
 
 [[noreturn]] void Fail(std::string_view why) {
   throw std::runtime_error(fmt::format("cannot open a window: {}", why));
@@ -21,6 +29,14 @@ const char* DriversFor(Display display) {
   if (display == Display::Offscreen) return "offscreen";
   if (const char* chosen = SDL_getenv("SDL_VIDEODRIVER")) return chosen;
   return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+}
+
+/// Shrinks a window that the desktop cannot hold, keeping its shape.
+Vec2 FittedToDesktop(Vec2 size) {
+  SDL_Rect desktop;
+  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return size;
+  const Vec2 room = Vec2(desktop.w, desktop.h - kTitleBarHeight) / size;
+  return glm::round(size * std::min({room.x, room.y, 1.0f}));
 }
 
 }  // namespace
@@ -38,6 +54,7 @@ void Window::Open(const ApplicationOptions& options) {
   size_ = Vec2(options.screenWidth, options.screenHeight);
   if (display_ == Display::None) return;
   StartVideo();
+  if (display_ == Display::Window) size_ = FittedToDesktop(size_);
   Create();
 }
 
@@ -51,14 +68,9 @@ void Window::Resize(int width, int height) {
   Create();
 }
 
-void Window::PumpEvents(double seconds) {
-  if (!window_) {
-    SDL_Delay(Truncate<Uint32>(seconds * 1000));
-    return;
-  }
+void Window::PumpEvents() {
   SDL_Event event;
-  if (seconds > 0 && SDL_WaitEventTimeout(&event, Truncate(seconds * 1000))) Handle(event);
-  while (SDL_PollEvent(&event)) Handle(event);
+  while (window_ && SDL_PollEvent(&event)) Handle(event);
 }
 
 void Window::KeepAwake(bool keepsAwake) {

@@ -27,8 +27,7 @@ class Window {
   /// None with `Display::None`.
   Graphics* FindGraphics() const { return graphics_.get(); }
 
-  /// Handles the events that have come, after waiting up to `seconds` for the first.
-  void PumpEvents(double seconds = 0);
+  void PumpEvents();
   void KeepAwake(bool keepsAwake);
 
   Event<> resized;
