@@ -14,6 +14,8 @@ constexpr std::string_view kMainFont = "fonts/main.ttf";
 constexpr std::string_view kFallbackFont = "fonts/fallback.ttc";
 /// Large enough for measures in whole pixels to be exact.
 constexpr int kMeasuringSize = 1000;
+constexpr SDL_Color kWhite{0xff, 0xff, 0xff, 0xff};
+constexpr SDL_Color kBlack{0, 0, 0, 0xff};
 
 using FontHandle = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 using SurfaceHandle = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -38,6 +40,16 @@ struct Coverage {
   int At(int x, int y) const {
     if (x < 0 || y < 0 || x >= surface->w || y >= surface->h) return 0;
     return static_cast<const std::uint8_t*>(surface->pixels)[y * surface->pitch + x];
+  }
+
+  /// Adds what `other` covers, with the two pens on the same spot.
+  void Merge(const Coverage& other) {
+    for (int y = 0; y < surface->h; ++y) {
+      auto* row = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;
+      for (int x = 0; x < surface->w; ++x) {
+        row[x] = std::max<int>(row[x], other.At(x - pen.x + other.pen.x, y - pen.y + other.pen.y));
+      }
+    }
   }
 
   /// The smallest rectangle around what is inked.
@@ -73,7 +85,7 @@ GlyphPicture Reduce(const Coverage& coverage, int side) {
   const int right = FloorDivide(ink.x + ink.w - 1 - coverage.pen.x, side) + 2;
   const int bottom = FloorDivide(ink.y + ink.h - 1 - coverage.pen.y, side) + 2;
 
-  GlyphPicture picture{{right - left, bottom - top}, {left, -bottom}};
+  GlyphPicture picture{{right - left, bottom - top}, {{left, -bottom}, {right, -top}}};
   std::vector<std::uint8_t>& pixels = picture.bitmap.pixels;
   for (int y = top; y < bottom; ++y) {
     for (int x = left; x < right; ++x) {
@@ -112,19 +124,15 @@ class Font::Face {
   }
 
   Coverage Draw(const GlyphSpec& spec) {
-    TTF_Font* font = drawing_.get();
-    TTF_SetFontOutline(font, 0);
-    TTF_SetFontSize(font, spec.size);
-    int left = 0;
-    int top = 0;
-    TTF_GlyphMetrics32(font, spec.character, &left, nullptr, nullptr, &top, nullptr);
-    // The library grows its picture to the left and upwards as far as the glyph needs.
-    Coverage coverage{.pen = {std::max(0, -left) + spec.outline - spec.shift,
-                              std::max(top, TTF_FontAscent(font)) + spec.outline}};
-    TTF_SetFontOutline(font, spec.outline);
-    coverage.surface.reset(
-        TTF_RenderGlyph32_Shaded(font, spec.character, {0xff, 0xff, 0xff, 0xff}, {0, 0, 0, 0xff}));
-    return coverage;
+    TTF_SetFontSize(drawing_.get(), spec.size);
+    Coverage letter = Stroke(spec.character, 0);
+    if (letter.surface && spec.swell > 0) {
+      Coverage rim = Stroke(spec.character, spec.swell);
+      if (rim.surface) rim.Merge(letter);
+      letter = std::move(rim);
+    }
+    letter.pen.x -= spec.shift;
+    return letter;
   }
 
  private:
@@ -132,6 +140,20 @@ class Font::Face {
     Library() { TTF_Init(); }
     ~Library() { TTF_Quit(); }
   };
+
+  /// A band that reaches `reach` to either side of the letter's edge; for 0, the letter itself.
+  Coverage Stroke(char32_t character, int reach) {
+    TTF_Font* font = drawing_.get();
+    TTF_SetFontOutline(font, 0);
+    int left = 0;
+    int top = 0;
+    TTF_GlyphMetrics32(font, character, &left, nullptr, nullptr, &top, nullptr);
+    // The library grows its picture to the left and upwards as far as the glyph needs.
+    const SDL_Point pen{std::max(0, -left) + reach, std::max(top, TTF_FontAscent(font)) + reach};
+    TTF_SetFontOutline(font, reach);
+    SDL_Surface* surface = TTF_RenderGlyph32_Shaded(font, character, kWhite, kBlack);
+    return {{surface, SDL_FreeSurface}, pen};
+  }
 
   Library library_;
   FontHandle measuring_;
@@ -141,7 +163,7 @@ class Font::Face {
 std::uint64_t GlyphSpec::Key() const {
   constexpr int kFieldBits = 10;
   std::uint64_t key = character;
-  for (const int field : {oversampling, size, outline, shift}) key = key << kFieldBits | field;
+  for (const int field : {oversampling, size, swell, shift}) key = key << kFieldBits | field;
   return key;
 }
 

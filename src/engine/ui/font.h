@@ -14,8 +14,8 @@ struct GlyphSpec {
   char32_t character = 0;
   int oversampling = 1;
   int size = 0;
-  /// Gives the outline of this width instead of the letter.
-  int outline = 0;
+  /// How much the letter grows on every side.
+  int swell = 0;
   /// How far the pen is to the right of a pixel's edge.
   int shift = 0;
 
@@ -25,8 +25,8 @@ struct GlyphSpec {
 struct GlyphPicture {
   /// White, with the coverage as alpha.
   Bitmap bitmap;
-  /// The bitmap's bottom left corner, in pixels from the pen on the baseline.
-  Vec2 corner{0, 0};
+  /// Where the bitmap lies, in pixels from the pen on the baseline.
+  Rect box;
 };
 
 /// The typeface of the interface, with a fallback for the characters that it lacks. Measures are in

@@ -63,10 +63,23 @@ void Image::DrawWhole(Painter& painter, const Rect& area) const {
 }
 
 void Image::DrawFilled(Painter& painter, const Rect& area) const {
-  if (sprite->IsSliced()) return DrawWhole(painter, FilledPart(area));
+  if (sprite->IsSliced()) return DrawBar(painter, FilledPart(area));
   painter.PushClip(FilledPart(area));
   DrawWhole(painter, area);
   painter.PopClip();
+}
+
+void Image::DrawBar(Painter& painter, const Rect& part) const {
+  const Borders& borders = sprite->borders;
+  const int along = fillMethod == FillMethod::Vertical ? 1 : 0;
+  const Vec2 ends{borders.left + borders.right, borders.top + borders.bottom};
+  const float borderScale = kUiUnitsPerArtPixel * patternScale;
+  // A bar too short for its two round ends becomes a bead, which stays inside its track.
+  const float shrink =
+      ends[along] > 0 ? Clamp01(part.Size()[along] / (ends[along] * borderScale)) : 1;
+  Vec2 size = part.Size();
+  size[1 - along] *= shrink;
+  painter.DrawStretched(*sprite, Rect::Around(part.Centre(), size), borderScale * shrink, color);
 }
 
 void Image::DrawTiles(Painter& painter, const Rect& area) const {

@@ -64,6 +64,7 @@ class Image final : public Widget {
   Rect FilledPart(const Rect& area) const;
   void DrawWhole(Painter& painter, const Rect& area) const;
   void DrawFilled(Painter& painter, const Rect& area) const;
+  void DrawBar(Painter& painter, const Rect& part) const;
   void DrawTiles(Painter& painter, const Rect& area) const;
   void DrawSector(Painter& painter, const Rect& area) const;
 };

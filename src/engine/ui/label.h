@@ -15,7 +15,7 @@ struct TextStyle {
   /// The height of the type in interface units; a line takes about 1.2 times that.
   float size = 40;
   Color color;
-  /// The width of the outline as a share of the size; 0.12 looks inked.
+  /// The width of the outline as a share of the size; 0.1 looks inked.
   float outline = 0;
   Color outlineColor = Color::Hex(0x3b2a36);
   Vec2 alignment = anchor::kCentre;

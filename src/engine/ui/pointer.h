@@ -18,7 +18,7 @@ struct PointerEvent {
 class PointerHandler {
  public:
   virtual void OnPointerDown(const PointerEvent& /*event*/) {}
-  /// Follows every press, also one that has turned into a drag or was cancelled.
+  /// Also for a press that has turned into a drag or was cancelled, while the handler is enabled.
   virtual void OnPointerUp(const PointerEvent& /*event*/) {}
   /// The finger was lifted over the object that it pressed.
   virtual void OnPointerClick(const PointerEvent& /*event*/) {}

@@ -11,6 +11,8 @@ namespace {
 // In ems.
 constexpr float kLineHeight = 1.2f;
 constexpr float kIconHeight = 1.2f;
+/// Makes room for the weight that the strokes gain when they are drawn.
+constexpr float kTracking = 0.012f;
 /// Keeps rounding from breaking a line that fits exactly.
 constexpr float kTolerance = 0.01f;
 
@@ -84,7 +86,8 @@ class Paragraph {
     if (glyph.character == U'\n') return 0;
     Font& font = Service<Font>();
     const char32_t next = i + 1 < glyphs_.size() ? glyphs_[i + 1].character : 0;
-    return font.Advance(glyph.character) + (next > U' ' ? font.Kerning(glyph.character, next) : 0);
+    const float kerning = next > U' ' ? font.Kerning(glyph.character, next) : 0;
+    return font.Advance(glyph.character) + kerning + kTracking;
   }
 
   bool IsGap(std::size_t i) const {

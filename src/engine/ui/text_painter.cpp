@@ -17,9 +17,11 @@ constexpr unsigned kLargestScalingSize = 128;
 /// Smaller type is oversampled up to about this size.
 constexpr float kSamplingSize = 128;
 constexpr int kMostOversampling = 4;
+/// What every stroke gains on each side, in ems: the boldest cut is still light beside the art.
+constexpr float kWeight = 0.016f;
 
 /// Where each cached picture lies relative to the pen, by the glyph's key.
-struct GlyphCorners : std::unordered_map<std::uint64_t, Vec2> {};
+struct GlyphBoxes : std::unordered_map<std::uint64_t, Rect> {};
 
 bool IsUpright(const Affine& transform) {
   return transform.xAxis.y == 0 && transform.xAxis.x > 0 && transform.xAxis.x == transform.yAxis.y;
@@ -65,7 +67,7 @@ void TextPainter::DrawCharacter(const PlacedGlyph& glyph, float outline, Color c
   if (glyph.character <= U' ') return;
   GlyphSpec spec = spec_;
   spec.character = glyph.character;
-  spec.outline = Truncate(std::ceil(Clamp01(outline) * static_cast<float>(spec.size)));
+  spec.swell = Truncate(std::round((kWeight + Clamp01(outline)) * static_cast<float>(spec.size)));
   Vec2 pen = glyph.pen;
   if (snapsToPixels_) {
     const Vec2 exact = painter_.transform.Apply(pen);
@@ -76,14 +78,14 @@ void TextPainter::DrawCharacter(const PlacedGlyph& glyph, float outline, Color c
     pen += (pixel - exact) * unitsPerPixel_;
   }
 
-  Vec2& corner = Service<GlyphCorners>()[spec.Key()];
-  const TextureRegion region = painter_.Cached(spec.Key(), [&spec, &corner] {
+  Rect& box = Service<GlyphBoxes>()[spec.Key()];
+  const TextureRegion region = painter_.Cached(spec.Key(), [&spec, &box] {
     GlyphPicture picture = Service<Font>().Rasterise(spec);
-    corner = picture.corner;
+    box = picture.box;
     return std::move(picture.bitmap);
   });
-  const Vec2 min = pen + corner * unitsPerPixel_;
-  painter_.DrawRect(region, {min, min + region.area.Size() * unitsPerPixel_}, color);
+  painter_.DrawRect(region, {pen + box.min * unitsPerPixel_, pen + box.max * unitsPerPixel_},
+                    color);
 }
 
 }  // namespace engine

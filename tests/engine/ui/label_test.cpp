@@ -57,7 +57,11 @@ TEST_F(LabelTest, OnlySoundTagsAreTakenOut) {
 
 class DrawnLabelTest : public LabelTest {
  protected:
-  DrawnLabelTest() { options.display = Display::Offscreen; }
+  DrawnLabelTest() {
+    options.display = Display::Offscreen;
+    options.screenWidth = 1080;
+    options.screenHeight = 1920;
+  }
 
   /// The bounds of the pixels that are mostly the given primary colour, with y downwards.
   static Rect Inked(float Color::* channel) {
@@ -76,7 +80,7 @@ class DrawnLabelTest : public LabelTest {
 
 TEST_F(DrawnLabelTest, LettersAreCentredInAnEvenOutlineAndTypedOutInPlace) {
   Label& label = AddLabel("<color=#ff0000>HH", {600, 200},
-                          {.size = 80, .outline = 0.1f, .outlineColor = Color::Hex(0x0000ff)});
+                          {.size = 40, .outline = 0.1f, .outlineColor = Color::Hex(0x0000ff)});
   RunFrames();
   const Rect letters = Inked(&Color::r);
   const Rect outline = Inked(&Color::b);
