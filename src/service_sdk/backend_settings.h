@@ -6,8 +6,9 @@
 
 namespace service_sdk {
 
-/// Where the backend is, as the application's settings tell it. A host is an HTTPS origin, or a plain
-/// HTTP one on this machine. With no hosts the network counts as unreachable and nothing is sent.
+/// Where the backend is, as the application's settings tell it. A host is an HTTPS origin, or a
+/// plain HTTP one on this machine. With no hosts the network counts as unreachable and nothing is
+/// sent.
 struct BackendSettings {
   std::string appId;
   std::string config;

@@ -11,6 +11,7 @@
 #include "engine/base/service.h"
 #include "engine/input/input.h"
 #include "engine/input/window_input.h"
+#include "engine/net/http.h"
 #include "engine/physics/physics.h"
 #include "engine/render/screen.h"
 #include "engine/render/window.h"
@@ -77,6 +78,8 @@ void Application::Run() {
   while (!isQuitRequested_) {
     if (isPaused_) std::this_thread::sleep_for(kPausedSleep);
     window.PumpEvents();
+    // What was sent on pausing still goes out.
+    Http::Advance();
     if (isPaused_) continue;
     const SteadyClock::time_point now = SteadyClock::now();
     Step(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
@@ -97,6 +100,7 @@ void Application::Step(double realSeconds) {
   Time::BeginFrame(realSeconds);
   Scenes::RunOperations();
   Assets::CompleteLoads();
+  Http::Advance();
   graph.Settle();
 
   Input::BeginFrame();

@@ -29,6 +29,11 @@ class Callback {
     Guard("callback", [&, action = action_] { action(std::forward<Args>(args)...); });
   }
 
+  /// Lets an exception through, for a caller that has a rule of its own for it.
+  void CallUnguarded(Args... args) const {
+    if (const auto action = action_; *this) action(std::forward<Args>(args)...);
+  }
+
  private:
   Ref<const Referable> owner_;
   std::function<void(Args...)> action_;

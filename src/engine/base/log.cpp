@@ -5,16 +5,36 @@
 #include <exception>
 #include <mutex>
 
+#include "engine/base/exception_log.h"
+
 namespace engine {
 namespace {
 
 void PrintErrors(LogLevel level, std::string_view line) {
-  if (level == LogLevel::Error) std::fputs(fmt::format("error: {}\n", line).c_str(), stderr);
+  if (level >= LogLevel::Error) std::fputs(fmt::format("error: {}\n", line).c_str(), stderr);
 }
 
 std::mutex sinkMutex;
 LogSink currentSink = PrintErrors;
 std::atomic<int> failures = 0;
+
+std::string DescribeCurrentException() {
+  try {
+    throw;
+  } catch (const std::exception& error) {
+    return error.what();
+  } catch (...) {
+    return "unknown exception";
+  }
+}
+
+void Announce(std::string_view where, std::string_view what) {
+  // An exception in a listener is not announced in its turn.
+  thread_local bool isAnnouncing = false;
+  if (std::exchange(isAnnouncing, true)) return;
+  ExceptionLogged()(std::string(where), std::string(what));
+  isAnnouncing = false;
+}
 
 }  // namespace
 
@@ -34,13 +54,19 @@ void ReportFailure(std::string_view what) {
 }
 
 void ReportException(std::string_view where) {
-  try {
-    throw;
-  } catch (const std::exception& error) {
-    ReportFailure(fmt::format("{}: {}", where, error.what()));
-  } catch (...) {
-    ReportFailure(fmt::format("{}: unknown exception", where));
-  }
+  const std::string what = DescribeCurrentException();
+  ReportFailure(fmt::format("{}: {}", where, what));
+  Announce(where, what);
+}
+
+void LogException(std::string_view where, std::string_view what) {
+  WriteLog(LogLevel::Exception, fmt::format("{}: {}", where, what));
+  Announce(where, what);
+}
+
+Event<const std::string&, const std::string&>& ExceptionLogged() {
+  thread_local Event<const std::string&, const std::string&> logged;
+  return logged;
 }
 
 int FailureCount() { return failures; }

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -9,7 +10,8 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Error };
+enum class LogLevel { Info, Warning, Error, Exception };
+constexpr auto NamesOf(LogLevel) { return std::array{"Log", "Warning", "Error", "Exception"}; }
 
 using LogSink = std::function<void(LogLevel, std::string_view)>;
 
@@ -22,6 +24,11 @@ void WriteLog(LogLevel level, std::string_view line);
 template <class... Args>
 void Log(fmt::format_string<Args...> format, Args&&... args) {
   WriteLog(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void LogWarning(fmt::format_string<Args...> format, Args&&... args) {
+  WriteLog(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
 }
 
 /// For trouble that comes from outside and has been dealt with, such as a full disk.

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-enum class Platform { Linux, Android, WebGL };
-constexpr auto NamesOf(Platform) { return std::array{"Linux", "Android", "WebGL"}; }
+enum class Platform { Linux, Android, IOS, WebGL };
+constexpr auto NamesOf(Platform) { return std::array{"Linux", "Android", "IOS", "WebGL"}; }
 
 struct DeviceInfo {
   Platform platform = Platform::Linux;

@@ -28,6 +28,7 @@ struct WheelTurn {
 /// In typed text these stand for the keys that edit.
 inline constexpr char kBackspaceKey = '\b';
 inline constexpr char kEnterKey = '\n';
+inline constexpr char kEscapeKey = '\x1b';
 
 /// What the player does in this frame. A finger has one phase a frame, so a press and a release
 /// that come together are delivered in two frames.
@@ -35,7 +36,7 @@ class Input {
  public:
   static const std::vector<Touch>& Touches();
   static WheelTurn Wheel();
-  /// UTF-8, with `kBackspaceKey` and `kEnterKey` in their places.
+  /// UTF-8, with the keys above in their places.
   static const std::string& TypedText();
 
   // The window, tests and the playtest tool all report through these; the next frame sees it.

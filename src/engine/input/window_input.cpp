@@ -38,6 +38,7 @@ void HandleFinger(const SDL_TouchFingerEvent& event) {
 
 void HandleKey(SDL_Keycode key) {
   if (key == SDLK_BACKSPACE) Input::Type({&kBackspaceKey, 1});
+  if (key == SDLK_ESCAPE) Input::Type({&kEscapeKey, 1});
   if (key == SDLK_RETURN || key == SDLK_KP_ENTER) Input::Type({&kEnterKey, 1});
 }
 

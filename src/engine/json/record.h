@@ -28,7 +28,8 @@ void WriteJson(JsonWriter& writer, const T& value);
 ///
 /// A field may be a bool, number, text, enumeration (written as its number; read from its name
 /// too), `Vec2`, `Color`, another record, or a vector, text-keyed map, optional or shared pointer
-/// of those. A type with another shape offers `void ReadFrom(const JsonNode&)` instead.
+/// of those. A type with another shape offers `void ReadFrom(const JsonNode&)`, `void
+/// WriteTo(JsonWriter&) const` or both instead.
 class Fields {
  public:
   explicit Fields(JsonWriter& writer) : writer_(&writer) {}
@@ -134,7 +135,9 @@ void ReadJson(const JsonNode& node, T& value) {
 
 template <class T>
 void WriteJson(JsonWriter& writer, const T& value) {
-  if constexpr (std::same_as<T, bool>) {
+  if constexpr (requires { value.WriteTo(writer); }) {
+    value.WriteTo(writer);
+  } else if constexpr (std::same_as<T, bool>) {
     writer.Bool(value);
   } else if constexpr (std::integral<T> || std::is_enum_v<T>) {
     writer.Integer(static_cast<std::int64_t>(value));

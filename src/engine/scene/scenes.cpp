@@ -20,16 +20,26 @@ struct SceneTable {
   Ref<SceneObject> active;
   Ref<SceneObject> persistent;
   Event<const std::string&> loaded;
+  Event<const std::string&, const std::string&> activeChanged;
+  std::string announcedName;
 };
+
+void AnnounceActive() {
+  SceneTable& table = Service<SceneTable>();
+  const std::string name = Scenes::ActiveName();
+  table.activeChanged(std::exchange(table.announcedName, name), name);
+}
 
 void BuildScene(const std::string& name) {
   SceneTable& table = Service<SceneTable>();
   const auto entry = table.templates.find(name);
   if (entry == table.templates.end()) throw std::runtime_error("there is no scene " + name);
+  const bool becomesActive = !table.active;
   Scenes::Root().Instantiate(name, [&](SceneObject& scene) {
-    if (!table.active) table.active = scene;
+    if (becomesActive) table.active = scene;
     entry->second(scene);
   });
+  if (becomesActive) AnnounceActive();
   table.loaded(name);
 }
 
@@ -89,7 +99,15 @@ SceneObject& Scenes::Active() {
   return active ? *active : Persistent();
 }
 
-void Scenes::SetActive(std::string_view name) { Service<SceneTable>().active = Root().Child(name); }
+std::string Scenes::ActiveName() {
+  const Ref<SceneObject>& active = Service<SceneTable>().active;
+  return active ? active->name : "";
+}
+
+void Scenes::SetActive(std::string_view name) {
+  SceneObject& scene = Root().Child(name);
+  if (std::exchange(Service<SceneTable>().active, scene) != &scene) AnnounceActive();
+}
 
 SceneObject& Scenes::Persistent() {
   Ref<SceneObject>& persistent = Service<SceneTable>().persistent;
@@ -100,6 +118,10 @@ SceneObject& Scenes::Persistent() {
 SceneObject& Scenes::Root() { return Service<SceneGraph>().Root(); }
 
 Event<const std::string&>& Scenes::Loaded() { return Service<SceneTable>().loaded; }
+
+Event<const std::string&, const std::string&>& Scenes::ActiveChanged() {
+  return Service<SceneTable>().activeChanged;
+}
 
 int Scenes::LiveObjectCount() { return CountBelow(Root()); }
 

@@ -37,6 +37,8 @@ class Scenes {
   /// Where objects without a parent of their own go: the active scene, else `Persistent()`.
   /// The first scene to load is active until another is made so.
   static SceneObject& Active();
+  /// "" while no scene is active.
+  static std::string ActiveName();
   static void SetActive(std::string_view name);
   /// The parent of the objects that survive scene switches.
   static SceneObject& Persistent();
@@ -44,6 +46,8 @@ class Scenes {
 
   /// Raised with a scene's name once its objects are enabled.
   static Event<const std::string&>& Loaded();
+  /// Raised with the names of the scene that was active and the one that is now.
+  static Event<const std::string&, const std::string&>& ActiveChanged();
   static int LiveObjectCount();
 
  private:

@@ -14,13 +14,13 @@ struct GetUpdateAppRequest {
   std::string lang;
   std::string sdkVersion;
 
-void Describe(engine::Fields& field) {
-  field("appId", appId);
-  field("os", os);
-  field("version", version);
-  field("lang", lang);
-  field("sdkVersion", sdkVersion);
-}
+  void Describe(engine::Fields& field) {
+    field("appId", appId);
+    field("os", os);
+    field("version", version);
+    field("lang", lang);
+    field("sdkVersion", sdkVersion);
+  }
 };
 
 struct UpdateInfo {
@@ -30,19 +30,19 @@ struct UpdateInfo {
   std::string message;
   std::string link;
 
-void Describe(engine::Fields& field) {
-  field("forceUpdate", forceUpdate);
-  field("version", version);
-  field("message", message);
-  field("link", link);
-}
+  void Describe(engine::Fields& field) {
+    field("forceUpdate", forceUpdate);
+    field("version", version);
+    field("message", message);
+    field("link", link);
+  }
 };
 
 class QelApp {
  public:
   /// Asks whether there is a newer version. It needs no login.
   static void GetUpdate(const std::string& lang, engine::Callback<const UpdateInfo&> onSuccess,
-     engine::Callback<> nothingUpdateCallBack, ErrorCallback errorCallback);
+                        engine::Callback<> nothingUpdateCallBack, ErrorCallback errorCallback);
 };
 
 }  // namespace service_sdk

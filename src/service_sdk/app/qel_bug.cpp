@@ -16,8 +16,9 @@ engine::FormPart FilePart(const std::string& path) {
 
 }  // namespace
 
-void QelBug::Log(const std::string& name, const std::string& bugContent, const std::vector<std::string>& filePaths,
-     engine::Callback<> onSuccess, engine::Callback<> onFail) {
+void QelBug::Log(const std::string& name, const std::string& bugContent,
+                 const std::vector<std::string>& filePaths, engine::Callback<> onSuccess,
+                 engine::Callback<> onFail) {
   QelCoreBase* client = QelCoreBase::GetInstance();
   if (!client) return;
   std::vector<engine::FormPart> form{{"name", name}, {"bugContent", bugContent}};

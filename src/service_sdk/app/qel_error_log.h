@@ -9,7 +9,8 @@ namespace service_sdk {
 class QelErrorLog {
  public:
   /// Reports an exception together with the device's details. It needs no login.
-  static void Log(const std::string& scene, const std::string& message, const std::string& stackTrace, engine::LogLevel logType);
+  static void Log(const std::string& scene, const std::string& message,
+                  const std::string& stackTrace, engine::LogLevel logType);
 };
 
 }  // namespace service_sdk

@@ -10,7 +10,9 @@ void QelTester::SendAppInfo(AppInfo appInfo) {
   if (!client) return;
   appInfo.packageName = client->GetLoginInfo().pkName;
   appInfo.keyhash = utilities::Utils::GetKeyhash();
-  ServiceCall::Post(DomainHelper::MainUrl("/api/tester/check/appinfo"), appInfo).HoldingSecrets().Send();
+  ServiceCall::Post(DomainHelper::MainUrl("/api/tester/check/appinfo"), appInfo)
+      .HoldingSecrets()
+      .Send();
 }
 
 }  // namespace service_sdk

@@ -5,7 +5,8 @@
 
 namespace service_sdk {
 
-void QelTime::GetUTCTime(engine::Callback<engine::DateTime> onSuccess, engine::Callback<const std::string&> onFail) {
+void QelTime::GetUTCTime(engine::Callback<engine::DateTime> onSuccess,
+                         engine::Callback<const std::string&> onFail) {
   if (const QelCoreBase* client = QelCoreBase::GetInstance(); client && client->IsLoggedIn()) {
     return onSuccess(DateTimeFromTicks(client->GetUTCTimeInTicks()));
   }
@@ -13,7 +14,10 @@ void QelTime::GetUTCTime(engine::Callback<engine::DateTime> onSuccess, engine::C
     const std::int64_t ticks = ParseWhole<std::int64_t>(reply).value_or(-1);
     if (ticks >= 0 && ticks <= kLastTick) onSuccess.CallUnguarded(DateTimeFromTicks(ticks));
   };
-  ServiceCall::Get(DomainHelper::MainUrl("/api/time/utctime")).WithoutLogin().OnError(onFail).Send(onReply);
+  ServiceCall::Get(DomainHelper::MainUrl("/api/time/utctime"))
+      .WithoutLogin()
+      .OnError(onFail)
+      .Send(onReply);
 }
 
 }  // namespace service_sdk

@@ -11,7 +11,8 @@ class QelTime {
  public:
   /// From the client's clock while logged in, else from the backend. A reply that is no time calls
   /// neither callback.
-  static void GetUTCTime(engine::Callback<engine::DateTime> onSuccess, engine::Callback<const std::string&> onFail);
+  static void GetUTCTime(engine::Callback<engine::DateTime> onSuccess,
+                         engine::Callback<const std::string&> onFail);
 };
 
 }  // namespace service_sdk

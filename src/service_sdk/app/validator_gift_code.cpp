@@ -4,8 +4,9 @@
 
 namespace service_sdk {
 
-void ValidatorGiftCode::RedeemGiftCode(const std::string& giftCode, engine::Callback<const std::string&> successCallback,
-     engine::Callback<const std::string&> errorCallback) {
+void ValidatorGiftCode::RedeemGiftCode(const std::string& giftCode,
+                                       engine::Callback<const std::string&> successCallback,
+                                       engine::Callback<const std::string&> errorCallback) {
   if (!QelCoreBase::GetInstance()) return;
   if (IsBlank(giftCode)) {
     engine::LogError("giftCode is null or empty!!");

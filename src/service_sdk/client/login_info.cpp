@@ -35,12 +35,9 @@ LoginInfo::LoginInfo(std::string_view appId, std::string deviceId, std::string v
 
 Platform LoginInfo::GetOS() {
   switch (engine::Device::Info().platform) {
-    case engine::Platform::IOS:
-      return Platform::IOS;
-    case engine::Platform::WebGL:
-      return Platform::WEBGL;
-    default:
-      return Platform::ANDROID;
+    case engine::Platform::IOS: return Platform::IOS;
+    case engine::Platform::WebGL: return Platform::WEBGL;
+    default: return Platform::ANDROID;
   }
 }
 

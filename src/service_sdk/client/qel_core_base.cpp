@@ -38,10 +38,10 @@ QelCoreBase::QelCoreBase(BackendSettings settings)
 
 void QelCoreBase::Awake() {
   wakeTime_ = engine::Time::Elapsed(engine::Clock::Real);
-  engine::ExceptionLogged().AddListener(
-      *this, [this](const std::string& where, const std::string& what) {
-        HandleException(what, where, engine::LogLevel::Exception);
-      });
+  engine::ExceptionLogged().AddListener(*this,
+                                        [this](const std::string& where, const std::string& what) {
+                                          HandleException(what, where, engine::LogLevel::Exception);
+                                        });
   engine::Scenes::ActiveChanged().AddListener(
       *this, std::bind_front(&QelCoreBase::ActiveSceneChanged, this));
   instance = this;

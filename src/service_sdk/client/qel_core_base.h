@@ -17,8 +17,9 @@ namespace service_sdk {
 
 enum class RequestContentType { Json, MessagePack };
 
-/// The backend client: the login and its session, the server's clock, the remote settings, the queue
-/// of analytics events, and what the SDK does when the application pauses, changes scene or quits.
+/// The backend client: the login and its session, the server's clock, the remote settings, the
+/// queue of analytics events, and what the SDK does when the application pauses, changes scene or
+/// quits.
 class QelCoreBase : public QelTransport {
  public:
   /// None before a client has woken up.

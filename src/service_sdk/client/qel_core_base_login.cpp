@@ -98,9 +98,9 @@ void QelCoreBase::LoginLater() {
 engine::Routine QelCoreBase::PostLogin(ErrorCallback errorCallback) {
   RequestInfo request(DomainHelper::GetLoginUrl(), "POST");
   GetRequestResolver().Resolve(request, *loginInfo);
-  return SendRequest<LoginResponse>(
-      std::move(request), {*this, std::bind_front(&QelCoreBase::ProcessLoginInfo, this)},
-      std::move(errorCallback), /*forceAuthen=*/false);
+  return SendRequest<LoginResponse>(std::move(request),
+                                    {*this, std::bind_front(&QelCoreBase::ProcessLoginInfo, this)},
+                                    std::move(errorCallback), /*forceAuthen=*/false);
 }
 
 /// Logs in on behalf of the threads, without spending attempts.

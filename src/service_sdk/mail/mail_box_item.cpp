@@ -19,7 +19,8 @@ void MailBoxItem::Describe(engine::Fields& field) {
   field("metaData", metaData);
 }
 
-std::optional<std::vector<MailBoxItem>> MailBoxItemFormatter::Deserialize(std::string_view buffer) const {
+std::optional<std::vector<MailBoxItem>> MailBoxItemFormatter::Deserialize(
+    std::string_view buffer) const {
   return JsonHelper::ArrayFromJson<MailBoxItem>(buffer.empty() ? "[]" : buffer);
 }
 

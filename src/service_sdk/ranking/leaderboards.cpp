@@ -5,11 +5,16 @@
 namespace service_sdk {
 namespace {
 
-std::string BoardUrl(const std::string& rest) { return DomainHelper::GameUrl("/api/leaderboard/" + rest); }
+std::string BoardUrl(const std::string& rest) {
+  return DomainHelper::GameUrl("/api/leaderboard/" + rest);
+}
 
-std::string SeasonUrl(const std::string& rest) { return DomainHelper::GameUrl("/api/leaderboardseason/" + rest); }
+std::string SeasonUrl(const std::string& rest) {
+  return DomainHelper::GameUrl("/api/leaderboardseason/" + rest);
+}
 
-void GetBoard(const std::string& url, const LeaderboardCallback& onComplete, const ErrorCallback& errorCallback) {
+void GetBoard(const std::string& url, const LeaderboardCallback& onComplete,
+              const ErrorCallback& errorCallback) {
   const auto onReply = [onComplete](const std::optional<LeaderboardInfoRaw>& raw) {
     onComplete.CallUnguarded(LeaderboardInfo(Expect(raw)));
   };
@@ -24,16 +29,21 @@ std::string QelLeaderboard::GetLeaderboardInCountryUrl() { return BoardUrl("coun
 
 std::string QelLeaderboard::UpdateScoreUrl() { return BoardUrl("update"); }
 
-void QelLeaderboard::GetLeaderBoardGlobal(LeaderboardCallback onComplete, ErrorCallback errorCallback) {
+void QelLeaderboard::GetLeaderBoardGlobal(LeaderboardCallback onComplete,
+                                          ErrorCallback errorCallback) {
   GetBoard(GetLeaderboardGlobalUrl(), onComplete, errorCallback);
 }
 
-void QelLeaderboard::GetLeaderBoardInCountry(LeaderboardCallback onComplete, ErrorCallback errorCallback) {
+void QelLeaderboard::GetLeaderBoardInCountry(LeaderboardCallback onComplete,
+                                             ErrorCallback errorCallback) {
   GetBoard(GetLeaderboardInCountryUrl(), onComplete, errorCallback);
 }
 
-void QelLeaderboard::UpdateScore(std::int64_t score, engine::Callback<> onComplete, ErrorCallback errorCallback) {
-  ServiceCall::Post(UpdateScoreUrl(), LeaderboardUpdateScoreRequest{score}).OnError(errorCallback).SendForVerdict(onComplete);
+void QelLeaderboard::UpdateScore(std::int64_t score, engine::Callback<> onComplete,
+                                 ErrorCallback errorCallback) {
+  ServiceCall::Post(UpdateScoreUrl(), LeaderboardUpdateScoreRequest{score})
+      .OnError(errorCallback)
+      .SendForVerdict(onComplete);
 }
 
 std::string QelLeaderboadSeason::GetEventDataUrl() { return SeasonUrl("events"); }
@@ -50,23 +60,32 @@ std::string QelLeaderboadSeason::ClaimRewardUrl(const std::string& eventId) {
   return SeasonUrl("claim/" + engine::EncodePathSegment(eventId));
 }
 
-void QelLeaderboadSeason::GetActiveEventsData(engine::Callback<const std::vector<EventData>&> onComplete, ErrorCallback errorCallback) {
+void QelLeaderboadSeason::GetActiveEventsData(
+    engine::Callback<const std::vector<EventData>&> onComplete, ErrorCallback errorCallback) {
   SendForList<EventRawData>(ServiceCall::Get(GetEventDataUrl()).OnError(errorCallback), onComplete);
 }
 
-void QelLeaderboadSeason::GetFinishEvents(engine::Callback<const std::vector<EventFinishedData>&> onComplete, ErrorCallback errorCallback) {
-  SendForList<EventFinishedRawData>(ServiceCall::Get(GetFinishEventsUrl()).OnError(errorCallback), onComplete);
+void QelLeaderboadSeason::GetFinishEvents(
+    engine::Callback<const std::vector<EventFinishedData>&> onComplete,
+    ErrorCallback errorCallback) {
+  SendForList<EventFinishedRawData>(ServiceCall::Get(GetFinishEventsUrl()).OnError(errorCallback),
+                                    onComplete);
 }
 
-void QelLeaderboadSeason::GetLeaderBoard(const std::string& eventId, LeaderboardCallback onComplete, ErrorCallback errorCallback) {
+void QelLeaderboadSeason::GetLeaderBoard(const std::string& eventId, LeaderboardCallback onComplete,
+                                         ErrorCallback errorCallback) {
   GetBoard(GetLeaderboardUrl(eventId), onComplete, errorCallback);
 }
 
-void QelLeaderboadSeason::UpdateScore(const std::string& eventId, std::int64_t score, engine::Callback<> onComplete, ErrorCallback errorCallback) {
-  ServiceCall::Post(UpdateScoreUrl(), LeaderboardSeasonUpdateScoreRequest{eventId, score}).OnError(errorCallback).SendForVerdict(onComplete);
+void QelLeaderboadSeason::UpdateScore(const std::string& eventId, std::int64_t score,
+                                      engine::Callback<> onComplete, ErrorCallback errorCallback) {
+  ServiceCall::Post(UpdateScoreUrl(), LeaderboardSeasonUpdateScoreRequest{eventId, score})
+      .OnError(errorCallback)
+      .SendForVerdict(onComplete);
 }
 
-void QelLeaderboadSeason::ClaimReward(const std::string& eventId, engine::Callback<> onSuccess, ErrorCallback errorCallback) {
+void QelLeaderboadSeason::ClaimReward(const std::string& eventId, engine::Callback<> onSuccess,
+                                      ErrorCallback errorCallback) {
   ServiceCall::Get(ClaimRewardUrl(eventId)).OnError(errorCallback).SendForVerdict(onSuccess);
 }
 

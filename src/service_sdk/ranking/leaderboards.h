@@ -22,7 +22,8 @@ class QelLeaderboard {
 
   static void GetLeaderBoardGlobal(LeaderboardCallback onComplete, ErrorCallback errorCallback);
   static void GetLeaderBoardInCountry(LeaderboardCallback onComplete, ErrorCallback errorCallback);
-  static void UpdateScore(std::int64_t score, engine::Callback<> onComplete, ErrorCallback errorCallback);
+  static void UpdateScore(std::int64_t score, engine::Callback<> onComplete,
+                          ErrorCallback errorCallback);
 
   static std::string GetLeaderboardGlobalUrl();
   static std::string GetLeaderboardInCountryUrl();
@@ -38,11 +39,16 @@ class QelLeaderboadSeason {
   using EventFinishedData = FinishedData<SeasonOutcome, LeaderboardItem>;
   using LeaderboardSeasonUpdateScoreRequest = ScoreUpdate<std::int64_t>;
 
-  static void GetActiveEventsData(engine::Callback<const std::vector<EventData>&> onComplete, ErrorCallback errorCallback);
-  static void GetFinishEvents(engine::Callback<const std::vector<EventFinishedData>&> onComplete, ErrorCallback errorCallback);
-  static void GetLeaderBoard(const std::string& eventId, LeaderboardCallback onComplete, ErrorCallback errorCallback);
-  static void UpdateScore(const std::string& eventId, std::int64_t score, engine::Callback<> onComplete, ErrorCallback errorCallback);
-  static void ClaimReward(const std::string& eventId, engine::Callback<> onSuccess, ErrorCallback errorCallback);
+  static void GetActiveEventsData(engine::Callback<const std::vector<EventData>&> onComplete,
+                                  ErrorCallback errorCallback);
+  static void GetFinishEvents(engine::Callback<const std::vector<EventFinishedData>&> onComplete,
+                              ErrorCallback errorCallback);
+  static void GetLeaderBoard(const std::string& eventId, LeaderboardCallback onComplete,
+                             ErrorCallback errorCallback);
+  static void UpdateScore(const std::string& eventId, std::int64_t score,
+                          engine::Callback<> onComplete, ErrorCallback errorCallback);
+  static void ClaimReward(const std::string& eventId, engine::Callback<> onSuccess,
+                          ErrorCallback errorCallback);
 
   static std::string GetEventDataUrl();
   static std::string GetFinishEventsUrl();

@@ -5,7 +5,9 @@
 namespace service_sdk {
 namespace {
 
-std::string RankingUrl(const std::string& rest) { return DomainHelper::GameUrl("/api/sdk/ranking/" + rest); }
+std::string RankingUrl(const std::string& rest) {
+  return DomainHelper::GameUrl("/api/sdk/ranking/" + rest);
+}
 
 }  // namespace
 
@@ -22,7 +24,8 @@ std::string RankingEvents<kKind>::SendScoreUrl() {
 
 template <RankingKind kKind>
 std::string RankingEvents<kKind>::GetLeaderboardUrl(const std::string& eventId, int score) {
-  const std::string query = kIsProgress ? fmt::format("{}&score={}", kType, score) : fmt::format("score={}&{}", score, kType);
+  const std::string query = kIsProgress ? fmt::format("{}&score={}", kType, score)
+                                        : fmt::format("score={}&{}", score, kType);
   return RankingUrl(fmt::format("leaderboard/{}?{}", engine::EncodePathSegment(eventId), query));
 }
 
@@ -45,31 +48,44 @@ void RankingEvents<kKind>::UpdateScore(const std::string& eventId, int score) {
 }
 
 template <RankingKind kKind>
-void RankingEvents<kKind>::UpdateScoreAndGetLeaderBoard(const std::string& eventId, int score, engine::Callback<const std::vector<UserData>&> onComplete, ErrorCallback errorCallback) {
-  SendForList<std::string>(ServiceCall::Post(GetLeaderboardUrl(eventId, score)).OnError(errorCallback), onComplete);
+void RankingEvents<kKind>::UpdateScoreAndGetLeaderBoard(
+    const std::string& eventId, int score,
+    engine::Callback<const std::vector<UserData>&> onComplete, ErrorCallback errorCallback) {
+  SendForList<std::string>(
+      ServiceCall::Post(GetLeaderboardUrl(eventId, score)).OnError(errorCallback), onComplete);
 }
 
 template <RankingKind kKind>
-void RankingEvents<kKind>::ClaimReward(const std::string& eventId, engine::Callback<> onSuccess, ErrorCallback errorCallback) {
+void RankingEvents<kKind>::ClaimReward(const std::string& eventId, engine::Callback<> onSuccess,
+                                       ErrorCallback errorCallback) {
   ServiceCall::Get(ClaimRewardUrl(eventId)).OnError(errorCallback).SendForVerdict(onSuccess);
 }
 
 template <RankingKind kKind>
-void RankingEvents<kKind>::GetFinishEvents(engine::Callback<const std::vector<EventFinishedData>&> onComplete, ErrorCallback errorCallback) {
-  SendForList<EventFinishedRawData>(ServiceCall::Get(GetFinishEventsUrl()).OnError(errorCallback), onComplete);
+void RankingEvents<kKind>::GetFinishEvents(
+    engine::Callback<const std::vector<EventFinishedData>&> onComplete,
+    ErrorCallback errorCallback) {
+  SendForList<EventFinishedRawData>(ServiceCall::Get(GetFinishEventsUrl()).OnError(errorCallback),
+                                    onComplete);
 }
 
 template class RankingEvents<RankingKind::Progress>;
 template class RankingEvents<RankingKind::Timeline>;
 
-void QelEventProgress::GetEventData(const std::string& triggerPoint, engine::Callback<const EventData&> onEventExist, ErrorCallback errorCallback) {
+void QelEventProgress::GetEventData(const std::string& triggerPoint,
+                                    engine::Callback<const EventData&> onEventExist,
+                                    ErrorCallback errorCallback) {
   const auto onReply = [onEventExist](const std::optional<EventRawData>& raw) {
     if (raw) onEventExist.CallUnguarded(EventData(*raw));
   };
-  ServiceCall::Get(GetEventDataUrl(triggerPoint)).OnError(errorCallback).Send<EventRawData>(onReply);
+  ServiceCall::Get(GetEventDataUrl(triggerPoint))
+      .OnError(errorCallback)
+      .Send<EventRawData>(onReply);
 }
 
-void QelEventTimeline::GetActiveEventsData(double ratingPoint, engine::Callback<const std::vector<EventData>&> onComplete, ErrorCallback errorCallback) {
+void QelEventTimeline::GetActiveEventsData(
+    double ratingPoint, engine::Callback<const std::vector<EventData>&> onComplete,
+    ErrorCallback errorCallback) {
   const std::string url = GetEventDataUrl(fmt::format("{}", ratingPoint));
   SendForList<EventRawData>(ServiceCall::Get(url).OnError(errorCallback), onComplete);
 }

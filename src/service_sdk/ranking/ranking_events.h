@@ -21,9 +21,13 @@ class RankingEvents {
   /// Dropped when the last update of either kind is too recent.
   static void UpdateScore(const std::string& eventId, int score);
   /// Never dropped.
-  static void UpdateScoreAndGetLeaderBoard(const std::string& eventId, int score, engine::Callback<const std::vector<UserData>&> onComplete, ErrorCallback errorCallback);
-  static void ClaimReward(const std::string& eventId, engine::Callback<> onSuccess, ErrorCallback errorCallback);
-  static void GetFinishEvents(engine::Callback<const std::vector<EventFinishedData>&> onComplete, ErrorCallback errorCallback);
+  static void UpdateScoreAndGetLeaderBoard(
+      const std::string& eventId, int score,
+      engine::Callback<const std::vector<UserData>&> onComplete, ErrorCallback errorCallback);
+  static void ClaimReward(const std::string& eventId, engine::Callback<> onSuccess,
+                          ErrorCallback errorCallback);
+  static void GetFinishEvents(engine::Callback<const std::vector<EventFinishedData>&> onComplete,
+                              ErrorCallback errorCallback);
 
   /// `point` is a trigger point or a rating point.
   static std::string GetEventDataUrl(const std::string& point);
@@ -41,13 +45,17 @@ class RankingEvents {
 class QelEventProgress : public RankingEvents<RankingKind::Progress> {
  public:
   /// Calls nothing when there is no such event.
-  static void GetEventData(const std::string& triggerPoint, engine::Callback<const EventData&> onEventExist, ErrorCallback errorCallback);
+  static void GetEventData(const std::string& triggerPoint,
+                           engine::Callback<const EventData&> onEventExist,
+                           ErrorCallback errorCallback);
 };
 
 /// Events that are open to players from a rating on.
 class QelEventTimeline : public RankingEvents<RankingKind::Timeline> {
  public:
-  static void GetActiveEventsData(double ratingPoint, engine::Callback<const std::vector<EventData>&> onComplete, ErrorCallback errorCallback);
+  static void GetActiveEventsData(double ratingPoint,
+                                  engine::Callback<const std::vector<EventData>&> onComplete,
+                                  ErrorCallback errorCallback);
 };
 
 }  // namespace service_sdk

@@ -18,7 +18,9 @@ class Parts {
     return parts_[next_++];
   }
   template <class Integer>
-  Integer NextNumber() { return ParseWhole<Integer>(Next()).value_or(0); }
+  Integer NextNumber() {
+    return ParseWhole<Integer>(Next()).value_or(0);
+  }
 
  private:
   std::vector<std::string> parts_;

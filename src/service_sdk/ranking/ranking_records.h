@@ -105,7 +105,8 @@ template <RankingKind kKind, class Reward>
 struct RankingEvent : EventTerms<kKind> {
   RankingEvent() = default;
   template <class Raw>
-  explicit RankingEvent(const RankingEvent<kKind, Raw>& raw) : EventTerms<kKind>(raw), rewards(BuildAll<Reward>(raw.rewards)) {}
+  explicit RankingEvent(const RankingEvent<kKind, Raw>& raw)
+      : EventTerms<kKind>(raw), rewards(BuildAll<Reward>(raw.rewards)) {}
 
   void Describe(engine::Fields& field) {
     EventTerms<kKind>::Describe(field);
@@ -120,7 +121,8 @@ template <class Row>
 struct BasicLeaderboardInfo : LeaderboardStanding {
   BasicLeaderboardInfo() = default;
   template <class Raw>
-  explicit BasicLeaderboardInfo(const BasicLeaderboardInfo<Raw>& raw) : LeaderboardStanding(raw), leaderboard(BuildAll<Row>(raw.leaderboard)) {}
+  explicit BasicLeaderboardInfo(const BasicLeaderboardInfo<Raw>& raw)
+      : LeaderboardStanding(raw), leaderboard(BuildAll<Row>(raw.leaderboard)) {}
 
   void Describe(engine::Fields& field) {
     LeaderboardStanding::Describe(field);
@@ -164,7 +166,8 @@ struct FinishedRawData : Outcome {
 template <class Outcome, class Row>
 struct FinishedData : Outcome {
   FinishedData() = default;
-  explicit FinishedData(const FinishedRawData<Outcome>& raw) : Outcome(raw), topPlayerDatas(BuildAll<Row>(raw.topPlayerRawDatas)) {}
+  explicit FinishedData(const FinishedRawData<Outcome>& raw)
+      : Outcome(raw), topPlayerDatas(BuildAll<Row>(raw.topPlayerRawDatas)) {}
 
   void Describe(engine::Fields& field) {
     Outcome::Describe(field);
@@ -179,10 +182,10 @@ struct ScoreUpdate {
   std::string eventId;
   Score score = 0;
 
-void Describe(engine::Fields& field) {
-  field("eventId", eventId);
-  field("score", score);
-}
+  void Describe(engine::Fields& field) {
+    field("eventId", eventId);
+    field("score", score);
+  }
 };
 
 }  // namespace service_sdk

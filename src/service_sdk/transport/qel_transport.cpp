@@ -26,7 +26,8 @@ struct ErrorMessage {
 
 std::optional<std::string> MessageOf(const HttpResponse& response) {
   try {
-    const std::optional<ErrorMessage> error = JsonFormatter<ErrorMessage>().Deserialize(response.body);
+    const std::optional<ErrorMessage> error =
+        JsonFormatter<ErrorMessage>().Deserialize(response.body);
     return error ? std::optional(error->Message) : std::nullopt;
   } catch (const engine::JsonError&) {
     return std::nullopt;

@@ -31,7 +31,8 @@ class QelTransport : public engine::Component {
 
   /// Raised with the backend's message when it announces maintenance.
   engine::Event<const std::string&> OnMaintain;
-  /// Raised with the URL, status and message ahead of every error callback, always on the main loop.
+  /// Raised with the URL, status and message ahead of every error callback, always on the main
+  /// loop.
   engine::Event<const std::string&, std::int64_t, const std::string&> OnApiError;
 
   /// For any thread.

@@ -8,7 +8,15 @@
 
 namespace service_sdk {
 
-enum class SendySubscribedStatus { None, Subscribed, Unsubscribed, Unconfirmed, Bounced, SoftBounced, Complained, };
+enum class SendySubscribedStatus {
+  None,
+  Subscribed,
+  Unsubscribed,
+  Unconfirmed,
+  Bounced,
+  SoftBounced,
+  Complained,
+};
 
 /// The newsletter.
 class QelSendy {
@@ -16,10 +24,15 @@ class QelSendy {
   using CustomFields = std::map<std::string, std::string>;
 
   /// The name may be empty.
-  static void Subscribe(const std::string& email, const std::string& name, const std::optional<CustomFields>& customFields, engine::Callback<> onSuccess, ErrorCallback onFail);
-  static void UnSubscribe(const std::string& email, engine::Callback<> onSuccess, ErrorCallback onFail);
+  static void Subscribe(const std::string& email, const std::string& name,
+                        const std::optional<CustomFields>& customFields,
+                        engine::Callback<> onSuccess, ErrorCallback onFail);
+  static void UnSubscribe(const std::string& email, engine::Callback<> onSuccess,
+                          ErrorCallback onFail);
   static void Delete(const std::string& email, engine::Callback<> onSuccess, ErrorCallback onFail);
-  static void CheckSubscribeStatus(const std::string& email, engine::Callback<SendySubscribedStatus> onComplete, ErrorCallback onFail);
+  static void CheckSubscribeStatus(const std::string& email,
+                                   engine::Callback<SendySubscribedStatus> onComplete,
+                                   ErrorCallback onFail);
 };
 
 }  // namespace service_sdk

@@ -96,13 +96,17 @@ void QelUser::SetCustomData(const JsonMap& parameters) {
   if (QelCoreBase::GetInstance()) Write(kSetCustomDataApi, WithNames(parameters));
 }
 
-void QelUser::GetProperties(const std::vector<PropertyPreset>& fields, TextCallback onSuccess, ErrorCallback errorCallBack) {
+void QelUser::GetProperties(const std::vector<PropertyPreset>& fields, TextCallback onSuccess,
+                            ErrorCallback errorCallBack) {
   std::vector<std::string> names;
   for (const PropertyPreset field : fields) names.emplace_back(engine::NameOf(field));
-  ServiceCall::Get(DomainHelper::MainUrl("/api/user/properties?fields=" + QueryList(names))).OnError(errorCallBack).Send(PassTo(onSuccess));
+  ServiceCall::Get(DomainHelper::MainUrl("/api/user/properties?fields=" + QueryList(names)))
+      .OnError(errorCallBack)
+      .Send(PassTo(onSuccess));
 }
 
-void QelUser::GetProperties(engine::Callback<const UserProperties&> onSuccess, ErrorCallback errorCallBack) {
+void QelUser::GetProperties(engine::Callback<const UserProperties&> onSuccess,
+                            ErrorCallback errorCallBack) {
   const QelCoreBase* client = QelCoreBase::GetInstance();
   if (!client) return;
   const auto onReply = [=](const std::string& reply) {
@@ -116,12 +120,16 @@ void QelUser::GetProperties(engine::Callback<const UserProperties&> onSuccess, E
   GetProperties({}, {*client, onReply}, errorCallBack);
 }
 
-void QelUser::GetCustomData(const std::vector<std::string>& keys, TextCallback onSuccess, ErrorCallback errorCallBack) {
-  ServiceCall::Get(DomainHelper::MainUrl("/api/user/get/custom/data?keys=" + QueryList(keys))).OnError(errorCallBack).Send(PassTo(onSuccess));
+void QelUser::GetCustomData(const std::vector<std::string>& keys, TextCallback onSuccess,
+                            ErrorCallback errorCallBack) {
+  ServiceCall::Get(DomainHelper::MainUrl("/api/user/get/custom/data?keys=" + QueryList(keys)))
+      .OnError(errorCallBack)
+      .Send(PassTo(onSuccess));
 }
 
 void QelUser::GetInviteCode(TextCallback onComplete) {
-  ServiceCall::Get(DomainHelper::GameUrl("/api/user/inviteCode")).Send([onComplete](const std::string& code) { onComplete.CallUnguarded(ToUpper(code)); });
+  ServiceCall::Get(DomainHelper::GameUrl("/api/user/inviteCode"))
+      .Send([onComplete](const std::string& code) { onComplete.CallUnguarded(ToUpper(code)); });
 }
 
 void QelUser::GetInviteCount(engine::Callback<int> onComplete) {

@@ -19,9 +19,12 @@ class QelUser {
   static void SetCustomData(const JsonMap& parameters);
 
   /// `onSuccess` gets JSON. No fields means all.
-  static void GetProperties(const std::vector<PropertyPreset>& fields, TextCallback onSuccess, ErrorCallback errorCallBack);
-  static void GetProperties(engine::Callback<const UserProperties&> onSuccess, ErrorCallback errorCallBack);
-  static void GetCustomData(const std::vector<std::string>& keys, TextCallback onSuccess, ErrorCallback errorCallBack);
+  static void GetProperties(const std::vector<PropertyPreset>& fields, TextCallback onSuccess,
+                            ErrorCallback errorCallBack);
+  static void GetProperties(engine::Callback<const UserProperties&> onSuccess,
+                            ErrorCallback errorCallBack);
+  static void GetCustomData(const std::vector<std::string>& keys, TextCallback onSuccess,
+                            ErrorCallback errorCallBack);
 
   /// In upper case.
   static void GetInviteCode(TextCallback onComplete);
