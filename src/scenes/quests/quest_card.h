@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/ui/rect_transform.h"
+
+namespace game {
+
+class MissionUI;
+
+inline constexpr engine::Vec2 kQuestCardSize{640, 196};
+
+/// The card of the current quest, with its top left corner `offset` away from that of `hud`.
+MissionUI& AddQuestCard(engine::SceneObject& hud, engine::Vec2 offset);
+
+}  // namespace game
