@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/flow/mount_scriptable.h"
 #include "core/messages/message.h"
 #include "core/save/equipment_data.h"
 #include "engine/scene/singleton.h"
@@ -33,6 +34,7 @@ class GameManager : public Singleton<GameManager>, public IMessageHandle {
   Ref<WorldController> worldController;
   Ref<BackpackController> backpackController;
   Ref<PlayerController> player;
+  std::vector<MountScriptable> mountScriptables;
   /// A colour code for each tier.
   std::vector<std::string> colorString;
   SceneName sceneName = SceneName::World;

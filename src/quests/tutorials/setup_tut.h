@@ -26,7 +26,8 @@ class QuestSwitch : public Component, public IMessageHandle {
   void OnDisable() override;
 };
 
-/// Raises `onSetup` once the quest has been reached, and then `onSetupComplete` once it is complete.
+/// Raises `onSetup` once the quest has been reached, and then `onSetupComplete` once it is
+/// complete.
 class SetupTut : public QuestSwitch {
  private:
   void Switch(const QuestData& quest) override;

@@ -1,0 +1,177 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/messages/message.h"
+#include "core/save/player_attribute.h"
+#include "engine/base/ref_list.h"
+#include "engine/scene/singleton.h"
+#include "player/player_state.h"
+
+namespace engine {
+class RigidBody;
+}
+
+namespace game {
+
+class BubbleText;
+class Building;
+class Enemy;
+class GenerateHouse;
+class GroupCloud;
+class GroupGround;
+class MecanimAnimationController;
+class MineralBig;
+class MissionHouse;
+class MountController;
+class ProductHouse;
+class StorageHouse;
+
+/// The player's character. It walks with the joystick and, standing still, does the most urgent
+/// thing in range. Its object also carries the boosts, the mount, the skins and the heal timer.
+class PlayerController : public Singleton<PlayerController>, public IMessageHandle {
+ public:
+  /// The tag of the character's body, whose collider is on this component's object.
+  static constexpr const char* kTag = "Player";
+  static constexpr float kWalkSpeed = 5;
+  static constexpr float kRideSpeed = 8;
+
+  PlayerState state = PlayerState::Idle;
+  PlayerAttribute playerAttribute;
+  float maxhp = 0;
+  /// Units a second.
+  float speedFactor = kWalkSpeed;
+  /// The direction of this frame's step; zero while standing.
+  Vec2 moveVector{0, 0};
+  bool isMount = false;
+  bool canMove = true;
+  /// The joystick is ignored; the character still acts on what is in range.
+  bool isFreeze = false;
+
+  /// Where a restart in the world puts the character.
+  Ref<SceneObject> beginPoint;
+  /// Where deliveries and shots start, and icons arrive.
+  Ref<SceneObject> spawnPos;
+  /// Where reward chests appear.
+  Ref<SceneObject> chestPos;
+  Ref<SceneObject> attrangeCircle;
+  Ref<RigidBody> rigid;
+  Ref<AudioSource> audioSource;
+  /// Whichever of the next two is shown.
+  Ref<MecanimAnimationController> anim;
+  Ref<MecanimAnimationController> animNormal;
+  Ref<MecanimAnimationController> animMount;
+  Ref<MountController> mountController;
+  Ref<BubbleText> bubbleText;
+  Ref<Slider> sliderhp;
+  float timeShowSlider = 8;
+  /// Raised at set-up, once `maxhp` is known.
+  Event<> hpHealedEvent;
+
+  // What is in range. The objects enter and leave these lists themselves.
+  RefList<MineralBig> listMineralBig;
+  RefList<Building> listBuilding;
+  RefList<StorageHouse> storageHouses;
+  RefList<GenerateHouse> generateHouses;
+  RefList<ProductHouse> productHouses;
+  Ref<MissionHouse> missionHouse;
+  RefList<GroupCloud> listGroup;
+  RefList<GroupGround> listGroupGround;
+  RefList<Enemy> enemies;
+
+  /// The player whose body `collider` is.
+  static PlayerController& Of(const Collider& collider);
+
+  void Handle(const Message& message) override;
+
+  /// Shows a term in the bubble over the character.
+  void Say(std::string term);
+  void ShowBubble(const Sprite& sprite);
+
+  void PlayLoopAnimation(PlayerAnimation animation);
+  /// Plays it from its start and calls back after `completeTime` seconds.
+  void PlayAnimation(PlayerAnimation animation, float completeTime, Callback<> onComplete = {});
+  virtual void ChangePose(Vec2 direction);
+  void DisableAnim();
+  void ChangeSpeed(float speed) { speedFactor = speed; }
+  void StartMount();
+  void EndMount();
+
+  /// Has every storage house in range hand over its stock.
+  void TakeStorage();
+  /// The same for the mines and the sawmill.
+  void TakeGenerateHouse();
+
+  // The events of the clips.
+  void HarvestBig();
+  virtual void OnDoneAnimHarvest() {}
+  void SendDamage();
+  void OnDoneAnimAttack();
+  void PlayFootstep(int step);
+  // Stand-ins for the closing events of clips that have none.
+  Routine WaitTillDoneAnimHarvest();
+  Routine WaitTillDoneAnim();
+
+  void OnEnemyEnter(Enemy& enemy);
+  void OnEnemyExit(Enemy& enemy);
+  virtual void ShootProjectile(SceneObject& target);
+  void TakeDamage(const PlayerAttribute& attacker);
+  /// Shows the hit points for the next `timeShowSlider` seconds.
+  void UpdateSlider();
+  /// Comes back to life: where it fell when `isSave`, or else at home.
+  void Revive(bool isSave);
+
+ private:
+  using Check = bool (PlayerController::*)() const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+
+  void SetupPlayer();
+  void Freeze();
+  void MovePlayer();
+  void Walk(Vec2 stick);
+  void SwitchCharacter(bool isMounted);
+
+  // The action priority.
+  void EndMove();
+  /// False when there is nothing to do.
+  bool Act();
+  /// True when that was not the state already.
+  bool Enter(PlayerState next);
+  bool CheckCanAttack() const;
+  bool CheckCanHarvest() const;
+  bool CheckCanBuild() const;
+  bool CheckCanUnlock() const;
+  bool CheckCanUnlockGround() const;
+  bool CheckIfHaveProductHouse() const;
+  bool CheckMissionHouse() const;
+  void StartHarvest();
+  void WorkProductHouses();
+  template <class Site>
+  Routine Deliver(const RefList<Site>* sites, Check canDeliver);
+
+  // Combat.
+  Enemy* FirstLivingEnemy() const;
+  void ChooseTarget();
+  /// The target of ranged attacks, chosen anew when it is gone.
+  Enemy* Target();
+  void Attack();
+  void Die();
+  void PlayLoudly(std::string_view sound);
+  void UpdateSliderTimer();
+
+  /// The next still frame announces the stop.
+  bool canSendMessage_ = true;
+  RoutineHandle buildCor_;
+  RoutineHandle unlockCor_;
+  RoutineHandle unlockGroundCor_;
+  bool isRange_ = false;
+  Ref<Enemy> targetRange_;
+  bool isShowSlider_ = false;
+  float timeTmpSlider_ = 0;
+};
+
+}  // namespace game
