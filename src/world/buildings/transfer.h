@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "core/save/items_data.h"
+
+// What every hand-over of items or coins between the player, buildings, land and workers shares.
+
+namespace game {
+
+class PlayerController;
+
+/// How much the next step of a transfer moves. It starts at 1 and grows with every step.
+class StepSize {
+ public:
+  /// For construction, factories, the market, the ship and the mission house.
+  static constexpr double kFast = 1.2f;
+  /// For mines, the storage house and land.
+  static constexpr double kSlow = 1.1f;
+
+  /// This step's amount: from 0 up to `available`.
+  int Next(int available, double growth);
+  /// The same in whole coins.
+  double NextCoins(double available, double growth);
+  void Reset() { size_ = 1; }
+
+ private:
+  double size_ = 1;
+};
+
+/// Gives `received` an empty row for each row of `required` that it lacks.
+void PadRows(std::vector<ItemsData>& received, const std::vector<ItemsData>& required);
+/// Appends an empty row of `type` unless there is one.
+void EnsureRow(std::vector<ItemsData>& rows, ItemType type);
+
+/// Moves up to `amount` from the bag into `row`, which takes no more than `limit` in all.
+void MoveFromBag(ItemsData& row, int amount, int limit);
+/// Moves as much of `amount` from `row` as the bag has room for, and returns that.
+int MoveToBag(ItemsData& row, int amount);
+/// Otherwise the player says that the bag is full.
+bool CheckBagRoom(PlayerController& player);
+
+/// One icon flies through the world, with sound.
+void FlyIcon(std::string_view id, SceneObject& from, SceneObject& to, Callback<> onArrival = {});
+
+inline constexpr const char* kGiveAdPlacement = "give_resrource_ad";
+inline constexpr const char* kTakeAdPlacement = "take_resrource_ad";
+
+/// The advert controller decides whether one is shown.
+void RequestInterstitial(const char* placement);
+void LogBuildingActive(const char* buildingName);
+
+}  // namespace game

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "world/buildings/production_building.h"
+
+namespace game {
+
+struct ExchangeCanvas;
+
+struct FactoryKind {
+  ItemType input;
+  ItemType output;
+  ProducerKind producer;
+  /// Counts what the player takes.
+  const char* quest;
+};
+
+/// A factory: it takes a raw item in its give zone and hands out a good in its take zone.
+class ProductHouse : public ProductionBuilding {
+ public:
+  explicit ProductHouse(const FactoryKind& kind);
+
+  Ref<ExchangeCanvas> exchangeCanvas;
+  Ref<SceneObject> givePoint;
+  Ref<SceneObject> takePoint;
+  /// What one exchange uses up of each input row.
+  std::vector<int> costPerExchange{1};
+  bool isEnterTake = false;
+  bool isEnterGive = false;
+
+  const FactoryKind& Kind() const { return kind_; }
+  /// Of the input, and likewise of the output.
+  static int CapacityAt(double level) { return Truncate(2 * level + 12); }
+
+  void Init(std::shared_ptr<BuildingData> data) override;
+  void OnPlayerEnter(Collider& other) override;
+  void OnPlayerExit(Collider& other) override;
+  void CheckIfEnough() override;
+  int GetMaxValue() override { return CapacityAt(buildingData->level); }
+  void AddItemToPlayer(ItemsData& playerItemdata, ItemsData& buildingItemdata) override;
+  void AddItemToBuilding(ItemsData& playerItemdata, ItemsData& buildingItemdata) override;
+  bool CheckIfContinueCount() override;
+  void UpdateUI() override;
+  void CheckShowAlert() override;
+
+  void OnPlayerEnterGive(Collider& other);
+  void OnPlayerExitGive(Collider& other);
+  void OnPlayerEnterTake(Collider& other);
+  void OnPlayerExitTake(Collider& other);
+  // The player calls both at every stop; each runs only in its own zone.
+  void TakeResource(PlayerController& player);
+  void OnGive(PlayerController& player);
+  bool CheckCanGive(const PlayerController& player) const;
+  bool CheckCanTake(PlayerController& player) const;
+
+ protected:
+  virtual void OnGiveStart();
+  virtual void OnGiveEnd() {}
+  /// Runs in the completion, ahead of the quest's report.
+  virtual void OnBuilt() {}
+
+ private:
+  void Produce(int periods) override;
+  Image& ProgressFill() override;
+  bool CanExchange(std::size_t row);
+  void ShowWorks();
+
+  Routine OnGiveCor(Ref<PlayerController> player);
+  bool CanGiveStep(const PlayerController& player, std::size_t row);
+  Routine TakeLoop(Ref<PlayerController> player);
+  Routine OnTake(Ref<PlayerController> player, std::size_t row);
+
+  FactoryKind kind_;
+};
+
+}  // namespace game
