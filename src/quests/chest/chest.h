@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/messages/message.h"
+#include "core/prelude.h"
+#include "core/save/quest_data.h"
+
+namespace game {
+
+class MecanimAnimationController;
+class PanelChest;
+
+/// A reward that stands in the world and offers itself when the player stops beside it.
+///
+/// Everything in it is paid and saved in one step. The icons that follow are only for show, so
+/// nothing is lost or paid twice when the game or the scene ends under them.
+class Chest : public Component, public IMessageHandle {
+ public:
+  static constexpr const char* kTemplate = "Chest";
+
+  /// A pooled chest in the level. No two chests may share a record.
+  static Chest& Spawn(std::shared_ptr<ChestData> contents, Vec2 position);
+
+  std::shared_ptr<ChestData> chestData = std::make_shared<ChestData>();
+  Ref<MecanimAnimationController> anim;
+  Ref<Collider> triggerCollider;
+  /// The payout has started.
+  bool isClaim = false;
+  bool isPlayerEnter = false;
+
+  void Handle(const Message& /*message*/) override { CheckPlayerStop(); }
+  void CheckPlayerStop();
+  void PlayAnimOpen();
+  /// Multiplies the coins and gems for an advert, and opens.
+  void PlayAnimOpenAds();
+  /// Called by the opening animation.
+  void ClaimReward();
+  void DelayInterAfterRW();
+
+  Routine DelayClaim();
+  /// Pays the experience icon by icon. The payout does not include it.
+  Routine ExpCor();
+
+ protected:
+  void OnEnable() override;
+
+ private:
+  void OnDisable() override;
+  void OnTriggerEnter(Collider& other) override;
+  void OnTriggerExit(Collider& other) override;
+  void OnApplicationPause(bool isPaused) override;
+
+  void Multiply();
+  void Pay();
+  Routine CoinCor();
+  Routine GemCor();
+  Routine EquipmentCor();
+  Routine BlueprintCor();
+  Routine DelayRecycle();
+  Routine FlyCurrency(std::string icon, int count, bool isSound);
+  void FlyIcon(const std::string& icon, bool isSound, KyrMessageType onArrival);
+
+  Ref<PanelChest> panel_;
+  bool isOpening_ = false;
+};
+
+/// Passes the opening animation's event on.
+class AnimChestEvent : public Component {
+ public:
+  Event<> openChest;
+
+  void Open() { openChest(); }
+};
+
+}  // namespace game
