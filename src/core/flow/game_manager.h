@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ class GameManager : public Singleton<GameManager>, public IMessageHandle {
   Ref<WorldController> worldController;
   Ref<BackpackController> backpackController;
   Ref<PlayerController> player;
+  std::span<const EquipmentScriptableObj> equipmentScriptableObjs;
+  std::span<const BlueprintScriptableObj> blueprintScriptableObjs;
   std::vector<MountScriptable> mountScriptables;
   /// A colour code for each tier.
   std::vector<std::string> colorString;

@@ -8,6 +8,9 @@
 
 namespace game {
 
+struct BlueprintScriptableObj;
+struct EquipmentScriptableObj;
+
 enum class Tier {
   Common,
   Rare,
@@ -44,6 +47,8 @@ struct EquipmentData {
   int level = 0;
   Tier tier = Tier::Common;
 
+  /// None when no definition has its id.
+  const EquipmentScriptableObj* GetScriptableObjEquipment() const;
   void Describe(Fields& field);
 };
 
@@ -51,6 +56,7 @@ struct BlueprintData {
   BlueprintType blueprintType = BlueprintType::BlueprintWeaponSword;
   int value = 0;
 
+  const BlueprintScriptableObj* GetScriptableObjBlueprint() const;
   void Describe(Fields& field);
 };
 
