@@ -1,0 +1,42 @@
+#pragma once
+
+#include "world/buildings/building.h"
+
+namespace game {
+
+/// Buys what the bag holds. Early in the game it takes everything from a player who stands still;
+/// later it opens a window in which the player chooses.
+class Market : public Building {
+ public:
+  /// Shown once it is built.
+  Ref<SceneObject> infoObj;
+  /// The signs for selling everything and for the window.
+  Ref<SceneObject> infoLeft;
+  Ref<SceneObject> infoLeftMul;
+
+  /// Coins for one item when everything is sold unasked.
+  static double ItemPrice(ItemType type);
+  /// Takes `amount` out of the bag, pays `unitPrice` for each and reports the sale.
+  static void Buy(ItemType type, int amount, double unitPrice, std::string_view reason);
+  using Building::CheckQuest;
+  static void CheckQuest(ItemType itemType, int value);
+
+  void UpgradeBtn() override;
+  void Init(std::shared_ptr<BuildingData> data) override;
+  void CheckIfEnough() override;
+  void CheckPlayerStop() override;
+
+  void SetupInfoObj();
+  void OnSell();
+  bool CheckCanGive() const;
+
+ private:
+  Routine SellEverything();
+  Routine SellStack(ItemType type);
+  void RemoveItemFromPlayer(ItemType type);
+  Routine NoticeEmptyBag();
+
+  RoutineHandle chekcShowNotiCor_;
+};
+
+}  // namespace game
