@@ -50,6 +50,7 @@ class ObjectPool : public Singleton<ObjectPool> {
   static void RecycleAll(const PoolTemplate* source = nullptr);
 
   static bool IsSpawned(const SceneObject& object);
+  // Without a template, these four concern every template.
   static Objects GetPooled(const PoolTemplate* source);
   static Objects GetSpawned(const PoolTemplate* source);
   static int CountPooled(const PoolTemplate* source);

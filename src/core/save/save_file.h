@@ -27,7 +27,7 @@ class SaveFile {
   void Save(const GameData& data, Files::Durability durability);
 
  private:
-  void SetAsideIfUnreadable();
+  bool TrySetAside();
 
   std::string path_;
   std::string key_;

@@ -5,6 +5,7 @@
 namespace game {
 
 struct Constant {
+  static constexpr int kFrameRate = 60;
   static constexpr TimeSpan kMinute = 60;
 
   /// 2024-01-01 00:00 on the local clock, from which stored times count.

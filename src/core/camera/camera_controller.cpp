@@ -1,0 +1,102 @@
+#include "core/camera/camera_controller.h"
+
+
+#include "core/messages/message_manager.h"
+#include "core/ui/anim_triggers.h"
+#include "core/ui/panel_manager.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+
+namespace game {
+namespace {
+
+/// In pixels. A touch that moves farther is a drag.
+constexpr float kTapTolerance = 0.3f;
+
+SceneObject* ButtonAt(Vec2 pixel) {
+  Collider* collider = Physics::Pick(Camera::ScreenToWorld(pixel), OnclickObj::kTag);
+  return collider ? &collider->Object() : nullptr;
+}
+
+}  // namespace
+
+Vec2 CameraController::WorldToOverlay(Vec2 position) { return ScreenToOverlay(Camera::WorldToScreen(position)); }
+
+Vec2 CameraController::ScreenToOverlay(Vec2 position) {
+  if (!overlayRect_) InitConstantCanvas();
+  const Vec2 half = Screen::Size() / 2.f;
+  return position - overlayRect_->WorldRect().Centre() + Vec2(std::floor(half.x), std::floor(half.y));
+}
+
+void CameraController::InitConstantCanvas() {
+  SceneObject& canvas = AddScreenCanvas(*Object().Parent(), "Constant Pixel Canvas", 0, ScaleMode::ConstantPixelSize);
+  overlayRect_ = RectTransform::Of(canvas);
+}
+
+void CameraController::MoveCam(SceneObject& target, Ref<SpriteRenderer> outlinable, float time, Callback<> callback) {
+  if (std::exchange(isCamMoving_, true)) return;
+  if (outlinable) outlinable->SetEnabled(true);
+  tutvcam->Object().SetPosition(target.Position());
+  tutvcam->SetEnabled(true);
+  StartRoutine(ComeBack(std::move(outlinable), time, std::move(callback)));
+}
+
+Routine CameraController::ComeBack(Ref<SpriteRenderer> outlinable, float time, Callback<> callback) {
+  co_await RealSeconds(time);
+  tutvcam->SetEnabled(false);
+  co_await RealSeconds(time / 2);
+  isCamMoving_ = false;
+  if (outlinable) outlinable->SetEnabled(false);
+  callback();
+}
+
+void CameraController::ChangeCam(std::string_view camName) {
+  if (camName != "player" && camName != "harvest") return;
+  playervcam->SetEnabled(camName == "player");
+  harvestvcam->SetEnabled(camName == "harvest");
+}
+
+void CameraController::Update() {
+  for (const Touch& touch : Input::Touches()) {
+    if (touch.phase == TouchPhase::Began && !BeginTouch(touch)) return;
+    if (touch.phase == TouchPhase::Ended && !EndTouch(touch)) return;
+    if (touch.phase == TouchPhase::Moved && Distance(initialTouchPosition_, touch.position) > kTapTolerance) {
+      isTouched_ = false;
+    }
+  }
+}
+
+bool CameraController::BeginTouch(const Touch& touch) {
+  isTouched_ = true;
+  initialTouchPosition_ = touch.position;
+  SceneObject* pressed = ButtonAt(touch.position);
+  if (!pressed) return true;
+  if (PanelManager::Instance().IsWindowOpen()) return false;
+
+  buttonAnim_ = pressed->Find<ButtonAnim>();
+  if (buttonAnim_) {
+    buttonAnim_->PlayAnimBtn();
+    isJoystickHidden_ = true;
+    Send(KyrMessageType::OnHideJoysticks);
+  }
+  return true;
+}
+
+bool CameraController::EndTouch(const Touch& touch) {
+  if (SceneObject* tapped = isTouched_ ? ButtonAt(touch.position) : nullptr) {
+    if (PanelManager::Instance().IsWindowOpen()) return false;
+    if (OnclickObj* button = tapped->Find<OnclickObj>()) button->OnClick();
+  }
+  if (const auto pressed = std::exchange(buttonAnim_, nullptr)) pressed->PlayAnimRelease();
+  if (std::exchange(isJoystickHidden_, false)) Send(KyrMessageType::OnShowJoysticks);
+  isTouched_ = false;
+  return true;
+}
+
+}  // namespace game

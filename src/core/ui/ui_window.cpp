@@ -1,0 +1,64 @@
+#include "core/ui/ui_window.h"
+
+
+#include "core/audio/audio_manager.h"
+#include "core/messages/message_manager.h"
+#include "core/ui/anim_triggers.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
+
+namespace game {
+namespace {
+
+constexpr float kClosingSeconds = 0.2f;
+constexpr float kScrollDelay = 1;
+
+}  // namespace
+
+void UIWindow::Start() {
+  if (window) uIPanelAnim_ = window->Find<UIPanelAnim>();
+  if (!isClosing_) OnShow();
+}
+
+void UIWindow::OnShow() {
+  Subscribe(*this, {KyrMessageType::OnUpdateEnoughPrice});
+  if (closeBtn) closeBtn->onClick.AddListener(*this, [this] { Hide(); });
+  if (adsBtn) adsBtn->onClick.AddListener(*this, [this] { BtnAds(); });
+  if (uIPanelAnim_ && scrollRect) {
+    DelayedCall(*scrollRect, kScrollDelay, [view = scrollRect] { view->SetEnabled(true); }, Clock::Real);
+  }
+}
+
+void UIWindow::Handle(const Message& message) {
+  if (message.type == KyrMessageType::OnUpdateEnoughPrice) UpdateBtn();
+}
+
+void UIWindow::Hide() {
+  if (isClosing_) return;
+  SetClosing(true);
+  MessageManager::Instance().RemoveSubcriber(KyrMessageType::OnUpdateEnoughPrice, *this);
+  PlaySound("Back UI");
+  if (!uIPanelAnim_) return Close();
+  uIPanelAnim_->PlayAnimClose();
+  DelayedCall(*this, kClosingSeconds, [this] { Close(); }, Clock::Real);
+}
+
+void UIWindow::SetClosing(bool isClosing) {
+  isClosing_ = isClosing;
+  CanvasGroup* group = Object().Find<CanvasGroup>();
+  (group ? *group : Object().Add<CanvasGroup>()).interactable = !isClosing;
+}
+
+void UIWindow::Close() {
+  if (!justHide) return Object().Destroy();
+  Object().SetActive(false);
+  SetClosing(false);
+}
+
+void UIWindow::BtnAds() {}
+
+void NotificationPanel::SetupPanel(std::string content) { txtcontent->SetTerm(std::move(content)); }
+
+}  // namespace game
