@@ -1,6 +1,5 @@
 #include "core/audio/audio_manager.h"
 
-
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -17,7 +16,8 @@ constexpr float kFadeSeconds = 1;
 bool IsOn(std::string_view key) { return Preferences::GetInt(key, 1) == 1; }
 
 void LoadClip(std::string address, AudioManager::ClipCallback onLoaded) {
-  Assets::LoadAsync<const AudioClip*>([address = std::move(address)] { return AudioClip::Load(address); }, std::move(onLoaded));
+  Assets::LoadAsync<const AudioClip*>(
+      [address = std::move(address)] { return AudioClip::Load(address); }, std::move(onLoaded));
 }
 
 void Discard(AudioSource& loop) {
@@ -39,7 +39,9 @@ void AudioManager::Initialize() {
 }
 
 AudioSource& AudioManager::AddSource(std::string name) {
-  return Object().Instantiate(std::move(name), [](SceneObject& object) { object.Add<AudioSource>(); }).Get<AudioSource>();
+  return Object()
+      .Instantiate(std::move(name), [](SceneObject& object) { object.Add<AudioSource>(); })
+      .Get<AudioSource>();
 }
 
 bool AudioManager::Music() { return IsOn(kMusicKey); }
@@ -66,11 +68,13 @@ void AudioManager::GetSoundByAddress(std::string_view id, ClipCallback onLoadCom
   LoadClip(fmt::format("Sound/{}.ogg", id), std::move(onLoadComplete));
 }
 
-void AudioManager::GetSoundCharacterFootstepByAddress(std::string_view id, ClipCallback onLoadComplete) {
+void AudioManager::GetSoundCharacterFootstepByAddress(std::string_view id,
+                                                      ClipCallback onLoadComplete) {
   LoadClip(fmt::format("Sound/CharacterFootsteps/{}.wav", id), std::move(onLoadComplete));
 }
 
-void AudioManager::GetSoundEnemyFootstepByAddress(std::string_view id, ClipCallback onLoadComplete) {
+void AudioManager::GetSoundEnemyFootstepByAddress(std::string_view id,
+                                                  ClipCallback onLoadComplete) {
   LoadClip(fmt::format("Sound/MediumMonsterFootsteps/{}.wav", id), std::move(onLoadComplete));
 }
 
@@ -138,7 +142,9 @@ void AudioManager::FadeLoops(float volume) {
 // A new fade replaces the last, and with it a stop that was to follow.
 void AudioManager::FadeMusic(float volume, Ease ease) {
   musicFade_.Kill();
-  musicFade_ = TweenField(*musicSource_, musicSource_->volume, volume, kFadeSeconds).SetEase(ease).SetClock(Clock::Real);
+  musicFade_ = TweenField(*musicSource_, musicSource_->volume, volume, kFadeSeconds)
+                   .SetEase(ease)
+                   .SetClock(Clock::Real);
 }
 
 void AudioManager::FadeAndStopMusic() {
@@ -148,10 +154,13 @@ void AudioManager::FadeAndStopMusic() {
 
 void PlaySound(std::string_view id) {
   AudioManager& audio = AudioManager::Instance();
-  AudioManager::GetSoundByAddress(id, {audio, [&audio](const AudioClip* clip) { audio.PlaySfx(clip); }});
+  AudioManager::GetSoundByAddress(
+      id, {audio, [&audio](const AudioClip* clip) { audio.PlaySfx(clip); }});
 }
 
-void PlaySound(std::string_view id, AudioSource& source) { AudioManager::GetSoundByAddress(id, PlayOn(source)); }
+void PlaySound(std::string_view id, AudioSource& source) {
+  AudioManager::GetSoundByAddress(id, PlayOn(source));
+}
 
 AudioManager::ClipCallback PlayOn(AudioSource& source) {
   const auto play = [&source](const AudioClip* clip) {

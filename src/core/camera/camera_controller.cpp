@@ -1,6 +1,5 @@
 #include "core/camera/camera_controller.h"
 
-
 #include "core/messages/message_manager.h"
 #include "core/ui/anim_triggers.h"
 #include "core/ui/panel_manager.h"
@@ -26,20 +25,25 @@ SceneObject* ButtonAt(Vec2 pixel) {
 
 }  // namespace
 
-Vec2 CameraController::WorldToOverlay(Vec2 position) { return ScreenToOverlay(Camera::WorldToScreen(position)); }
+Vec2 CameraController::WorldToOverlay(Vec2 position) {
+  return ScreenToOverlay(Camera::WorldToScreen(position));
+}
 
 Vec2 CameraController::ScreenToOverlay(Vec2 position) {
   if (!overlayRect_) InitConstantCanvas();
   const Vec2 half = Screen::Size() / 2.f;
-  return position - overlayRect_->WorldRect().Centre() + Vec2(std::floor(half.x), std::floor(half.y));
+  return position - overlayRect_->WorldRect().Centre() +
+         Vec2(std::floor(half.x), std::floor(half.y));
 }
 
 void CameraController::InitConstantCanvas() {
-  SceneObject& canvas = AddScreenCanvas(*Object().Parent(), "Constant Pixel Canvas", 0, ScaleMode::ConstantPixelSize);
+  SceneObject& canvas =
+      AddScreenCanvas(*Object().Parent(), "Constant Pixel Canvas", 0, ScaleMode::ConstantPixelSize);
   overlayRect_ = RectTransform::Of(canvas);
 }
 
-void CameraController::MoveCam(SceneObject& target, Ref<SpriteRenderer> outlinable, float time, Callback<> callback) {
+void CameraController::MoveCam(SceneObject& target, Ref<SpriteRenderer> outlinable, float time,
+                               Callback<> callback) {
   if (std::exchange(isCamMoving_, true)) return;
   if (outlinable) outlinable->SetEnabled(true);
   tutvcam->Object().SetPosition(target.Position());
@@ -47,7 +51,8 @@ void CameraController::MoveCam(SceneObject& target, Ref<SpriteRenderer> outlinab
   StartRoutine(ComeBack(std::move(outlinable), time, std::move(callback)));
 }
 
-Routine CameraController::ComeBack(Ref<SpriteRenderer> outlinable, float time, Callback<> callback) {
+Routine CameraController::ComeBack(Ref<SpriteRenderer> outlinable, float time,
+                                   Callback<> callback) {
   co_await RealSeconds(time);
   tutvcam->SetEnabled(false);
   co_await RealSeconds(time / 2);
@@ -66,7 +71,8 @@ void CameraController::Update() {
   for (const Touch& touch : Input::Touches()) {
     if (touch.phase == TouchPhase::Began && !BeginTouch(touch)) return;
     if (touch.phase == TouchPhase::Ended && !EndTouch(touch)) return;
-    if (touch.phase == TouchPhase::Moved && Distance(initialTouchPosition_, touch.position) > kTapTolerance) {
+    if (touch.phase == TouchPhase::Moved &&
+        Distance(initialTouchPosition_, touch.position) > kTapTolerance) {
       isTouched_ = false;
     }
   }

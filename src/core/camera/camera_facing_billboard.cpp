@@ -1,6 +1,5 @@
 #include "core/camera/camera_facing_billboard.h"
 
-
 #include "core/messages/message_manager.h"
 #include "engine/render/camera.h"
 

@@ -10,7 +10,8 @@ void DataFactory::Awake() {
   deviceIds_ = Content<DeviceID>();
   levelexps_ = Assets::ReadRecord<LevelExp>("json/levels_config.json");
   accountLevelexps_ = Assets::ReadRecord<LevelExp>("json/levels_account_config.json");
-  upgradeEquipmentCost_ = Assets::ReadRecord<UpgradeEquipmentCost>("json/upgrade_equipment_config.json");
+  upgradeEquipmentCost_ =
+      Assets::ReadRecord<UpgradeEquipmentCost>("json/upgrade_equipment_config.json");
 }
 
 bool DataFactory::CheckDeviceId(std::string_view id) const {
@@ -46,9 +47,7 @@ void AdsConfig::Describe(Fields& field) {
   field("remuse_ads", remuse_ads);
 }
 
-void DeviceID::Describe(Fields& field) {
-  field("deviceId", deviceId);
-}
+void DeviceID::Describe(Fields& field) { field("deviceId", deviceId); }
 
 void BuildVersion::Describe(Fields& field) {
   field("forceUpdate", forceUpdate);

@@ -1,6 +1,5 @@
 #include "core/config/settings.h"
 
-
 #include "engine/assets/assets.h"
 #include "engine/storage/files.h"
 

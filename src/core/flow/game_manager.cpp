@@ -1,6 +1,5 @@
 #include "core/flow/game_manager.h"
 
-
 #include "core/messages/message_manager.h"
 #include "core/save/data_controller.h"
 #include "core/utils/utils.h"
@@ -12,7 +11,8 @@ namespace game {
 using enum KyrMessageType;
 
 void GameManager::OnEnable() {
-  Subscribe(*this, {OnGameStart, OnUnFreezePlayer, OnFreezePlayer, OnHideJoysticks, OnShowJoysticks});
+  Subscribe(*this,
+            {OnGameStart, OnUnFreezePlayer, OnFreezePlayer, OnHideJoysticks, OnShowJoysticks});
 }
 
 void GameManager::OnDisable() { Unsubscribe(*this); }
@@ -36,11 +36,8 @@ void GameManager::Handle(const Message& message) {
       JoyStickPanel->canvasGroup->SetAlpha(0);
       break;
     case OnUnFreezePlayer:
-    case OnShowJoysticks:
-      JoyStickPanel->canvasGroup->SetAlpha(1);
-      break;
-    default:
-      break;
+    case OnShowJoysticks: JoyStickPanel->canvasGroup->SetAlpha(1); break;
+    default: break;
   }
 }
 

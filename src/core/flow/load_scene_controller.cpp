@@ -1,6 +1,5 @@
 #include "core/flow/load_scene_controller.h"
 
-
 #include "engine/tween/tween.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"

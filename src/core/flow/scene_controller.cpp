@@ -1,6 +1,5 @@
 #include "core/flow/scene_controller.h"
 
-
 #include "core/audio/audio_manager.h"
 #include "core/flow/load_scene_controller.h"
 #include "core/timing/constant.h"
@@ -36,11 +35,13 @@ Routine SceneController::EnterWorld() {
   LoadScene(kWorldScene);
 }
 
-void SceneController::LoadScene(std::string sceneName, bool isCurrentAddressable, bool isNextAddressable) {
+void SceneController::LoadScene(std::string sceneName, bool isCurrentAddressable,
+                                bool isNextAddressable) {
   constexpr Pace kUsual{.beforeUnload = 0, .poll = kPoll, .fadeOut = 0.5};
   constexpr Pace kAddressed{.beforeUnload = 0.5, .poll = 0.06, .fadeOut = 1};
   if (isCurrentAddressable) {
-    if (isNextAddressable) StartRoutine(SwitchBehindLoadingScreen(std::move(sceneName), kAddressed));
+    if (isNextAddressable)
+      StartRoutine(SwitchBehindLoadingScreen(std::move(sceneName), kAddressed));
   } else if (isNextAddressable) {
     StartRoutine(TakeTurn(SwitchDirectly(std::move(sceneName))));
   } else {
@@ -48,7 +49,9 @@ void SceneController::LoadScene(std::string sceneName, bool isCurrentAddressable
   }
 }
 
-void SceneController::LoadSceneInstantly(std::string sceneName) { Scenes::LoadAlone(std::move(sceneName)); }
+void SceneController::LoadSceneInstantly(std::string sceneName) {
+  Scenes::LoadAlone(std::move(sceneName));
+}
 
 Routine SceneController::TakeTurn(Routine sceneSwitch) {
   while (!canLoadScene_) co_await RealSeconds(kPoll);
@@ -60,7 +63,8 @@ Routine SceneController::TakeTurn(Routine sceneSwitch) {
 Routine SceneController::SwitchBehindLoadingScreen(std::string sceneName, Pace pace) {
   const std::string oldScene = Scenes::Active().name;
   co_await Await(Scenes::Load(kLoadingScene), pace.poll);
-  const Ref<LoadSceneController> view = Scenes::Root().Child(kLoadingScene).Get<LoadSceneController>();
+  const Ref<LoadSceneController> view =
+      Scenes::Root().Child(kLoadingScene).Get<LoadSceneController>();
   if (pace.beforeUnload > 0) co_await RealSeconds(pace.beforeUnload);
 
   const SceneOperation unload = Scenes::Unload(oldScene);

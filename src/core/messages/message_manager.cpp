@@ -1,7 +1,5 @@
 #include "core/messages/message_manager.h"
 
-
-
 namespace game {
 namespace {
 
@@ -21,9 +19,10 @@ struct Delivery {
 
 void MessageManager::AddSubcriber(KyrMessageType type, const Subscriber& subscriber) {
   std::vector<Subscriber>& subscribers = subcribers_[type].subscribers;
-  const bool isListed = std::any_of(subscribers.begin(), subscribers.end(), [&](const Subscriber& other) {
-    return other.handle == subscriber.handle && IsPresent(other);
-  });
+  const bool isListed =
+      std::any_of(subscribers.begin(), subscribers.end(), [&](const Subscriber& other) {
+        return other.handle == subscriber.handle && IsPresent(other);
+      });
   if (!isListed) subscribers.push_back(subscriber);
 }
 

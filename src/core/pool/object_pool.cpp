@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
-
 namespace game {
 
 ObjectPool& ObjectPool::Instance() {
   if (!FindInstance()) {
-    Scenes::Persistent().Instantiate("ObjectPool", [](SceneObject& object) { object.Add<ObjectPool>(); });
+    Scenes::Persistent().Instantiate("ObjectPool",
+                                     [](SceneObject& object) { object.Add<ObjectPool>(); });
   }
   return Singleton::Instance();
 }
@@ -57,7 +57,8 @@ SceneObject& ObjectPool::TakeOrMake(const PoolTemplate& source) {
   return Make(source);
 }
 
-SceneObject* ObjectPool::Spawn(const PoolTemplate* source, SceneObject* parent, Vec2 position, float rotation) {
+SceneObject* ObjectPool::Spawn(const PoolTemplate* source, SceneObject* parent, Vec2 position,
+                               float rotation) {
   if (!source) return nullptr;
   ObjectPool& pool = Instance();
   SceneObject& object = pool.TakeOrMake(*source);
@@ -72,7 +73,8 @@ SceneObject* ObjectPool::Spawn(const PoolTemplate* source, SceneObject* parent, 
   return &object;
 }
 
-SceneObject* ObjectPool::Spawn(std::string_view name, SceneObject* parent, Vec2 position, float rotation) {
+SceneObject* ObjectPool::Spawn(std::string_view name, SceneObject* parent, Vec2 position,
+                               float rotation) {
   const PoolTemplate* source = GetTemplateByName(name);
   if (source) {
     Log("spawn");
@@ -85,7 +87,8 @@ SceneObject* ObjectPool::Spawn(std::string_view name, SceneObject* parent, Vec2 
 void ObjectPool::Recycle(SceneObject& object) {
   ObjectPool& pool = Instance();
   auto& loans = pool.spawnedObjects_;
-  const auto loan = std::find_if(loans.begin(), loans.end(), [&object](const Loan& other) { return other.object == &object; });
+  const auto loan = std::find_if(loans.begin(), loans.end(),
+                                 [&object](const Loan& other) { return other.object == &object; });
   if (loan == loans.end()) return object.Destroy();
 
   const PoolTemplate* source = loan->source;
@@ -125,9 +128,13 @@ ObjectPool::Objects ObjectPool::GetSpawned(const PoolTemplate* source) {
   return objects;
 }
 
-int ObjectPool::CountPooled(const PoolTemplate* source) { return static_cast<int>(GetPooled(source).size()); }
+int ObjectPool::CountPooled(const PoolTemplate* source) {
+  return static_cast<int>(GetPooled(source).size());
+}
 
-int ObjectPool::CountSpawned(const PoolTemplate* source) { return static_cast<int>(GetSpawned(source).size()); }
+int ObjectPool::CountSpawned(const PoolTemplate* source) {
+  return static_cast<int>(GetSpawned(source).size());
+}
 
 int ObjectPool::CountAllPooled() { return CountPooled(nullptr); }
 

@@ -1,6 +1,5 @@
 #include "core/save/data_controller.h"
 
-
 #include "core/config/settings.h"
 #include "core/messages/message_manager.h"
 #include "core/timing/constant.h"

@@ -1,6 +1,5 @@
 #include "core/save/equipment_data.h"
 
-
 namespace game {
 
 void EquipmentData::Describe(Fields& field) {

@@ -1,6 +1,5 @@
 #include "core/save/game_data.h"
 
-
 namespace game {
 
 void Collectible::Describe(Fields& field) {
@@ -8,9 +7,7 @@ void Collectible::Describe(Fields& field) {
   field("amount", amount);
 }
 
-void Collectibles::Describe(Fields& field) {
-  field("collectibles", collectibles);
-}
+void Collectibles::Describe(Fields& field) { field("collectibles", collectibles); }
 
 void AIWorkerStat::Describe(Fields& field) {
   field("levelTool", levelTool);
@@ -30,9 +27,7 @@ void GatchaChestData::Describe(Fields& field) {
   field("epicSChestOpenNumber", epicSChestOpenNumber);
 }
 
-void ItemDailyData::Describe(Fields& field) {
-  field("state", state);
-}
+void ItemDailyData::Describe(Fields& field) { field("state", state); }
 
 void ShopData::Describe(Fields& field) {
   field("boxOffer", boxOffer);

@@ -1,10 +1,10 @@
 #include "core/save/items_data.h"
 
-
 namespace game {
 
 ItemsData* FindStack(std::vector<ItemsData>& stacks, ItemType type) {
-  const auto stack = std::find_if(stacks.begin(), stacks.end(), [type](const ItemsData& other) { return other.type == type; });
+  const auto stack = std::find_if(stacks.begin(), stacks.end(),
+                                  [type](const ItemsData& other) { return other.type == type; });
   return stack == stacks.end() ? nullptr : &*stack;
 }
 

@@ -1,6 +1,5 @@
 #include "core/save/player_storage.h"
 
-
 namespace game {
 
 void MineralData::Describe(Fields& field) {
@@ -22,13 +21,9 @@ void BuildingData::Describe(Fields& field) {
   field("listItemRequire", listItemRequire);
 }
 
-void ListItemData::Describe(Fields& field) {
-  field("list", list);
-}
+void ListItemData::Describe(Fields& field) { field("list", list); }
 
-void ListItemDataList::Describe(Fields& field) {
-  field("list", list);
-}
+void ListItemDataList::Describe(Fields& field) { field("list", list); }
 
 void ShipData::Describe(Fields& field) {
   field("id", id);

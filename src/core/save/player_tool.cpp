@@ -1,6 +1,5 @@
 #include "core/save/player_tool.h"
 
-
 namespace game {
 
 void PlayerTool::Describe(Fields& field) {

@@ -1,6 +1,5 @@
 #include "core/save/quest_data.h"
 
-
 namespace game {
 
 ChestData ChestData::Copy() const {

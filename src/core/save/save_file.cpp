@@ -1,6 +1,5 @@
 #include "core/save/save_file.h"
 
-
 #include "core/utils/utils.h"
 
 namespace game {

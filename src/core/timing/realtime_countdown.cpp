@@ -1,6 +1,5 @@
 #include "core/timing/realtime_countdown.h"
 
-
 #include "core/save/data_controller.h"
 
 namespace game {

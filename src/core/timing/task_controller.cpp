@@ -1,7 +1,5 @@
 #include "core/timing/task_controller.h"
 
-
-
 namespace game {
 
 Routine ComponentCore::DelayAction(std::function<void()> action, Wait delay) {

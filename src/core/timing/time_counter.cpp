@@ -1,7 +1,5 @@
 #include "core/timing/time_counter.h"
 
-
-
 namespace game {
 
 void TimeCounter::StartCounting(int totalSeconds, int endSeconds) {

@@ -1,13 +1,16 @@
 #include "core/timing/timer.h"
 
-
-
 namespace game {
 
 Timer::Timer(float seconds, Callback<> onComplete, Callback<float> onUpdate, bool loops,
              bool useRealTime, const Component* autoDestroyOwner)
-    : duration(seconds), isLooped(loops), usesRealTime(useRealTime), onComplete_(std::move(onComplete)),
-      onUpdate_(std::move(onUpdate)), autoDestroyOwner_(autoDestroyOwner), hasAutoDestroyOwner_(autoDestroyOwner != nullptr) {}
+    : duration(seconds),
+      isLooped(loops),
+      usesRealTime(useRealTime),
+      onComplete_(std::move(onComplete)),
+      onUpdate_(std::move(onUpdate)),
+      autoDestroyOwner_(autoDestroyOwner),
+      hasAutoDestroyOwner_(autoDestroyOwner != nullptr) {}
 
 void Timer::Cancel() {
   if (isDone()) return;
@@ -46,9 +49,11 @@ void Timer::Update() {
   }
 }
 
-std::shared_ptr<Timer> TimerManager::Register(float duration, Callback<> onComplete, Callback<float> onUpdate, bool isLooped,
-                                  bool useRealTime, const Component* autoDestroyOwner) {
-  auto timer = std::make_shared<Timer>(duration, std::move(onComplete), std::move(onUpdate), isLooped, useRealTime, autoDestroyOwner);
+std::shared_ptr<Timer> TimerManager::Register(float duration, Callback<> onComplete,
+                                              Callback<float> onUpdate, bool isLooped,
+                                              bool useRealTime, const Component* autoDestroyOwner) {
+  auto timer = std::make_shared<Timer>(duration, std::move(onComplete), std::move(onUpdate),
+                                       isLooped, useRealTime, autoDestroyOwner);
   RegisterTimer(timer);
   return timer;
 }
@@ -86,7 +91,8 @@ void TimerManager::Update() {
 }
 
 bool TimerManager::Holds(const Timer& timer) const {
-  return std::any_of(timers_.begin(), timers_.end(), [&timer](const auto& held) { return held.get() == &timer; });
+  return std::any_of(timers_.begin(), timers_.end(),
+                     [&timer](const auto& held) { return held.get() == &timer; });
 }
 
 }  // namespace game

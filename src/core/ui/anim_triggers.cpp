@@ -1,6 +1,5 @@
 #include "core/ui/anim_triggers.h"
 
-
 #include "engine/animation/animator.h"
 #include "engine/ui/button.h"
 

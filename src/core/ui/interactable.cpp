@@ -1,6 +1,5 @@
 #include "core/ui/interactable.h"
 
-
 #include "engine/tween/tween.h"
 #include "engine/ui/widget.h"
 

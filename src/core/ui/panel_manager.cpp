@@ -1,6 +1,5 @@
 #include "core/ui/panel_manager.h"
 
-
 #include "engine/ui/rect_transform.h"
 
 namespace game {

@@ -1,6 +1,5 @@
 #include "core/ui/price_button.h"
 
-
 #include "core/utils/number_format.h"
 #include "core/visuals/sprite_controller.h"
 #include "engine/ui/image.h"

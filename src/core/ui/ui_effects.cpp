@@ -1,8 +1,7 @@
 #include "core/ui/ui_effects.h"
 
-
+#include "engine/render/line_renderer.h"
 #include "engine/render/screen.h"
-#include "engine/render/trail_renderer.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -40,7 +39,8 @@ void TweenScaleAppear::OnEnable() {
 }
 
 void SMovingBG::Update() {
-  Object().Get<Image>().tileOffset += Vec2(horizontalSpeed, verticalSpeed + verticalOffset) * Time::Delta();
+  Object().Get<Image>().tileOffset +=
+      Vec2(horizontalSpeed, verticalSpeed + verticalOffset) * Time::Delta();
 }
 
 void ResetTrail::OnEnable() { Object().Get<TrailRenderer>().Clear(); }

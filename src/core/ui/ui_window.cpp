@@ -1,6 +1,5 @@
 #include "core/ui/ui_window.h"
 
-
 #include "core/audio/audio_manager.h"
 #include "core/messages/message_manager.h"
 #include "core/ui/anim_triggers.h"
@@ -27,7 +26,8 @@ void UIWindow::OnShow() {
   if (closeBtn) closeBtn->onClick.AddListener(*this, [this] { Hide(); });
   if (adsBtn) adsBtn->onClick.AddListener(*this, [this] { BtnAds(); });
   if (uIPanelAnim_ && scrollRect) {
-    DelayedCall(*scrollRect, kScrollDelay, [view = scrollRect] { view->SetEnabled(true); }, Clock::Real);
+    DelayedCall(
+        *scrollRect, kScrollDelay, [view = scrollRect] { view->SetEnabled(true); }, Clock::Real);
   }
 }
 

@@ -7,7 +7,8 @@
 
 namespace game {
 
-std::vector<glm::vec3> MonoUtility::CreateListOfCirclePos(float radius, int numberOfPosition, glm::vec3 offset) {
+std::vector<glm::vec3> MonoUtility::CreateListOfCirclePos(float radius, int numberOfPosition,
+                                                          glm::vec3 offset) {
   std::vector<glm::vec3> positions;
   for (int i = 0; i < numberOfPosition; ++i) {
     const float angle = 2 * kPi * static_cast<float>(i) / static_cast<float>(numberOfPosition);
@@ -23,7 +24,9 @@ void MonoUtility::SetTimeScale(float timeScaleValue, std::string_view origion) {
 
 bool MonoUtility::GetTrueByRate(int rate) { return rate >= 100 || rate >= Random::Range(1, 101); }
 
-bool MonoUtility::GetTrueByRate(float rate) { return rate >= 100 || rate >= Random::Range(0.1f, 100.f); }
+bool MonoUtility::GetTrueByRate(float rate) {
+  return rate >= 100 || rate >= Random::Range(0.1f, 100.f);
+}
 
 Vec2 MonoUtility::CalculateOrthoCameraSize() { return Camera::View().Size(); }
 
@@ -40,7 +43,8 @@ std::vector<int> MonoUtility::ResolveData(std::string_view dataString) {
   return numbers;
 }
 
-std::vector<std::vector<int>> MonoUtility::ResolveData(const std::vector<std::string>& dataStrings) {
+std::vector<std::vector<int>> MonoUtility::ResolveData(
+    const std::vector<std::string>& dataStrings) {
   std::vector<std::vector<int>> rows;
   for (const std::string& dataString : dataStrings) rows.push_back(ResolveData(dataString));
   return rows;

@@ -1,6 +1,7 @@
 #include "core/utils/number_format.h"
 
 #include <fmt/core.h>
+
 #include <array>
 
 #include "engine/base/math.h"

@@ -26,9 +26,13 @@ ExpResult Utils::ComputeLevel(float exp, const std::vector<float>& thresholds) {
   return {static_cast<int>(next - thresholds.begin()) + 1, exp - start, *next - start};
 }
 
-ExpResult Utils::ComputeLevelByExp(float exp) { return ComputeLevel(exp, DataFactory::Instance().GetLevelExp()); }
+ExpResult Utils::ComputeLevelByExp(float exp) {
+  return ComputeLevel(exp, DataFactory::Instance().GetLevelExp());
+}
 
-ExpResult Utils::ComputeLevelAccountByExp(float exp) { return ComputeLevel(exp, DataFactory::Instance().GetAccountLevelExp()); }
+ExpResult Utils::ComputeLevelAccountByExp(float exp) {
+  return ComputeLevel(exp, DataFactory::Instance().GetAccountLevelExp());
+}
 
 double Utils::ConvertToUnixTime(DateTime time) { return time - kYear2000; }
 
@@ -43,7 +47,8 @@ int Utils::GetSeconds(TimeSpan totalSeconds) { return Truncate(totalSeconds) % 6
 std::string Utils::FormatTime(int timeMinute) { return FormatTimeSecond(timeMinute * 60.0); }
 
 std::string Utils::FormatTimeSecond(TimeSpan timeSecond) {
-  const std::string rest = fmt::format("{:02}:{:02}", GetMinutes(timeSecond), GetSeconds(timeSecond));
+  const std::string rest =
+      fmt::format("{:02}:{:02}", GetMinutes(timeSecond), GetSeconds(timeSecond));
   const int hours = GetHours(timeSecond);
   return hours == 0 ? rest : fmt::format("{}:{}", hours, rest);
 }
@@ -78,7 +83,8 @@ std::string Utils::XOROperator(std::string_view input, std::string_view key) {
 }
 
 std::string Utils::GenerateRandomString(int length) {
-  constexpr std::string_view kAlphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVXYZabcdefghijklmnopqrstuvwxyz-._";
+  constexpr std::string_view kAlphabet =
+      "0123456789ABCDEFGHIJKLMNOPQRSTUVXYZabcdefghijklmnopqrstuvwxyz-._";
   constexpr std::size_t kBytesAtATime = 16;
   if (length <= 0) throw std::invalid_argument("Expected nonce to have positive length");
   std::string nonce;
@@ -90,14 +96,18 @@ std::string Utils::GenerateRandomString(int length) {
   return nonce.substr(0, length);
 }
 
-std::string Utils::GenerateSHA256NonceFromRawNonce(std::string_view rawNonce) { return Sha256Hex(rawNonce); }
+std::string Utils::GenerateSHA256NonceFromRawNonce(std::string_view rawNonce) {
+  return Sha256Hex(rawNonce);
+}
 
 Color Utils::GetTagColor(std::string_view hex) { return Color::Parse(hex).value_or(Color()); }
 
 void Utils::GetColumnandrow(const GridLayout& glg, int& column, int& row) {
   const auto& cells = glg.Object().Children();
   const auto height = [](const auto& cell) { return (cell->Anchor() + cell->LocalPosition()).y; };
-  const auto secondRow = std::find_if(cells.begin(), cells.end(), [&](const auto& cell) { return height(cell) != height(cells.front()); });
+  const auto secondRow = std::find_if(cells.begin(), cells.end(), [&](const auto& cell) {
+    return height(cell) != height(cells.front());
+  });
   column = static_cast<int>(secondRow - cells.begin());
   row = cells.empty() ? 0 : secondRow == cells.end() ? 1 : 2;
 }

@@ -1,6 +1,5 @@
 #include "core/visuals/bubble_text.h"
 
-
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 

@@ -1,8 +1,8 @@
 #include "core/visuals/damage_popup.h"
 
-
 #include "core/flow/game_manager.h"
 #include "core/pool/object_pool.h"
+#include "engine/base/service.h"
 #include "engine/time/random.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
@@ -25,14 +25,16 @@ struct PopupOrder {
 
 }  // namespace
 
-DamagePopup& DamagePopup::Create(Vec2 position, int damageAmount, bool isCriticalHit, bool isHitPlayer) {
+DamagePopup& DamagePopup::Create(Vec2 position, int damageAmount, bool isCriticalHit,
+                                 bool isHitPlayer) {
   auto& popup = SpawnPooled<DamagePopup>("DamagePopup", PropContainer(), position);
   popup.Setup(damageAmount, isCriticalHit, isHitPlayer);
   return popup;
 }
 
 void DamagePopup::Setup(int damageAmount, bool isCriticalHit, bool isHitPlayer) {
-  Launch(std::to_string(damageAmount), isCriticalHit || isHitPlayer ? kAlarming : kPlain, kDamageJump);
+  Launch(std::to_string(damageAmount), isCriticalHit || isHitPlayer ? kAlarming : kPlain,
+         kDamageJump);
 }
 
 void DamagePopup::Setup(int amount) { Launch(fmt::format("+{}", amount), kPlain, kAmountJump); }
@@ -70,6 +72,8 @@ AmountPopup& AmountPopup::CreateAmountPopup(Vec2 position, int amountValue) {
   return popup;
 }
 
-void AmountPopup::FlyTxt() { Fly({.growth = 1.1f, .growsUntil = 0.09f, .shrinkage = 0, .fade = 3}); }
+void AmountPopup::FlyTxt() {
+  Fly({.growth = 1.1f, .growsUntil = 0.09f, .shrinkage = 0, .fade = 3});
+}
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "core/visuals/mecanim_animation_controller.h"
 
-
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton.h"
 
@@ -36,6 +35,8 @@ void MecanimAnimationController::Resume() {
   if (animator) animator->SetEnabled(true);
 }
 
-float MecanimAnimationController::GetCurrentClipLength() const { return animator ? animator->ClipLength() : 0; }
+float MecanimAnimationController::GetCurrentClipLength() const {
+  return animator ? animator->ClipLength() : 0;
+}
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "core/visuals/sprite_controller.h"
 
-
 #include "engine/assets/assets.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -32,8 +31,10 @@ void SpriteController::GetIconSpriteByAddress(std::string_view id, SpriteCallbac
   Assets::LoadAsync<const Sprite*>(load, std::move(onLoadComplete));
 }
 
-void SpriteController::GetIconSprite(std::string_view id, const SpriteCallback& onLoadComplete) const {
-  const auto match = std::find_if(listSprite.begin(), listSprite.end(), [id](const Sprite* sprite) { return sprite->name == id; });
+void SpriteController::GetIconSprite(std::string_view id,
+                                     const SpriteCallback& onLoadComplete) const {
+  const auto match = std::find_if(listSprite.begin(), listSprite.end(),
+                                  [id](const Sprite* sprite) { return sprite->name == id; });
   onLoadComplete(match == listSprite.end() ? nullptr : *match);
 }
 

@@ -38,6 +38,8 @@ constexpr Integer Truncate(double value) {
   return value == value ? static_cast<Integer>(value) : 0;
 }
 
+constexpr int AddSaturated(int a, int b) { return Truncate(static_cast<double>(a) + b); }
+
 inline float SqrLength(Vec2 v) { return v.x * v.x + v.y * v.y; }
 inline float Length(Vec2 v) { return std::sqrt(SqrLength(v)); }
 inline float Distance(Vec2 a, Vec2 b) { return Length(b - a); }

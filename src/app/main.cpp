@@ -1,0 +1,39 @@
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/command_line.h"
+#include "engine/app/application.h"
+#include "scenes/game_scenes.h"
+
+namespace {
+
+/// The user's XDG data folder.
+std::string DefaultDataFolder() {
+  const char* data = std::getenv("XDG_DATA_HOME");
+  if (data && *data == '/') return fmt::format("{}/cloudacre", data);
+  const char* home = std::getenv("HOME");
+  return fmt::format("{}/.local/share/cloudacre", home ? home : ".");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  engine::ApplicationOptions options{.title = "Cloudacre",
+                                     .dataFolder = DefaultDataFolder(),
+                                     .display = engine::Display::Window,
+                                     .hasSound = true};
+  std::string settingsFile;
+  CLI::App commandLine("Cloudacre: harvest, build and explore a chain of islands.", "cloudacre");
+  commandLine.set_version_flag("--version", "Cloudacre " APP_VERSION);
+  app::AddCommonFlags(commandLine, options, settingsFile);
+  app::AddSizeFlag(commandLine, options);
+
+  return app::RunProgram(commandLine, argc, argv, [&] {
+    game::Settings settings = game::Settings::Load(settingsFile);
+    engine::Application application(options);
+    game::StartGame(std::move(settings));
+    application.Run();
+    return EXIT_SUCCESS;
+  });
+}

@@ -1,0 +1,21 @@
+#include "scenes/windows/window_templates.h"
+
+#include "core/ui/ui_window.h"
+#include "scenes/theme/theme.h"
+
+namespace game {
+namespace {
+
+void BuildNotification(SceneObject& object) {
+  auto& window = object.Add<NotificationPanel>();
+  SceneObject& content = AddWindowFrame(window, "UI_notice", 300).content;
+  window.txtcontent = AddLabel(content, "text", Placement::Stretched(), theme::kHeading);
+}
+
+}  // namespace
+
+void DefineWindows(PanelManager& panels) {
+  panels.notificationPanel = {"NotificationPanel", BuildNotification};
+}
+
+}  // namespace game

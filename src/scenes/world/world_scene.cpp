@@ -1,0 +1,58 @@
+#include <map>
+
+#include "core/camera/camera_controller.h"
+#include "core/save/data_controller.h"
+#include "engine/navigation/nav_grid.h"
+#include "engine/render/camera.h"
+#include "engine/render/tile_map.h"
+#include "scenes/game_scenes.h"
+#include "scenes/scenery.h"
+#include "scenes/world/world_site.h"
+
+namespace game {
+namespace {
+
+constexpr float kNavCellSize = 0.4f;
+constexpr float kWalkerRadius = 0.4f;
+
+/// The template of each type of map object.
+const std::map<std::string_view, MapObjectBuilder>& Builders() {
+  static const std::map<std::string_view, MapObjectBuilder> builders{
+      {"decor", BuildDecor},         {"home_start", BuildMarker}, {"marker", BuildMarker},
+      {"player_start", BuildMarker}, {"plot", BuildMarker},       {"shore", BuildWall},
+      {"wall", BuildWall},
+  };
+  return builders;
+}
+
+/// The player's position is not saved: he starts on the beach until he has freed the villager.
+Vec2 StartOn(const TiledMap& map) {
+  const bool hasLeftTheBeach = SavedPlayer().IsQuestComplete("q_k_cage");
+  return map.FindObject(hasLeftTheBeach ? "home_start" : "player_start")->position;
+}
+
+void AddTerrain(WorldSite& world) {
+  SceneObject& terrain = world.level.scene.AddChild("Terrain");
+  terrain.Add<TileMap>(world.map);
+  terrain.Add<NavGrid>(world.map.Bounds(), kNavCellSize, kWalkerRadius);
+  world.level.game.camControl->Object().Get<Camera>().background = *world.map.background;
+}
+
+void AddMapObjects(WorldSite& world) {
+  for (const MapObject& placed : world.map.objects) {
+    SceneObject& object = world.objects.AddChild(placed.name, placed.position);
+    const auto builder = Builders().find(placed.type);
+    if (builder != Builders().end()) builder->second(object, placed);
+  }
+}
+
+}  // namespace
+
+void BuildWorldScene(SceneObject& scene) {
+  const TiledMap& map = TiledMap::Get("maps/world.tmx");
+  WorldSite world{BuildLevel(scene, SceneName::World, StartOn(map)), map, scene.AddChild("Map")};
+  AddTerrain(world);
+  AddMapObjects(world);
+}
+
+}  // namespace game
