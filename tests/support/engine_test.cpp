@@ -6,21 +6,30 @@
 
 namespace engine {
 
-void EngineTest::SetUp() {
-  options.dataFolder = std::filesystem::temp_directory_path() / "cloudacre-test-XXXXXX";
-  ASSERT_NE(mkdtemp(options.dataFolder.data()), nullptr);
+void SandboxTest::SetUp() {
+  folder_ = std::filesystem::temp_directory_path() / "cloudacre-test-XXXXXX";
+  ASSERT_NE(mkdtemp(folder_.data()), nullptr);
   previousSink_ = SetLogSink([this](LogLevel level, std::string_view line) {
     log_.emplace_back(line);
     if (level == LogLevel::Error) errors_.append(line).append("\n");
   });
+}
+
+void SandboxTest::TearDown() {
+  SetLogSink(std::move(previousSink_));
+  std::filesystem::remove_all(folder_);
+  EXPECT_EQ(TakeFailureCount(), 0) << errors_;
+}
+
+void EngineTest::SetUp() {
+  SandboxTest::SetUp();
+  options.dataFolder = Folder();
   app.emplace(options);
 }
 
 void EngineTest::TearDown() {
   app.reset();
-  SetLogSink(std::move(previousSink_));
-  std::filesystem::remove_all(options.dataFolder);
-  EXPECT_EQ(TakeFailureCount(), 0) << errors_;
+  SandboxTest::TearDown();
 }
 
 void EngineTest::Restart(TimeSpan gap) {
@@ -45,7 +54,7 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, double seconds
   return true;
 }
 
-bool EngineTest::WasLogged(std::string_view text) const {
+bool SandboxTest::WasLogged(std::string_view text) const {
   return std::any_of(log_.begin(), log_.end(),
                      [text](const std::string& line) { return line.find(text) != line.npos; });
 }

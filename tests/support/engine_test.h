@@ -13,9 +13,25 @@
 
 namespace engine {
 
-/// Runs each test in an application of its own, on a simulated clock and in an empty data folder.
-/// A test fails on any counted failure that it has not taken with `TakeFailureCount`.
-class EngineTest : public testing::Test {
+/// Gives each test an empty folder and a log of its own. A test fails on any counted failure that it
+/// has not taken with `TakeFailureCount`.
+class SandboxTest : public testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  const std::string& Folder() const { return folder_; }
+  bool WasLogged(std::string_view text) const;
+
+ private:
+  std::string folder_;
+  std::vector<std::string> log_;
+  std::string errors_;
+  LogSink previousSink_;
+};
+
+/// Runs each test in an application of its own, on a simulated clock.
+class EngineTest : public SandboxTest {
  protected:
   static constexpr double kFrame = 1.0 / 60;
 
@@ -37,15 +53,8 @@ class EngineTest : public testing::Test {
     return Spawn([](SceneObject& object) { object.Add<T>(); }).template Get<T>();
   }
 
-  bool WasLogged(std::string_view text) const;
-
   ApplicationOptions options{.seed = 1, .now = DateTime::Of(2026, 6, 1, 12)};
   std::optional<Application> app;
-
- private:
-  std::vector<std::string> log_;
-  std::string errors_;
-  LogSink previousSink_;
 };
 
 }  // namespace engine

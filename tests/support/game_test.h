@@ -1,0 +1,27 @@
+#pragma once
+
+#include <initializer_list>
+
+#include "core/save/data_controller.h"
+#include "playtest/finger.h"
+#include "playtest/session.h"
+#include "playtest/sight.h"
+#include "support/engine_test.h"
+
+namespace game {
+
+/// Gives each test the real game, headless, in an empty data folder. A test fails on any counted
+/// failure that it has not taken with `TakeFailureCount`.
+class GameTest : public SandboxTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  /// Starts the game from the lines that `playtest::Give` takes, and runs it up to the world.
+  void Start(std::initializer_list<std::string_view> givens = {});
+
+  playtest::Session session{{.seed = 1, .now = DateTime::Of(2026, 6, 1, 12)}, Settings::Load("")};
+  playtest::Finger finger{session};
+};
+
+}  // namespace game

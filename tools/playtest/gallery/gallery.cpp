@@ -1,0 +1,107 @@
+#include "playtest/gallery/gallery.h"
+
+#include <filesystem>
+#include <map>
+
+#include "core/ui/panel_manager.h"
+#include "engine/localization/localization.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/storage/files.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "playtest/fixture.h"
+#include "playtest/sight.h"
+
+namespace playtest {
+namespace {
+
+constexpr float kSmallestText = 32;
+constexpr float kSmallestTarget = 120;
+/// The cloud intro has gone by then.
+constexpr double kIntroSeconds = 2.5;
+
+std::map<std::string, void (*)(Gallery&)>& Sets() {
+  static std::map<std::string, void (*)(Gallery&)> sets;
+  return sets;
+}
+
+bool IsOnScreenCanvas(const Component& widget) {
+  const Canvas* canvas = widget.Object().FindInParents<Canvas>();
+  return canvas && canvas->IsOnScreen();
+}
+
+void CheckLayout(std::string_view picture) {
+  const auto report = [picture](const Component& widget, std::string_view problem) {
+    ReportFailure(fmt::format("{}: {} {}", picture, widget.Object().Path(), problem));
+  };
+  for (const Label* label : VisibleLabels()) {
+    if (label->Text().empty()) continue;
+    if (label->Overflows()) report(*label, "is cut off");
+    if (IsOnScreenCanvas(*label) && label->FittedSize() < kSmallestText) {
+      report(*label, fmt::format("is only {:.0f} high: {}", label->FittedSize(), label->PlainText()));
+    }
+  }
+  for (const Button* button : Scenes::Root().FindAll<Button>()) {
+    const Vec2 size = button->Frame().Size();
+    if (button->IsActiveAndEnabled() && std::min(size.x, size.y) < kSmallestTarget) {
+      report(*button, "is too small to tap");
+    }
+  }
+}
+
+}  // namespace
+
+Gallery::Set::Set(std::string name, void (*shoot)(Gallery&)) { Sets()[std::move(name)] = shoot; }
+
+void Gallery::ShootSets(std::string_view prefix) {
+  Files::CreateFolder(folder_);
+  // The stages get a folder of their own, so that they wipe nobody's save.
+  session.options.dataFolder += "/gallery-stage";
+  for (const auto& [name, shoot] : Sets()) {
+    if (name.starts_with(prefix)) Guard(name, [&] { shoot(*this); });
+  }
+  session.Kill();
+  std::filesystem::remove_all(session.options.dataFolder);
+}
+
+void Gallery::Begin(std::initializer_list<std::string_view> givens) {
+  session.Kill();
+  std::filesystem::remove_all(session.options.dataFolder);
+  for (const std::string_view given : givens) Give(session, given);
+  session.Start();
+  if (!Localization::HasLanguage(language_)) throw Stuck("there is no language " + language_);
+  Localization::SetLanguage(language_);
+  session.Wait(kIntroSeconds);
+}
+
+void Gallery::LookAt(Vec2 position, float width) {
+  constexpr const char* kName = "GalleryView";
+  constexpr int kAboveAll = 100;
+  SceneObject& scene = Scenes::Active();
+  if (!scene.FindChild(kName)) scene.AddChild(kName).Add<VirtualCamera>().priority = kAboveAll;
+  scene.Child(kName).SetPosition(position);
+  scene.Child(kName).Get<VirtualCamera>().width = width;
+  for (Canvas* canvas : scene.FindAll<Canvas>()) {
+    if (canvas->IsOnScreen()) canvas->Object().alpha = 0;
+  }
+  session.Step();
+  Camera::Main()->Cut();
+}
+
+void Gallery::Shoot(std::string_view name, double settleSeconds) {
+  session.Wait(settleSeconds);
+  Screen::CapturePng(fmt::format("{}/{}.png", folder_, name));
+  fmt::print("{}\n", name);
+  CheckLayout(name);
+  ++pictures_;
+}
+
+void Gallery::CloseWindows() {
+  PanelManager::Instance().panelContainer->DestroyChildren();
+  PanelManager::Instance().tutPanelContainer->DestroyChildren();
+  session.Step();
+}
+
+}  // namespace playtest

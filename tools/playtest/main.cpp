@@ -1,0 +1,103 @@
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/command_line.h"
+#include "playtest/gallery/gallery.h"
+#include "playtest/report.h"
+#include "playtest/script.h"
+
+namespace playtest {
+namespace {
+
+/// A data folder for a run that was given none.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    if (!mkdtemp(path_.data())) throw std::runtime_error("cannot create " + path_);
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_ = std::filesystem::temp_directory_path() / "cloudacre-playtest-XXXXXX";
+};
+
+class Playtest {
+ public:
+  Playtest() {
+    commandLine_.require_subcommand(1);
+    AddScript();
+    AddGallery();
+  }
+
+  int Run(int argc, char** argv) {
+    return app::RunProgram(commandLine_, argc, argv, [this] { return Play(); });
+  }
+
+ private:
+  using Verb = std::function<void(Session&, Report&)>;
+
+  CLI::App& AddVerb(std::string name, std::string purpose, Verb verb) {
+    CLI::App& flags = *commandLine_.add_subcommand(std::move(name), std::move(purpose));
+    app::AddCommonFlags(flags, options_, settingsFile_);
+    flags.add_option("--seed", options_.seed, "The same seed gives the same run");
+    flags.callback([this, verb = std::move(verb)] { verb_ = verb; });
+    return flags;
+  }
+
+  void AddScript() {
+    CLI::App& flags = AddVerb("script", "Plays a scenario", [this](Session& session, Report&) {
+      if (!shotFolder_.empty()) session.options.display = Display::Offscreen;
+      Script(session, shotFolder_).PlayFile(scriptFile_);
+    });
+    flags.add_option("FILE", scriptFile_, "The scenario")->required();
+    flags.add_option("--shots", shotFolder_, "Where its screenshots go")->type_name("DIR");
+    app::AddSizeFlag(flags, options_);
+  }
+
+  void AddGallery() {
+    CLI::App& flags = AddVerb("gallery", "Takes a picture of everything", [this](Session& session, Report& report) {
+      session.options.display = Display::Offscreen;
+      Gallery gallery(session, shotFolder_, language_);
+      gallery.ShootSets(only_);
+      report.Add("pictures", gallery.Pictures());
+    });
+    flags.add_option("DIR", shotFolder_, "Where the pictures go")->required();
+    flags.add_option("--language", language_, "English or Spanish")->type_name("NAME");
+    flags.add_option("--only", only_, "Just the sets whose names begin so")->type_name("PREFIX");
+    app::AddSizeFlag(flags, options_);
+  }
+
+  int Play() {
+    const ScratchFolder scratch;
+    if (options_.dataFolder.empty()) options_.dataFolder = scratch.Path();
+    Session session(options_, Settings::Load(settingsFile_));
+    Report report;
+    Guard("stuck", [&] { verb_(session, report); });
+    session.Quit();
+    report.Print(FailureCount());
+    return FailureCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+  }
+
+  CLI::App commandLine_{"Plays Cloudacre without a screen, on a simulated clock.", "playtest"};
+  ApplicationOptions options_{.seed = 1, .now = DateTime::Of(2026, 6, 1, 12)};
+  Verb verb_;
+  std::string settingsFile_;
+  std::string scriptFile_;
+  std::string shotFolder_;
+  std::string language_ = "English";
+  std::string only_;
+};
+
+}  // namespace
+}  // namespace playtest
+
+int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  return playtest::Playtest().Run(argc, argv);
+}

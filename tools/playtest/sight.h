@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "playtest/session.h"
+
+// What a player could tell by looking at the screen. Nothing here changes the game.
+
+namespace playtest {
+
+/// The active objects that `name` can mean, in tree order. "ShopPanel/close" is an object called
+/// "close" anywhere below one called "ShopPanel".
+std::vector<SceneObject*> FindObjects(std::string_view name);
+/// The last of them, which among windows is the topmost; none when there is none.
+SceneObject* FindObject(std::string_view name);
+
+/// The middle of a widget, or the position of anything else, in screen pixels.
+Vec2 ScreenPointOf(const SceneObject& object);
+bool IsOnScreen(Vec2 pixel);
+/// A tap in its middle would reach it now.
+bool CanTap(const SceneObject& object);
+
+/// The labels that are switched on, not faded out and on the screen.
+std::vector<Label*> VisibleLabels();
+bool IsTextVisible(std::string_view text);
+
+Vec2 PlayerPosition();
+
+}  // namespace playtest
