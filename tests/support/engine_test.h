@@ -13,8 +13,8 @@
 
 namespace engine {
 
-/// Gives each test an empty folder and a log of its own. A test fails on any counted failure that it
-/// has not taken with `TakeFailureCount`.
+/// Gives each test an empty folder and a log of its own. A test fails on any counted failure that
+/// it has not taken with `TakeFailureCount`.
 class SandboxTest : public testing::Test {
  protected:
   void SetUp() override;

@@ -49,16 +49,23 @@ void Finger::Tap(std::string_view name) {
 }
 
 void Finger::Tap(SceneObject& object) {
-  TapFirstInReach([target = Ref(object)] { return target ? std::vector{target.Get()} : std::vector<SceneObject*>(); }, object.Path());
+  TapFirstInReach(
+      [target = Ref(object)] {
+        return target ? std::vector{target.Get()} : std::vector<SceneObject*>();
+      },
+      object.Path());
 }
 
-void Finger::TapFirstInReach(const std::function<std::vector<SceneObject*>()>& candidates, std::string_view name) {
+void Finger::TapFirstInReach(const std::function<std::vector<SceneObject*>()>& candidates,
+                             std::string_view name) {
   constexpr float kStill = 1;
   Lift();
   Vec2 lastSeen{-1, -1};
-  for (const double deadline = session_.PlayedSeconds() + kTapPatience; session_.PlayedSeconds() < deadline; session_.Step()) {
+  for (const double deadline = session_.PlayedSeconds() + kTapPatience;
+       session_.PlayedSeconds() < deadline; session_.Step()) {
     const std::vector<SceneObject*> objects = candidates();
-    const auto inReach = std::find_if(objects.rbegin(), objects.rend(), [](const SceneObject* object) { return CanTap(*object); });
+    const auto inReach = std::find_if(objects.rbegin(), objects.rend(),
+                                      [](const SceneObject* object) { return CanTap(*object); });
     if (inReach != objects.rend()) {
       // Nobody aims at what is still flying in.
       const Vec2 pixel = ScreenPointOf(**inReach);
@@ -67,7 +74,9 @@ void Finger::TapFirstInReach(const std::function<std::vector<SceneObject*>()>& c
       ScrollTowards(*objects.back());
     }
   }
-  throw Stuck(fmt::format("cannot tap {}: it is {}", name, candidates().empty() ? "not there" : "covered, off the screen or disabled"));
+  throw Stuck(
+      fmt::format("cannot tap {}: it is {}", name,
+                  candidates().empty() ? "not there" : "covered, off the screen or disabled"));
 }
 
 void Finger::ScrollTowards(const SceneObject& object) {
@@ -132,7 +141,8 @@ bool Finger::FollowPath(Vec2 target, float radius, const std::function<bool()>& 
       if (Distance(PlayerPosition(), target) <= radius) return true;
       if (!Steer(corner - PlayerPosition()) || shouldStop()) return false;
       if (++frames % kStallFrames != 0) continue;
-      if (Distance(std::exchange(checkpoint, PlayerPosition()), PlayerPosition()) < kStallDistance) return false;
+      if (Distance(std::exchange(checkpoint, PlayerPosition()), PlayerPosition()) < kStallDistance)
+        return false;
     }
   }
   return !corners.empty();
@@ -142,9 +152,11 @@ void Finger::WalkTo(Vec2 target, float radius) {
   // Farther than this from its target, a walk has ended at a barrier and not beside the target.
   constexpr float kBeside = 3;
   // The joystick may be covered for a moment, by an intro or a closing window.
-  const bool hasArrived = session_.TryWaitUntil([&] { return TryWalkTo(target, radius); }, kTapPatience);
+  const bool hasArrived =
+      session_.TryWaitUntil([&] { return TryWalkTo(target, radius); }, kTapPatience);
   if (!hasArrived || Distance(PlayerPosition(), target) > radius + kBeside) {
-    throw Stuck(fmt::format("cannot walk to ({:.1f}, {:.1f}) from ({:.1f}, {:.1f})", target.x, target.y, PlayerPosition().x, PlayerPosition().y));
+    throw Stuck(fmt::format("cannot walk to ({:.1f}, {:.1f}) from ({:.1f}, {:.1f})", target.x,
+                            target.y, PlayerPosition().x, PlayerPosition().y));
   }
 }
 

@@ -5,7 +5,7 @@
 #include "core/save/save_file.h"
 #include "engine/assets/assets.h"
 #include "playtest/words.h"
-#include "quests/quest_list.h"
+#include "quests/quest_scriptable.h"
 
 namespace playtest {
 namespace {
@@ -30,8 +30,14 @@ void ReachQuest(GameData& data, Words& words) {
   data.playerData.questDatas.clear();
   for (const auto& quest : Content<QuestList>().quests) {
     if (quest.id == id) return;
-    data.playerData.questDatas.push_back(std::make_shared<QuestData>(QuestData{.id = quest.id,
-        .isunlock = true, .isComplete = true, .isClaim = true, .isShowStory = true, .isEventStoryPlayed = true, .countRequires = quest.maxRequires}));
+    data.playerData.questDatas.push_back(
+        std::make_shared<QuestData>(QuestData{.id = quest.id,
+                                              .isunlock = true,
+                                              .isComplete = true,
+                                              .isClaim = true,
+                                              .isShowStory = true,
+                                              .isEventStoryPlayed = true,
+                                              .countRequires = quest.maxRequires}));
   }
   if (id != "end") throw std::invalid_argument("there is no quest " + id);
 }
@@ -45,8 +51,11 @@ void AddItem(GameData& data, Words& words) {
 
 void AddTool(GameData& data, Words& words) {
   PlayerData& player = data.playerData;
-  const std::map<std::string, PlayerTool*> tools{{"axe", &player.axe}, {"pickaxe", &player.pickaxe},
-      {"scythe", &player.scythe}, {"sword", &player.sword}, {"shovel", &player.shovel}};
+  const std::map<std::string, PlayerTool*> tools{{"axe", &player.axe},
+                                                 {"pickaxe", &player.pickaxe},
+                                                 {"scythe", &player.scythe},
+                                                 {"sword", &player.sword},
+                                                 {"shovel", &player.shovel}};
   const auto tool = tools.find(words.Next());
   if (tool == tools.end()) throw std::invalid_argument("there is no such tool");
   tool->second->isUnlock = true;
@@ -59,10 +68,13 @@ void AddBuilding(GameData& data, Words& words) {
   building.level = Truncate(words.NumberOr(0));
 }
 
-void AddLand(GameData& data, Words& words) { RecordOf(data.playerStorage.clouds, words.Next()).isUnlock = true; }
+void AddLand(GameData& data, Words& words) {
+  RecordOf(data.playerStorage.clouds, words.Next()).isUnlock = true;
+}
 
 void Apply(GameData& data, std::string_view line) {
-  if (line.starts_with('{')) return ReadJson(JsonNode::Parse(line, "given", JsonMode::Strict), data);
+  if (line.starts_with('{'))
+    return ReadJson(JsonNode::Parse(line, "given", JsonMode::Strict), data);
   static const std::map<std::string, Change> changes{
       {"quest", ReachQuest},
       {"coins", [](GameData& d, Words& w) { SetCurrency(d, Collectible::kCoin, w.Number()); }},
@@ -83,7 +95,8 @@ void Apply(GameData& data, std::string_view line) {
 }  // namespace
 
 void Give(Session& session, std::string_view line) {
-  if (session.IsRunning()) throw std::logic_error("a save can be given only while the game is closed");
+  if (session.IsRunning())
+    throw std::logic_error("a save can be given only while the game is closed");
   const std::string& folder = session.options.dataFolder;
   Files::CreateFolder(folder);
   SaveFile file(fmt::format("{}/{}", folder, SaveFile::kName), session.settings.saveKey);

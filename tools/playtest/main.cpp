@@ -61,12 +61,13 @@ class Playtest {
   }
 
   void AddGallery() {
-    CLI::App& flags = AddVerb("gallery", "Takes a picture of everything", [this](Session& session, Report& report) {
-      session.options.display = Display::Offscreen;
-      Gallery gallery(session, shotFolder_, language_);
-      gallery.ShootSets(only_);
-      report.Add("pictures", gallery.Pictures());
-    });
+    CLI::App& flags = AddVerb("gallery", "Takes a picture of everything",
+                              [this](Session& session, Report& report) {
+                                session.options.display = Display::Offscreen;
+                                Gallery gallery(session, shotFolder_, language_);
+                                gallery.ShootSets(only_);
+                                report.Add("pictures", gallery.Pictures());
+                              });
     flags.add_option("DIR", shotFolder_, "Where the pictures go")->required();
     flags.add_option("--language", language_, "English or Spanish")->type_name("NAME");
     flags.add_option("--only", only_, "Just the sets whose names begin so")->type_name("PREFIX");

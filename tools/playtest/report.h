@@ -11,7 +11,9 @@ namespace playtest {
 /// The line of JSON with which every verb ends.
 class Report {
  public:
-  void Add(std::string_view key, double value) { figures_ += fmt::format(",\"{}\":{:.9g}", key, Rounded(value)); }
+  void Add(std::string_view key, double value) {
+    figures_ += fmt::format(",\"{}\":{:.9g}", key, Rounded(value));
+  }
   void Print(int failures) const { fmt::print("{{\"failures\":{}{}}}\n", failures, figures_); }
 
  private:

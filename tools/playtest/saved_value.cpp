@@ -23,9 +23,10 @@ std::optional<JsonNode> Select(const JsonNode& list, const std::string& selector
   const std::size_t equals = selector.find('=');
   const std::vector<JsonNode> elements = list.Elements();
   for (std::size_t i = 0; i < elements.size(); ++i) {
-    const bool matches = equals == selector.npos
-                             ? std::to_string(i) == selector
-                             : TextOf(elements[i][selector.substr(0, equals)]) == selector.substr(equals + 1);
+    const bool matches =
+        equals == selector.npos
+            ? std::to_string(i) == selector
+            : TextOf(elements[i][selector.substr(0, equals)]) == selector.substr(equals + 1);
     if (matches) return elements[i];
   }
   return std::nullopt;
@@ -78,7 +79,9 @@ double AmountOf(double currency) {
 std::string SavedValue(std::string_view path) {
   constexpr std::string_view kItem = "item.";
   if (const std::size_t plus = path.find('+'); plus != path.npos) {
-    const auto number = [](std::string_view term) { return std::strtod(SavedValue(term).c_str(), nullptr); };
+    const auto number = [](std::string_view term) {
+      return std::strtod(SavedValue(term).c_str(), nullptr);
+    };
     return fmt::format("{}", number(path.substr(0, plus)) + number(path.substr(plus + 1)));
   }
   if (path == "coins") return fmt::format("{}", AmountOf(Collectible::kCoin));

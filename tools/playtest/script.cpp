@@ -24,7 +24,8 @@ Vec2 ReadPixel(Words& words) {
 
 DateTime ReadDate(Words& words) {
   int year = 0, month = 0, day = 0, hour = 12, minute = 0;
-  if (std::sscanf(words.Rest().c_str(), "%d-%d-%d %d:%d", &year, &month, &day, &hour, &minute) < 3) {
+  if (std::sscanf(words.Rest().c_str(), "%d-%d-%d %d:%d", &year, &month, &day, &hour, &minute) <
+      3) {
     throw std::invalid_argument("expected a date such as 2026-06-01 12:00");
   }
   return DateTime::Of(year, month, day, hour, minute);
@@ -55,9 +56,11 @@ std::string ReadFile(const std::string& path) {
 
 }  // namespace
 
-Script::Script(Session& session, std::string shotFolder) : session_(session), shotFolder_(std::move(shotFolder)) {
+Script::Script(Session& session, std::string shotFolder)
+    : session_(session), shotFolder_(std::move(shotFolder)) {
   session_.onStarting.AddListener(*this, [this] {
-    Audio::Played().AddListener(*this, [this](const AudioClip& clip) { heard_.insert(clip.address); });
+    Audio::Played().AddListener(*this,
+                                [this](const AudioClip& clip) { heard_.insert(clip.address); });
   });
 }
 
@@ -158,10 +161,13 @@ void Script::Await(Words& words, double seconds) {
 Script::Condition Script::ReadCondition(Words& words) {
   const std::string subject = words.Next();
   if (subject == "level") return {Session::IsLevelReady};
-  if (subject == "text") return {[text = words.Next()] { return IsTextVisible(text); }, VisibleTexts};
+  if (subject == "text")
+    return {[text = words.Next()] { return IsTextVisible(text); }, VisibleTexts};
   if (subject == "object") return {[name = words.Next()] { return FindObject(name) != nullptr; }};
   if (subject == "sound") {
-    return {[this, address = fmt::format("Sound/{}.ogg", words.Next())] { return heard_.erase(address) > 0; }};
+    return {[this, address = fmt::format("Sound/{}.ogg", words.Next())] {
+      return heard_.erase(address) > 0;
+    }};
   }
   return ReadComparison(subject, words);
 }
@@ -170,7 +176,8 @@ Script::Condition Script::ReadComparison(std::string path, Words& words) const {
   const std::string relation = words.Next();
   std::string other = words.Next();
   if (other.starts_with('$')) other = remembered_.at(other);
-  return {[=] { return Compare(SavedValue(path), relation, other); }, [path] { return SavedValue(path); }};
+  return {[=] { return Compare(SavedValue(path), relation, other); },
+          [path] { return SavedValue(path); }};
 }
 
 void Script::Screenshot(Words& words) {

@@ -63,7 +63,8 @@ bool CanTap(const SceneObject& object) {
   const SceneObject* pressed = Pointer::PressTargetAt(pixel);
   if (!object.FindInParents<Canvas>()) {
     const Collider* picked = Physics::Pick(object.Position(), OnclickObj::kTag);
-    return picked && &picked->Object() == &object && !pressed && !PanelManager::Instance().IsWindowOpen();
+    return picked && &picked->Object() == &object && !pressed &&
+           !PanelManager::Instance().IsWindowOpen();
   }
   const Button* button = object.Find<Button>();
   if (button) return pressed == &object && button->IsInteractable();
@@ -74,8 +75,8 @@ std::vector<Label*> VisibleLabels() {
   std::vector<Label*> labels = Scenes::Root().FindAll<Label>();
   std::erase_if(labels, [](const Label* label) {
     const SceneObject& object = label->Object();
-    return !label->IsActiveAndEnabled() || AlphaOf(object) <= 0 || object.World().xAxis == Vec2(0, 0) ||
-           !IsOnScreen(ScreenPointOf(object));
+    return !label->IsActiveAndEnabled() || AlphaOf(object) <= 0 ||
+           object.World().xAxis == Vec2(0, 0) || !IsOnScreen(ScreenPointOf(object));
   });
   return labels;
 }

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/messages/message.h"
 #include "core/save/game_data.h"
 #include "world/workers/villager.h"
-#include "core/messages/message.h"
 
 namespace game {
 

@@ -40,7 +40,8 @@ void CheckLayout(std::string_view picture) {
     if (label->Text().empty()) continue;
     if (label->Overflows()) report(*label, "is cut off");
     if (IsOnScreenCanvas(*label) && label->FittedSize() < kSmallestText) {
-      report(*label, fmt::format("is only {:.0f} high: {}", label->FittedSize(), label->PlainText()));
+      report(*label,
+             fmt::format("is only {:.0f} high: {}", label->FittedSize(), label->PlainText()));
     }
   }
   for (const Button* button : Scenes::Root().FindAll<Button>()) {

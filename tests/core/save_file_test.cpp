@@ -1,0 +1,119 @@
+#include "core/save/save_file.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "core/utils/utils.h"
+#include "support/engine_test.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kKey = "Meadow";
+
+/// The file format for ASCII, worked out here and not by the game.
+std::string Scrambled(std::string text) {
+  for (std::size_t i = 0; i < text.size(); ++i) text[i] ^= kKey[i % kKey.size()];
+  return text;
+}
+
+GameData WithTrees(int count) {
+  GameData data;
+  for (int i = 0; i < count; ++i) {
+    data.playerStorage.minerals.push_back(std::make_shared<MineralData>(fmt::format("tree_{}", i)));
+  }
+  return data;
+}
+
+class SaveFileTest : public SandboxTest {
+ protected:
+  std::string Path() const { return Folder() + "/data.dat"; }
+  SaveFile File() const { return {Path(), std::string(kKey)}; }
+  void Save(const GameData& data) const { File().Save(data, Files::Durability::Process); }
+  std::size_t SavedTrees() const { return File().Load(GameData()).playerStorage.minerals.size(); }
+};
+
+TEST_F(SaveFileTest, KeysOrderAndScrambleMatchTheFormat) {
+  std::string text = Files::Read(FIXTURES "/saves/every_key.json").value();
+  std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+  const std::string bytes = Scrambled(text);
+  ASSERT_NE(bytes.find('\0'), bytes.npos);
+  Files::Replace(Path(), bytes);
+
+  const GameData data = File().Load(GameData());
+  EXPECT_EQ(data.playerData.pickaxe.coinUnlock, 41.5);
+  EXPECT_EQ(data.bagData.Count(ItemType::RedWood), 132);
+  Files::Delete(Path());
+  Save(data);
+  EXPECT_EQ(Scrambled(Files::Read(Path()).value()), text);
+}
+
+TEST_F(SaveFileTest, TheScrambleGoesBySixteenBitUnits) {
+  // U+00F1 ^ 'M', then the pair D83C DF33 ^ "ea", then 'x' ^ 'd'.
+  EXPECT_EQ(Utils::XOROperator("\u00f1\U0001f333x", kKey), "\u00bc\U00026752\x1c");
+  EXPECT_EQ(Utils::XOROperator("\u00bc\U00026752\x1c", kKey), "\u00f1\U0001f333x");
+}
+
+TEST_F(SaveFileTest, MissingKeysAreFreshAndWildNumbersAreTamed) {
+  Files::Replace(Path(), Scrambled(R"({"unknown":1,"timeMount":1e99,"bagData":{"level":1e99}})"));
+  const GameData data = File().Load(GameData({{Collectible::kGem, 10}}));
+  EXPECT_EQ(data.collectibles.at(0).amount, 10);
+  EXPECT_TRUE(data.playerData.hand.isUnlock);
+  EXPECT_TRUE(std::isfinite(data.timeMount));
+  EXPECT_EQ(data.bagData.level, std::numeric_limits<int>::max());
+}
+
+TEST_F(SaveFileTest, AnUnreadableFileIsKeptAndAFreshRecordStarts) {
+  const std::string whole = EncodeSave(WithTrees(3), kKey);
+  const std::string damages[] = {"", whole.substr(0, whole.size() / 2), "\xfe\x01\x9c random",
+                                 Scrambled(R"({"bagData":{"level":"high"}})"),
+                                 Scrambled(std::string(50'000, '['))};
+  int number = 0;
+  for (const std::string& damage : damages) {
+    Files::Replace(Path(), damage);
+    SaveFile file = File();
+    EXPECT_EQ(ToJson(file.Load(GameData())), ToJson(GameData()));
+    file.Save(WithTrees(1), Files::Durability::Disk);
+    EXPECT_EQ(SavedTrees(), 1u);
+    EXPECT_EQ(Files::Read(fmt::format("{}.damaged-{}", Path(), ++number)), damage);
+  }
+}
+
+TEST_F(SaveFileTest, AFullDiskKeepsTheOldFile) {
+  Save(WithTrees(2));
+  rlimit before{};
+  getrlimit(RLIMIT_FSIZE, &before);
+  const rlimit tight{4096, before.rlim_max};
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &tight);
+  Save(WithTrees(600));
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, handler);
+
+  EXPECT_TRUE(WasLogged("not saved"));
+  EXPECT_EQ(SavedTrees(), 2u);
+  EXPECT_EQ(Files::List(Folder()), std::vector<std::string>{"data.dat"});
+}
+
+TEST_F(SaveFileTest, AKillInTheMiddleOfSavingLeavesAWholeFile) {
+  const std::string saves[] = {EncodeSave(WithTrees(2), kKey), EncodeSave(WithTrees(600), kKey)};
+  Files::Replace(Path(), saves[0]);
+  for (int round = 0; round < 40; ++round) {
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+      for (unsigned i = 0;; ++i) Files::Replace(Path(), saves[i % 2]);
+    }
+    usleep(1000 + 137 * round);
+    kill(saver, SIGKILL);
+    waitpid(saver, nullptr, 0);
+    const std::optional<std::string> left = Files::Read(Path());
+    ASSERT_TRUE(left == saves[0] || left == saves[1]) << "round " << round;
+  }
+}
+
+}  // namespace
+}  // namespace game
