@@ -151,13 +151,15 @@ class PlayerController : public Singleton<PlayerController>, public IMessageHand
   void StartHarvest();
   void WorkProductHouses();
   template <class Site>
-  Routine Deliver(const RefList<Site>* sites, Check canDeliver);
+  void Deliver(RoutineHandle& loop, const RefList<Site>& sites, Check canDeliver);
+  template <class Site>
+  Routine DeliveryLoop(const RefList<Site>* sites, Check canDeliver);
 
   // Combat.
-  Enemy* FirstLivingEnemy() const;
   void ChooseTarget();
   /// The target of ranged attacks, chosen anew when it is gone.
   Enemy* Target();
+  void StartAttack();
   void Attack();
   void Die();
   void PlayLoudly(std::string_view sound);

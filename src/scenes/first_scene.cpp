@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "scenes/game_scenes.h"
 #include "scenes/level.h"
+#include "scenes/player/player_templates.h"
 #include "scenes/theme/theme.h"
 #include "scenes/title_screen.h"
 
@@ -27,10 +28,12 @@ void BuildPopup(SceneObject& object) {
 }
 
 void AddPool(SceneObject& scene) {
-  scene.AddChild("ObjectPool").Add<ObjectPool>().startupPools = {
+  auto& pools = scene.AddChild("ObjectPool").Add<ObjectPool>().startupPools;
+  pools = {
       {"DamagePopup", BuildPopup<DamagePopup, 32>, 8},
       {"AmountPopup", BuildPopup<AmountPopup, 46>, 8},
   };
+  AddItemPropPools(pools);
 }
 
 void AddSprites(SceneObject& scene) {

@@ -5,6 +5,8 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/joystick.h"
+#include "player/player_controller.h"
+#include "scenes/player/player_templates.h"
 #include "scenes/theme/theme.h"
 #include "scenes/windows/window_templates.h"
 #include "world/world_controller.h"
@@ -82,6 +84,9 @@ Level BuildLevel(SceneObject& scene, SceneName name, Vec2 start) {
   game.worldController = AddRegistry(scene);
 
   Level level{scene, game, AddPanels(scene), *game.camControl->playervcam};
+  AddPlayer(scene, game, start);
+  game.camControl->playervcam->follow = game.player->Object();
+  game.camControl->harvestvcam->follow = game.player->Object();
   return level;
 }
 

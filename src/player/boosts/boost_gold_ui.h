@@ -7,7 +7,7 @@ namespace game {
 /// The HUD's countdown of a running boost.
 class BoostGoldUI : public Component, public IMessageHandle {
  public:
-  /// Shown while the boost runs.
+  /// The row that is shown while the boost runs; the latest stands first among its siblings.
   Ref<SceneObject> ObjBoost;
   Ref<Image> fillImg;
   Ref<Image> iconImg;

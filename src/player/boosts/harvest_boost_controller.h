@@ -35,10 +35,7 @@ class HarvestBoostController : public Component, public IMessageHandle {
   DateTime EndTime() const;
   void OnCountdownStart();
   void OnCountDownEnd();
-  void OnEverySecondCount(TimeSpan remaining) const;
-  void ActivateBoost();
-  void DeactivateBoost();
-  void SetSpeed(float speed);
+  void ApplySpeed();
 
   Kind kind_;
   RealtimeCountdown countdown_;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/prelude.h"
+#include "engine/tween/tween.h"
 
 namespace game {
 
@@ -24,21 +25,20 @@ class ItemProp : public Component {
   static void Spawn(std::string_view itemId, const SceneObject& spawnPos, const SceneObject& target,
                     float delay, bool isOverlay, bool isSound, Callback<> oncomplete = {});
 
+  void Init(std::string_view itemId, const SceneObject& target, float delay, bool isSound,
+            Callback<> oncomplete);
+
  protected:
   /// Hides the icon until its sprite has loaded.
   void Dress(std::string_view itemId, bool isSound, Callback<> oncomplete);
   /// Calls back and returns to the pool.
   void Arrive();
-  /// Where `target` is on the overlay, seen from this icon's parent.
-  Vec2 OverlayPositionOf(const SceneObject& target) const;
-  /// Takes an icon of the pool `name` to where `spawnPos` is seen.
-  static void SpawnOnOverlay(std::string_view name, std::string_view itemId,
-                             const SceneObject& spawnPos, const SceneObject& target, float delay,
-                             bool isSound, Callback<> oncomplete);
+  /// An icon of that pool, where `spawnPos` is seen.
+  static ItemProp& TakeOnOverlay(std::string_view pool, const SceneObject& spawnPos);
 
  private:
   virtual void LoadSprite(std::string_view itemId);
-  virtual void Fly(const SceneObject& target, float delay);
+  virtual Tween Fly(const SceneObject& target, float delay);
   virtual void Popsound();
 
   Callback<> onComplete_;
@@ -51,7 +51,7 @@ class ItemPropWorld : public ItemProp {
 
  private:
   void LoadSprite(std::string_view itemId) override;
-  void Fly(const SceneObject& target, float delay) override;
+  Tween Fly(const SceneObject& target, float delay) override;
 };
 
 /// The icon of a reward, which bursts out with its fellows before it flies to the HUD.
@@ -65,7 +65,7 @@ class ItemPropUI : public ItemProp {
                     float delay, bool isOverlay, bool isSound, Callback<> oncomplete = {});
 
  private:
-  void Fly(const SceneObject& target, float delay) override;
+  Tween Fly(const SceneObject& target, float delay) override;
 };
 
 }  // namespace game

@@ -11,9 +11,8 @@ class WorldDrop : public ItemPropWorld {
   /// Units a second.
   static constexpr float kFlightSpeed = 10;
 
-  template <class Drop>
-  static Drop& Launch(std::string_view pool, std::string_view itemId, const SceneObject& spawnPos,
-                      bool isSound, Callback<> onCompele);
+  static void Launch(std::string_view pool, std::string_view itemId, const SceneObject& spawnPos,
+                     bool isSound, Callback<> onCompele);
   /// In a random direction, each part of which is at most that of `spread`.
   Routine Scatter(Vec2 spread);
   Routine FlyToPlayer(float speed);
@@ -47,8 +46,8 @@ class PickupDrop : public WorldDrop {
 
  private:
   Routine Live() override;
-  void OnDisable() override;
   virtual Routine WaitAtFullBag() = 0;
+  Routine Collect(float speed);
 
   bool isIn_ = false;
   bool isFlying_ = false;

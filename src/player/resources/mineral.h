@@ -10,9 +10,17 @@
 #include "player/active_with_ground.h"
 #include "player/player_state.h"
 
+namespace engine {
+class TriggerRelay;
+}
+
 namespace game {
 
 class AIWorker;
+
+/// Reports the player entering and leaving a big resource's reach, or staying on a small one.
+using TriggerMineralBig = TriggerRelay;
+using TriggerMineralSmall = TriggerRelay;
 
 /// A bar in the world that shows how far a countdown has come.
 struct CanvasCount : Component {
@@ -104,6 +112,8 @@ class Mineral : public Component, public IMessageHandle, public IActiveWithGroun
   virtual void AddItemPlayer(int value);
   /// Puts what fits into the bag, and reports and shows that much.
   void AddToBag(ItemType item, int value, std::string_view questId);
+  /// Shows an item on its way from the worker's resource into the worker's load.
+  static void FlyToWorker(AIWorker& worker);
 
   void ShowStage(std::size_t stage);
   void Shake();

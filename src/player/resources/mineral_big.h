@@ -30,24 +30,14 @@ class MineralBig : public Mineral {
   bool CheckTool();
 
  protected:
-  /// The items that one hit has earned.
-  struct Batch {
-    int size = 0;
-    /// It uses up the growth.
-    bool isFinal = false;
-  };
-
-  using Mineral::Mineral;
+  explicit MineralBig(const MineralKind& mineralKind) : Mineral(mineralKind) {}
 
   void Restock() override;
   /// The sound, the save and the effects that follow every hit.
   virtual void AfterHit(bool isByPlayer);
-  virtual Routine TakeItem(float damage);
-
-  Batch Earn(float damage);
-  /// What is left of a final batch shrinks when an earlier batch is booked.
-  int SizeOf(const Batch& batch) const;
-  void Book(const Batch& batch);
+  /// Follows each of the player's drops; true when it has dropped something more. `isOwed` is set
+  /// at the growth's last drop when the hit has brought nothing more so far.
+  virtual bool DropExtra(bool /*isOwed*/) { return false; }
 
   Stage StageByLimits() const { return StageFor(hpStage, hpStage2); }
   Stage StageByThirds() const { return StageFor(maxHp * 2 / 3, maxHp / 3); }
@@ -55,10 +45,22 @@ class MineralBig : public Mineral {
   void Show(Stage stage);
 
  private:
-  Stage StageFor(float damagedAt, float heavilyDamagedAt) const;
+  /// The items that one hit has earned.
+  struct Batch {
+    int size = 0;
+    /// It uses up the growth.
+    bool isFinal = false;
+  };
+
+  Batch Earn(float damage);
+  /// What is left of a final batch shrinks when an earlier batch is booked.
+  int SizeOf(const Batch& batch) const;
+  void Book(const Batch& batch);
+  Routine TakeItem(float damage);
   Routine TakeItemAI(float damage, Ref<AIWorker> worker);
+
+  Stage StageFor(float damagedAt, float heavilyDamagedAt) const;
   void ShowDamage(Stage stage);
-  void SetObstacle(bool isBlocking);
   void ShowLockedTool();
 
   /// Damage that has not yet become an item.

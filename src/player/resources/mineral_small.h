@@ -19,7 +19,7 @@ class MineralSmall : public Mineral {
   void Restock() override;
 
  private:
-  /// False when there is nothing to pick.
+  /// Starts the regrowth, which saves; false when there is nothing to pick.
   bool Pick();
 };
 

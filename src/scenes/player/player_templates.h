@@ -9,8 +9,7 @@ namespace game {
 class GameManager;
 class PlayerController;
 
-/// Adds the player at `start` and gives `game` the player and the mounts. It comes after the HUD,
-/// whose widgets must be listening when a saved boost resumes.
+/// Adds the player at `start` and gives `game` the player and the mounts.
 PlayerController& AddPlayer(SceneObject& scene, GameManager& game, Vec2 start);
 
 /// Adds the countdowns of the three boosts and the ride: a column `kBoostWidgetWidth` wide that

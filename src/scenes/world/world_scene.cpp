@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/tile_map.h"
 #include "scenes/game_scenes.h"
+#include "scenes/resources/resource_template.h"
 #include "scenes/scenery.h"
 #include "scenes/world/world_site.h"
 
@@ -18,6 +19,10 @@ constexpr float kWalkerRadius = 0.4f;
 /// The template of each type of map object.
 const std::map<std::string_view, MapObjectBuilder>& Builders() {
   static const std::map<std::string_view, MapObjectBuilder> builders{
+      {"apple", BuildResource},      {"carrot", BuildResource},   {"gold", BuildResource},
+      {"hole", BuildResource},       {"iron", BuildResource},     {"potato", BuildResource},
+      {"red_tree", BuildResource},   {"rock", BuildResource},     {"salt", BuildResource},
+      {"tomato", BuildResource},     {"tree", BuildResource},     {"wheat", BuildResource},
       {"decor", BuildDecor},         {"home_start", BuildMarker}, {"marker", BuildMarker},
       {"player_start", BuildMarker}, {"plot", BuildMarker},       {"shore", BuildWall},
       {"wall", BuildWall},

@@ -1,0 +1,128 @@
+// What the player does while standing still.
+
+#include "core/visuals/mecanim_animation_controller.h"
+#include "engine/animation/animator.h"
+#include "player/player_controller.h"
+#include "player/resources/mineral_big.h"
+#include "world/factories/product_house.h"
+#include "world/land/group_cloud.h"
+#include "world/land/group_ground.h"
+#include "world/mines/generate_house.h"
+#include "world/mission_house/mission_house.h"
+#include "world/storage/storage_house.h"
+
+namespace game {
+
+namespace {
+
+constexpr double kDeliveryInterval = 0.1;
+
+bool AwaitsPayment(const LandGroup& group) { return !group.IsUnlocked() && group.canBuild; }
+
+}  // namespace
+
+void PlayerController::EndMove() {
+  // The first still frame always idles, so that what listens for the stop comes first.
+  const bool isBusy = state != PlayerState::Moving && Act();
+  if (!isBusy) state = PlayerState::Idle;
+  anim->animator->SetBool("IsIdle", !isBusy);
+}
+
+bool PlayerController::Act() {
+  using enum PlayerState;
+  if (CheckCanAttack()) {
+    if (Enter(Attack)) StartAttack();
+  } else if (CheckCanHarvest()) {
+    if (Enter(Harvesting)) StartHarvest();
+  } else if (CheckCanBuild()) {
+    if (Enter(Building)) Deliver(buildCor_, listBuilding, &PlayerController::CheckCanBuild);
+  } else if (CheckCanUnlock()) {
+    if (Enter(Unlocking)) Deliver(unlockCor_, listGroup, &PlayerController::CheckCanUnlock);
+  } else if (CheckCanUnlockGround()) {
+    if (Enter(Unlocking)) {
+      Deliver(unlockGroundCor_, listGroupGround, &PlayerController::CheckCanUnlockGround);
+    }
+  } else if (CheckIfHaveProductHouse()) {
+    if (Enter(GiveStorage)) WorkProductHouses();
+  } else if (CheckMissionHouse()) {
+    if (Enter(GiveStorage)) missionHouse->OnGive(*this);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool PlayerController::Enter(PlayerState next) {
+  if (state == next) return false;
+  // Not every action has a clip of its own to end the swing of the last.
+  if (state == PlayerState::Harvesting || state == PlayerState::Attack) {
+    PlayLoopAnimation(PlayerAnimation::Idle);
+  }
+  state = next;
+  return true;
+}
+
+bool PlayerController::CheckCanHarvest() const {
+  return listMineralBig.Find([](MineralBig& mineral) {
+    return mineral.IsStanding() && mineral.CheckTool() && mineral.isAppear;
+  });
+}
+
+bool PlayerController::CheckCanBuild() const {
+  return listBuilding.Find(
+      [](const Building& building) { return !building.IsBuilt() && building.canBuild; });
+}
+
+bool PlayerController::CheckCanUnlock() const { return listGroup.Find(AwaitsPayment); }
+
+bool PlayerController::CheckCanUnlockGround() const { return listGroupGround.Find(AwaitsPayment); }
+
+bool PlayerController::CheckIfHaveProductHouse() const {
+  return productHouses.Find([](const ProductHouse& house) { return house.IsBuilt(); });
+}
+
+bool PlayerController::CheckMissionHouse() const { return missionHouse && missionHouse->isWorking; }
+
+void PlayerController::StartHarvest() {
+  ChangePose(listMineralBig.Find(std::mem_fn(&MineralBig::IsStanding))->Position() - Position());
+  for (MineralBig* mineral : listMineralBig.All()) {
+    if (!mineral->CheckTool()) continue;
+    PlayLoopAnimation(mineral->animationType);
+    anim->animator->SetFloat("MoveState", 0);
+  }
+}
+
+void PlayerController::HarvestBig() {
+  if (state == PlayerState::Moving || !CheckCanHarvest()) return;
+  for (MineralBig* mineral : listMineralBig.All())
+    mineral->OnHarvest(playerAttribute.damageHarvest);
+}
+
+template <class Site>
+void PlayerController::Deliver(RoutineHandle& loop, const RefList<Site>& sites, Check canDeliver) {
+  RestartRoutine(loop, DeliveryLoop(&sites, canDeliver));
+}
+
+template <class Site>
+Routine PlayerController::DeliveryLoop(const RefList<Site>* sites, Check canDeliver) {
+  while ((this->*canDeliver)()) {
+    co_await Seconds(kDeliveryInterval);
+    if (!(this->*canDeliver)()) co_return;
+    for (Site* site : sites->All()) site->OnBuild(*spawnPos);
+  }
+}
+
+void PlayerController::WorkProductHouses() {
+  for (ProductHouse* house : productHouses.All()) house->TakeResource(*this);
+  for (ProductHouse* house : productHouses.All()) house->OnGive(*this);
+}
+
+void PlayerController::TakeStorage() {
+  for (StorageHouse* house : storageHouses.All()) house->TakeStorage(*this);
+}
+
+void PlayerController::TakeGenerateHouse() {
+  for (GenerateHouse* house : generateHouses.All()) house->TakeResource(*this);
+}
+
+}  // namespace game

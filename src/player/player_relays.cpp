@@ -1,0 +1,42 @@
+#include "player/player_relays.h"
+
+#include "combat/enemies/enemy.h"
+#include "combat/enemies/projectile.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/trigger_relay.h"
+
+namespace game {
+
+void PlayerAnimEvent::Awake() {
+  Animator& animator = Object().Get<Animator>();
+  const auto relay = [&](const char* name, Event<>& event) {
+    animator.On(name, *this, [&event] { event(); });
+  };
+  relay("harvest", harvestBig);
+  relay("harvest_end", doneAnimHarvestBig);
+  relay("attack", attackEvent);
+  relay("attack_end", endattack);
+  relay("footstep1", footstepEvent);
+  relay("footstep2", footstepEvent2);
+}
+
+void PlayerAttRange::Awake() {
+  const auto relay = [this](Event<Collider&>& contact, Event<Enemy&>& event) {
+    contact.AddListener(*this, [&event](Collider& other) {
+      if (Enemy* enemy = other.Object().Find<Enemy>()) event(*enemy);
+    });
+  };
+  TriggerRelay& trigger = Object().Get<TriggerRelay>();
+  relay(trigger.onEnter, onEnemyInRange);
+  relay(trigger.onExit, onEnemyOutRange);
+}
+
+void TriggerHitbox::OnTriggerEnter(Collider& other) {
+  if (!other.HasTag(Projectile::kName)) return;
+  Projectile& projectile = other.Object().Get<Projectile>();
+  if (!projectile.canDamage) return;
+  onHit(projectile.playerAttribute);
+  projectile.Spend();
+}
+
+}  // namespace game
