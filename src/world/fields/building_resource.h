@@ -26,9 +26,6 @@ class BuildingResource : public Building {
   void CheckShowAd() override;
 
   void OnClickBtn();
-  /// Drops items for the player, who gets them through `AddItemPlayer` when they arrive.
-  void FlyItem(int valueReceive);
-  void AddItemPlayer(int value);
 
  private:
   void ShowCrops();

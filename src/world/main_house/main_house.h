@@ -11,6 +11,9 @@ class MainHouse : public Building {
   void Init(std::shared_ptr<BuildingData> data) override;
   void CheckIfEnough() override;
   void CheckPlayerStop() override;
+
+ private:
+  void Welcome();
 };
 
 }  // namespace game

@@ -20,6 +20,7 @@ class UpgradeItem : public Component {
 
   /// Takes the parameters "from" and "to".
   Ref<Label> infotxt;
+  /// The name of the subject, which takes the parameter "level".
   Ref<Label> leveltxt;
   Ref<PriceButton> upgradeBtn;
   /// Marks the row that a quest asks for; may be left out.

@@ -31,7 +31,7 @@ class SellItem : public Component {
   void CaculateValueChange();
 
  private:
-  bool IsAtLeastShare() const;
+  bool IsSingleItem() const;
   int Quantity() const;
   void Sell(int quantity, std::string_view reason, float nextShare);
 
@@ -47,6 +47,8 @@ class MarketWindow : public UIWindow {
   /// One of these two is shown, by whether there is anything to sell.
   Ref<SceneObject> sellAllBtn;
   Ref<SceneObject> emptyNote;
+  /// Takes the parameter "price": what everything would bring.
+  Ref<Label> txtTotal;
 
   void SetupPanel(Market& opener);
   void SellAll();

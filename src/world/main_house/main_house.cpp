@@ -1,0 +1,43 @@
+#include "world/main_house/main_house.h"
+
+#include "engine/tween/tween.h"
+
+namespace game {
+namespace {
+
+constexpr float kWelcomeDelay = 2.5f;
+
+}  // namespace
+
+void MainHouse::Init(std::shared_ptr<BuildingData> data) {
+  Building::Init(std::move(data));
+  World().mainHouse = this;
+  SetActive(triggerObj, !IsBuilt());
+  SetActive(circleUnlock, IsBuilt());
+}
+
+void MainHouse::UpgradeBtn() {
+  if (!IsBuilt()) return;
+  Building::UpgradeBtn();
+  LogBuildingActive("main_house");
+}
+
+void MainHouse::CheckIfEnough() {
+  if (!RefreshRequirements()) return;
+  FinishConstruction();
+  SetActive(triggerObj, false);
+  SetActive(circleUnlock, true);
+  CheckQuest();
+  DelayedCall(*this, kWelcomeDelay, [this] { Welcome(); }, Clock::Real);
+}
+
+void MainHouse::Welcome() {
+  ShowBubble();
+  SetActive(btnOpenPopup, true);
+}
+
+void MainHouse::CheckPlayerStop() {
+  if (isPlayerEnter) UpgradeBtn();
+}
+
+}  // namespace game
