@@ -87,7 +87,7 @@ void UpgradeKind::Raise() const {
   const std::int64_t shownLevel = level + std::int64_t{1};
   if (shownLevel == 2 && !questAtLevel2.empty()) Quests().CheckQuest(questAtLevel2);
   if (shownLevel == 4 && !questAtLevel4.empty()) Quests().CheckQuest(questAtLevel4);
-  if (!analyticsName.empty()) Analytics().UpgradeMainhouse(analyticsName, shownLevel);
+  if (!analyticsName.empty()) Analytics().UpgradeMainhouse(std::string(analyticsName), shownLevel);
   Data().SaveData();
 }
 
