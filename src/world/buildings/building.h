@@ -6,6 +6,7 @@
 
 #include "core/messages/message.h"
 #include "core/save/player_storage.h"
+#include "player/active_with_ground.h"
 #include "world/buildings/transfer.h"
 #include "world/world_controller.h"
 

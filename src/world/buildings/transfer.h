@@ -32,9 +32,11 @@ class StepSize {
 /// Gives `received` an empty row for each row of `required` that it lacks.
 void PadRows(std::vector<ItemsData>& received, const std::vector<ItemsData>& required);
 /// Nothing is missing in any row. `received` has been padded.
-inline bool AreRowsMet(const std::vector<ItemsData>& received, const std::vector<ItemsData>& required) {
-  return std::equal(required.begin(), required.end(), received.begin(),
-                    [](const ItemsData& cost, const ItemsData& row) { return row.value >= cost.value; });
+inline bool AreRowsMet(const std::vector<ItemsData>& received,
+                       const std::vector<ItemsData>& required) {
+  return std::equal(
+      required.begin(), required.end(), received.begin(),
+      [](const ItemsData& cost, const ItemsData& row) { return row.value >= cost.value; });
 }
 /// Appends an empty row of `type` unless there is one.
 void EnsureRow(std::vector<ItemsData>& rows, ItemType type);

@@ -41,8 +41,12 @@ class CellMap : public Drawable {
 };
 
 struct TileMapExtension {
-  static const CellTile* GetTile(const CellMap& tilemap, Cell cell) { return tilemap.GetTile(cell); }
-  static void SetTile(CellMap& tilemap, Cell cell, const CellTile* tile) { tilemap.SetTile(cell, tile); }
+  static const CellTile* GetTile(const CellMap& tilemap, Cell cell) {
+    return tilemap.GetTile(cell);
+  }
+  static void SetTile(CellMap& tilemap, Cell cell, const CellTile* tile) {
+    tilemap.SetTile(cell, tile);
+  }
   static Vec2 CellToWorld(const CellGrid& grid, Cell cell) { return grid.CellToWorld(cell); }
 };
 

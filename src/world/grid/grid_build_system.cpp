@@ -42,7 +42,8 @@ bool GridBuildSystem::IsTilePlaceable(Cell cell) const {
 
 bool GridBuildSystem::CanTakeArea(const GridBound& area) const {
   const std::vector<Cell> cells = area.AllPositionsWithin();
-  return std::all_of(cells.begin(), cells.end(), [this](Cell cell) { return IsTilePlaceable(cell); });
+  return std::all_of(cells.begin(), cells.end(),
+                     [this](Cell cell) { return IsTilePlaceable(cell); });
 }
 
 Cell GridBuildSystem::ScreenToCell(Vec2 pixel) const {

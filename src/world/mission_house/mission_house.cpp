@@ -31,14 +31,10 @@ std::optional<Recipe> RecipeOf(MissionCraft craft) {
   switch (craft) {
     case MissionCraft::Pickaxe:
       return Recipe{player.pickaxe, "PickAxe", "cr_pickaxe", "q_cr_pickaxe"};
-    case MissionCraft::Sword:
-      return Recipe{player.sword, "Stone Sword", "cr_sword", "q_cr_sword"};
-    case MissionCraft::Scythe:
-      return Recipe{player.scythe, "Scythe", "cr_sickle", "q_cr_sickle"};
-    case MissionCraft::Shovel:
-      return Recipe{player.shovel, "Shovel", "cr_shovel", "q_cr_shovel"};
-    default:
-      return std::nullopt;
+    case MissionCraft::Sword: return Recipe{player.sword, "Stone Sword", "cr_sword", "q_cr_sword"};
+    case MissionCraft::Scythe: return Recipe{player.scythe, "Scythe", "cr_sickle", "q_cr_sickle"};
+    case MissionCraft::Shovel: return Recipe{player.shovel, "Shovel", "cr_shovel", "q_cr_shovel"};
+    default: return std::nullopt;
   }
 }
 
