@@ -3,6 +3,7 @@
 #include "core/timing/realtime_countdown.h"
 #include "core/ui/panel_manager.h"
 #include "world/buildings/building.h"
+#include "world/world_controller.h"
 
 namespace game {
 

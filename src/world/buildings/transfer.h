@@ -41,6 +41,8 @@ inline bool AreRowsMet(const std::vector<ItemsData>& received,
 /// Appends an empty row of `type` unless there is one.
 void EnsureRow(std::vector<ItemsData>& rows, ItemType type);
 
+/// A copy of the bag's stack of `type`, which is empty when there is none.
+ItemsData BagStack(ItemType type);
 /// Moves up to `amount` from the bag into `row`, which takes no more than `limit` in all.
 void MoveFromBag(ItemsData& row, int amount, int limit);
 /// Moves as much of `amount` from `row` as the bag has room for, and returns that.

@@ -52,7 +52,7 @@ class AIWorker : public Villager, public IMessageHandle {
 
   /// Has it gather `type` from now on. What it carries stays what it is.
   void Assign(ItemType type);
-  /// Makes the resources of `selection` that have appeared its list.
+  /// Makes the resources of `selection` its list.
   void SelectMinerals(const MineralSelection& selection);
   /// Takes its record out of every selection of the save.
   void LeaveSelections();

@@ -1,0 +1,48 @@
+#include "world/buildings/building_parts.h"
+
+#include "core/visuals/mecanim_animation_controller.h"
+#include "engine/animation/animator.h"
+#include "engine/ui/label.h"
+#include "world/buildings/building.h"
+
+namespace game {
+namespace {
+
+constexpr Color kAlertColor = Color::Hex(0xff7a6a);
+
+}  // namespace
+
+void ChangeSkinBuilding::SetupSkin(bool isUpgrade) {
+  if (levelsChange.empty()) return;
+  Building& building = Object().Get<Building>();
+  const auto reached = std::count_if(levelsChange.begin(), levelsChange.end(), [&](int level) {
+    return building.buildingData->level >= level;
+  });
+  building.anim->SetMachineSkin(std::to_string(reached + 1));
+  if (isUpgrade && reached > 0) building.PlayAnimation("Upgrade");
+}
+
+void ChangeSkinBuilding::SetupSkinFirstBuild() {
+  Building& building = Object().Get<Building>();
+  building.anim->SetMachineSkin("1");
+  building.PlayAnimation("Upgrade");
+}
+
+void AnimInOutBuilding::Awake() { anim_ = Object().Find<Animator>(); }
+
+void AnimInOutBuilding::PlayAnimInOut() {
+  if (anim_) anim_->SetTrigger("Anim");
+}
+
+void AnimInOutBuilding::PlayAnimIdle() {
+  if (anim_) anim_->SetTrigger("Idle");
+}
+
+void ShowAlert(Label& counter, bool isFull) {
+  counter.SetColor(isFull ? kAlertColor : Color{});
+  Animator& animator = counter.Object().Get<Animator>();
+  const std::string_view state = isFull ? "ScaleRed" : "Idle";
+  if (animator.CurrentState() != state) animator.Play(state);
+}
+
+}  // namespace game

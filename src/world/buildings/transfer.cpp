@@ -1,0 +1,57 @@
+#include "world/buildings/transfer.h"
+
+#include "core/save/data_controller.h"
+#include "player/player_controller.h"
+#include "player/props/item_prop.h"
+
+namespace game {
+
+int StepSize::Next(int available, double growth) { return Truncate(NextCoins(available, growth)); }
+
+double StepSize::NextCoins(double available, double growth) {
+  const double amount = std::floor(std::clamp(available, 0.0, size_));
+  size_ = std::min(size_ * growth, std::numeric_limits<double>::max());
+  return amount;
+}
+
+void PadRows(std::vector<ItemsData>& received, const std::vector<ItemsData>& required) {
+  for (std::size_t row = received.size(); row < required.size(); ++row) {
+    received.push_back({required[row].type, 0});
+  }
+}
+
+void EnsureRow(std::vector<ItemsData>& rows, ItemType type) { AddToStack(rows, type, 0); }
+
+ItemsData BagStack(ItemType type) { return {type, Bag().Count(type)}; }
+
+void MoveFromBag(ItemsData& row, int amount, int limit) {
+  const int room = Truncate(static_cast<double>(limit) - row.value);
+  const int moved = std::min({amount, room, Bag().Count(row.type)});
+  if (moved <= 0) return;
+  row.value += moved;
+  Bag().RemoveItem(row.type, moved);
+}
+
+int MoveToBag(ItemsData& row, int amount) {
+  const int moved = std::min({amount, row.value, Bag().Room()});
+  if (moved <= 0) return 0;
+  row.value -= moved;
+  Bag().AddItem(row.type, moved);
+  return moved;
+}
+
+bool CheckBagRoom(PlayerController& player) {
+  if (!Bag().CheckFullBag()) return true;
+  player.Say("tut_d_full");
+  return false;
+}
+
+void FlyIcon(std::string_view id, SceneObject& from, SceneObject& to, Callback<> onArrival) {
+  ItemProp::Spawn(id, 1, from, to, false, true, onArrival);
+}
+
+void RequestInterstitial(const char* /*placement*/) {}
+
+void LogBuildingActive(const char* /*buildingName*/) {}
+
+}  // namespace game

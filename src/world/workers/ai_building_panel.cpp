@@ -1,0 +1,134 @@
+#include "world/workers/ai_building_panel.h"
+
+#include <fmt/core.h>
+
+#include "core/messages/message_manager.h"
+#include "core/save/data_controller.h"
+#include "core/ui/panel_manager.h"
+#include "core/visuals/sprite_controller.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "player/resources/mineral.h"
+#include "quests/panels/tut_panel.h"
+#include "quests/quest_controller.h"
+#include "world/workers/ai_worker.h"
+#include "world/world_controller.h"
+
+namespace game {
+namespace {
+
+bool IsOpenToWorkers(const MineralSelection& selection) {
+  return std::any_of(selection.minerals.begin(), selection.minerals.end(), [](const auto& record) {
+    const Mineral* mineral = World().minerals.Find(record->id);
+    return mineral && mineral->isAppear && !mineral->onlyForPlayer;
+  });
+}
+
+}  // namespace
+
+void ItemSelect::OnEnable() { Subscribe(*this, {KyrMessageType::OnUpdateTxtItem}); }
+
+void ItemSelect::OnDisable() { Unsubscribe(*this); }
+
+void ItemSelect::Handle(const Message& message) {
+  if (message.type != KyrMessageType::OnUpdateTxtItem || !mineralSelection) return;
+  ischoosing = false;
+  UpdateUI();
+}
+
+void ItemSelect::SetupItem(MineralSelection& selection) {
+  mineralSelection = &selection;
+  LoadIcon(*icon, NameOf(selection.itemType));
+  const AIWorkerData& record = *aiWorker->aIWorkerData;
+  ischoosing = record.isChoosedItem && record.itemsData.type == selection.itemType;
+  UpdateUI();
+}
+
+void ItemSelect::UpdateUI() {
+  valuetxt->SetText(fmt::format("{}/3", mineralSelection->aiSelected.size()));
+  SetActive(darkIcon, ischoosing);
+  SetActive(lightIcon, !ischoosing);
+}
+
+void ItemSelect::ChooseItem() {
+  aiWorker->LeaveSelections();
+  if (ischoosing) {
+    Remove();
+  } else {
+    Choose();
+  }
+  Send(KyrMessageType::OnUpdateManageAi);
+  UpdateUI();
+}
+
+void ItemSelect::Choose() {
+  Send(KyrMessageType::OnUpdateTxtItem);
+  ischoosing = true;
+  mineralSelection->aiSelected.push_back(aiWorker->aIWorkerData);
+  aiWorker->SelectMinerals(*mineralSelection);
+  onChoose(*mineralSelection);
+}
+
+void ItemSelect::Remove() {
+  ischoosing = false;
+  aiWorker->listMineral.clear();
+  onRemove(*mineralSelection);
+}
+
+AiBuildingPanel& AiBuildingPanel::Open(AIWorker& worker) {
+  auto& panel = OpenWindow(&PanelManager::aiBuildingPanel).Get<AiBuildingPanel>();
+  panel.aiWorker = worker;
+  panel.SetupPanel();
+  return panel;
+}
+
+void AiBuildingPanel::OnShow() {
+  UIWindow::OnShow();
+  SetupPanel();
+  CheckTutPanel();
+}
+
+void AiBuildingPanel::SetupPanel() {
+  ava->sprite = aiWorker->workerAva;
+  nametxt->SetTerm(aiWorker->ainame);
+  itemsSelectActive.clear();
+  std::vector<MineralSelection>& selections = Saved().playerStorage.mineralSelections;
+  for (std::size_t i = 0; i < selections.size(); ++i) {
+    if (i == itemsSelect.size()) AddTile(selections[i].itemType);
+    ItemSelect& tile = *itemsSelect[i];
+    tile.Object().SetActive(IsOpenToWorkers(selections[i]));
+    if (!tile.Object().IsActiveSelf()) continue;
+    itemsSelectActive.emplace_back(tile);
+    tile.aiWorker = aiWorker;
+    tile.SetupItem(selections[i]);
+  }
+}
+
+void AiBuildingPanel::AddTile(ItemType type) {
+  const std::string name(NameOf(type));
+  auto& tile = content->Instantiate(name, itemSelectTemplate).Get<ItemSelect>();
+  tile.onChoose.AddListener(*this, [this](MineralSelection& chosen) { OnChoose(chosen); });
+  tile.onRemove.AddListener(*this, [this](MineralSelection& left) { OnRemove(left); });
+  itemsSelect.emplace_back(tile);
+}
+
+void AiBuildingPanel::CheckTutPanel() {
+  const QuestData* quest = SavedPlayer().FindQuest("q_si_wood");
+  if (!quest || !quest->isunlock || quest->isComplete) return;
+  PanelManager& panels = PanelManager::Instance();
+  SceneObject& lesson = panels.CreatePanel(panels.tutPanelFirstAI, *panels.tutPanelContainer);
+  lesson.Get<TutPanelFirstAI>().aiBuildingPanel = this;
+}
+
+void AiBuildingPanel::OnChoose(const MineralSelection& selection) {
+  aiWorker->Assign(selection.itemType);
+  if (selection.itemType == ItemType::Apple) Quests().CheckQuest("q_si_apple");
+  if (selection.itemType == ItemType::Rock) Quests().CheckQuest("q_si_stone");
+  if (selection.itemType == ItemType::Wood) Quests().CheckQuest("q_si_wood");
+}
+
+void AiBuildingPanel::OnRemove(const MineralSelection& /*selection*/) {
+  aiWorker->OnRemoveWorking();
+}
+
+}  // namespace game

@@ -1,0 +1,298 @@
+#include "world/workers/ai_worker.h"
+
+#include "core/messages/message_manager.h"
+#include "core/save/data_controller.h"
+#include "core/visuals/mecanim_animation_controller.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/tween/tween.h"
+#include "player/resources/mineral.h"
+#include "world/buildings/building.h"
+#include "world/workers/ai_building_panel.h"
+#include "world/world_controller.h"
+
+namespace game {
+namespace {
+
+constexpr double kSetOffDelay = 0.05;
+constexpr double kDepositInterval = 0.1;
+constexpr double kButtonDelay = 0.65;
+
+}  // namespace
+
+float GetDamage(const AIWorkerStat& stat) { return static_cast<float>(stat.levelTool) * 0.1f + 1; }
+
+int GetMaxStorage(const AIWorkerStat& stat) { return Truncate(stat.levelBag * 15.0 + 25); }
+
+double GetPriceTool(const AIWorkerStat& stat) { return std::min(stat.levelTool, 150) * 200.0 + 250; }
+
+double GetPriceBag(const AIWorkerStat& stat) { return std::min(stat.levelBag, 125) * 400.0 + 300; }
+
+void AIWorker::OnEnable() {
+  using enum KyrMessageType;
+  Subscribe(*this, {OnGameStart, OnMineralRestore, OnStorageTaken});
+}
+
+void AIWorker::OnDisable() { Unsubscribe(*this); }
+
+void AIWorker::Handle(const Message& message) {
+  using enum KyrMessageType;
+  if (message.type == OnGameStart) World().AddAIWorker(*this);
+  if (message.type != OnMineralRestore && message.type != OnStorageTaken) return;
+  const bool isWaiting = state == AIWorkerState::Idle && !settingOff_.IsRunning();
+  if (isWaiting && aIWorkerData->isAppear && aIWorkerData->isChoosedItem) CheckState();
+}
+
+void AIWorker::Init(std::shared_ptr<AIWorkerData> data) {
+  aIWorkerData = std::move(data);
+  maxSpeed = agent->maxSpeed;
+  SetupAIWorker();
+}
+
+void AIWorker::SetupAIWorker() {
+  SetActive(objAppear, aIWorkerData->isAppear);
+  if (!aIWorkerData->isAppear) return;
+  TurnOnAnimation();
+  CheckState();
+}
+
+void AIWorker::Employ() {
+  aIWorkerData->isAppear = true;
+  SetupAIWorker();
+  ShowBubble("tut_d_villager_1", true);
+}
+
+void AIWorker::Assign(ItemType type) {
+  aIWorkerData->isChoosedItem = true;
+  SetGatheredType(type);
+  GoIdle();
+  CheckState();
+}
+
+void AIWorker::SetGatheredType(ItemType type) {
+  ItemsData& load = aIWorkerData->itemsData;
+  if (load.type == type) return;
+  if (load.value > 0) AddToStack(aIWorkerData->listItemsData, load.type, load.value);
+  load = {type, 0};
+}
+
+void AIWorker::SelectMinerals(const MineralSelection& selection) {
+  listMineral.clear();
+  for (const auto& record : selection.minerals) {
+    if (Mineral* mineral = World().minerals.Find(record->id)) listMineral.emplace_back(mineral);
+  }
+}
+
+void AIWorker::LeaveSelections() {
+  for (MineralSelection& selection : Saved().playerStorage.mineralSelections) {
+    std::erase_if(selection.aiSelected,
+                  [this](const auto& record) { return record->id == aIWorkerData->id; });
+  }
+}
+
+void AIWorker::OnRemoveWorking() {
+  LeaveSelections();
+  aIWorkerData->isChoosedItem = false;
+  GoIdle();
+  CheckState();
+}
+
+void AIWorker::Halt() {
+  settingOff_.Stop();
+  storing_.Stop();
+  agent->ClearDestination();
+  agent->maxSpeed = 0;
+}
+
+void AIWorker::GoIdle() {
+  Halt();
+  state = AIWorkerState::Idle;
+  currentMineral = nullptr;
+  anim->PlayAnimation("Idle");
+}
+
+void AIWorker::CheckDestination() {
+  Halt();
+  currentMineral = FindNearestMineral();
+  if (CheckIfCanWork()) {
+    HeadFor(*currentMineral->aiPos, AIWorkerState::MovingToMineral);
+  } else if (CheckIfCanStore()) {
+    HeadFor(*World().storageHouse->circleUnlock, AIWorkerState::MovingToStore);
+  } else {
+    GoIdle();
+  }
+}
+
+Mineral* AIWorker::FindNearestMineral() const {
+  Mineral* nearest = nullptr;
+  float nearestDistance = std::numeric_limits<float>::max();
+  for (const Ref<Mineral>& mineral : listMineral) {
+    if (!mineral || mineral->isCounting || !mineral->isAppear || mineral->onlyForPlayer) continue;
+    const float distance = Distance(Position(), mineral->Position());
+    if (distance > nearestDistance) continue;
+    nearest = mineral.Get();
+    nearestDistance = distance;
+  }
+  return nearest;
+}
+
+void AIWorker::HeadFor(SceneObject& target, AIWorkerState movingState) {
+  agent->SetTarget(&target);
+  agent->maxSpeed = maxSpeed;
+  settingOff_ = StartRoutine(SetOff(movingState));
+}
+
+Routine AIWorker::SetOff(AIWorkerState movingState) {
+  co_await RealSeconds(kSetOffDelay);
+  state = movingState;
+  anim->PlayAnimation("Move");
+  ChangePose(agent->Destination().value_or(Position()) - Position());
+}
+
+void AIWorker::Update() {
+  FaceAhead();
+  const bool isMoving =
+      state == AIWorkerState::MovingToStore || state == AIWorkerState::MovingToMineral;
+  if (!isMoving || settingOff_.IsRunning() || !agent->HasReachedDestination()) return;
+  if (state == AIWorkerState::MovingToStore) {
+    Store();
+  } else {
+    StartWorking();
+  }
+}
+
+void AIWorker::StartWorking() {
+  Halt();
+  state = AIWorkerState::Working;
+  if (!currentMineral || currentMineral->isSmall) {
+    Working();
+    return;
+  }
+  ChangePose(currentMineral->Position() - Position());
+  PlayAnimWorking();
+}
+
+bool AIWorker::IsAtWork() const {
+  return state == AIWorkerState::Working && !settingOff_.IsRunning();
+}
+
+void AIWorker::Working() {
+  if (!IsAtWork()) return;
+  if (CheckIfCanWork()) {
+    currentMineral->EnableAnimator();
+    currentMineral->OnAIHarvest(GetDamage(), *this);
+    if (!currentMineral || !currentMineral->isSmall) return;
+  }
+  CheckState();
+}
+
+void AIWorker::DoneAnimWorking() {
+  if (!IsAtWork()) return;
+  if (CheckIfCanWork()) {
+    PlayAnimWorking();
+  } else {
+    CheckState();
+  }
+}
+
+bool AIWorker::IsHarvestable(const Mineral& mineral) const { return mineral.mineralData->hp > 0; }
+
+bool AIWorker::CheckIfCanWork() {
+  if (!currentMineral) return false;
+  if (CaculateTotal() >= GetMaxStorage() || !IsHarvestable(*currentMineral)) {
+    anim->PlayAnimation("Idle");
+    return false;
+  }
+  ClearStorageFull();
+  return true;
+}
+
+bool AIWorker::CheckIfCanStore() {
+  anim->PlayAnimation("Idle");
+  Building* house = World().storageHouse.Get();
+  if (CaculateTotal() <= 0 || !house || !house->IsBuilt()) return false;
+  if (house->CheckIfCanStore()) {
+    ClearStorageFull();
+    return true;
+  }
+  if (!isStorageFull) ShowBubble("tut_d_villager_2", false);
+  isStorageFull = true;
+  return false;
+}
+
+void AIWorker::ClearStorageFull() {
+  if (isStorageFull) HideBubble();
+  isStorageFull = false;
+}
+
+int AIWorker::CaculateTotal() const {
+  const double load = aIWorkerData->itemsData.value;
+  return Truncate(load + TotalCount(aIWorkerData->listItemsData));
+}
+
+int AIWorker::GetMaxStorage() const { return game::GetMaxStorage(Saved().aIWorkerStat); }
+
+float AIWorker::GetDamage() const { return game::GetDamage(Saved().aIWorkerStat); }
+
+void AIWorker::AddItem(int value) {
+  const int room = Truncate(static_cast<double>(GetMaxStorage()) - CaculateTotal());
+  CurrentItem().value += std::max(0, std::min(value, room));
+}
+
+void AIWorker::FlyItem(SceneObject& from, SceneObject& to) { FlyIcon("r_001", from, to); }
+
+void AIWorker::Store() {
+  Halt();
+  state = AIWorkerState::Storing;
+  storing_ = StartRoutine(StoreCor());
+}
+
+Routine AIWorker::StoreCor() {
+  const Ref<Building> house = World().storageHouse;
+  while (CheckIfCanStore()) {
+    co_await Seconds(kDepositInterval);
+    if (CheckIfCanStore()) Unload(*house);
+  }
+  if (ResetsStepSize()) house->iteration.Reset();
+  CheckState();
+}
+
+void AIWorker::Unload(Building& storageHouse) {
+  storageHouse.OnAIStoring(*this);
+  FlyItem(*spawnPos, storageHouse.Object());
+}
+
+void AIWorker::OnClickBtn() { AiBuildingPanel::Open(*this); }
+
+void AIWorker::OnTriggerAppear() {
+  if (!aIWorkerData->isAppear) return;
+  isShowBtn = true;
+  RestartRoutine(showingBtn_, ShowBtn());
+}
+
+Routine AIWorker::ShowBtn() {
+  co_await Seconds(kButtonDelay);
+  if (isShowBtn) SetActive(btnWork, true);
+}
+
+void AIWorker::OnExitAppear() {
+  isShowBtn = false;
+  SetActive(btnWork, false);
+}
+
+void AIWorker::TurnOnHand() {
+  SetActive(objAppear, true);
+  SetActive(tutHand, true);
+}
+
+void AIWorker::TurnOnAnimation() { anim->Object().SetActive(true); }
+
+void AIWorker::TurnOffAnimation() { anim->Object().SetActive(false); }
+
+void AIWorker::PlayAnimation(std::string_view animation, float completeTime,
+                             Callback<> onComplete) {
+  TurnOnAnimation();
+  anim->PlayDuplicatableAnimation(animation);
+  if (onComplete) DelayedCall(*this, completeTime, std::move(onComplete));
+}
+
+}  // namespace game
