@@ -18,6 +18,8 @@ class BubbleText : public Component {
   void Show();
   void ShowTerm(std::string term);
   void ShowIcon(const Sprite& sprite);
+  /// Lets what it is showing stay until it is replaced or switched off.
+  void KeepShown() { hiding_.Stop(); }
   /// Sets the text without showing it.
   void SetTerm(std::string term);
 

@@ -14,6 +14,11 @@ void FillCostRow(itemRequire& row);
 /// The template of a plain row.
 void BuildCostRow(SceneObject& object);
 
+/// A card on a canvas of its own, which stands on the origin of `object`.
+SceneObject& AddWorldCard(SceneObject& object, Vec2 size);
+/// The same with a column that makes it as tall as its children.
+SceneObject& AddGrowingCard(SceneObject& object, float width);
+
 /// A card in the world that stands on `offset` and grows upwards with its rows. The container's
 /// object is the one to switch; it starts switched off and pops up.
 RequireContainer& AddCostBoard(SceneObject& parent, std::string name, Vec2 offset);

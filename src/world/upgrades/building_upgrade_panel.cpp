@@ -6,6 +6,7 @@
 #include "core/ui/panel_manager.h"
 #include "core/ui/price_button.h"
 #include "engine/ui/label.h"
+#include "home/shop/gem_prompts.h"
 #include "world/buildings/building.h"
 
 namespace game {
@@ -45,7 +46,7 @@ void BuildingUpgradePanel::UpgradeBtn() {
     Data().ChangeCoin(-price, coinReason_);
     raiseLevel();
   } else {
-    GEMPROMPT
+    PanelGemSuggest::Open(price - Data().Coin(), raiseLevel);
   }
 }
 

@@ -15,14 +15,8 @@ constexpr float kLevel = 0.01f;
 
 void Villager::ShowBubble(std::string term, bool isHide) {
   if (!bubbleText) return;
-  if (isHide) {
-    bubbleText->ShowTerm(std::move(term));
-    return;
-  }
-  // Switching the bubble off ends the time limit of what it showed before.
-  HideBubble();
-  bubbleText->SetTerm(std::move(term));
-  bubbleText->Object().SetActive(true);
+  bubbleText->ShowTerm(std::move(term));
+  if (!isHide) bubbleText->KeepShown();
 }
 
 void Villager::HideBubble() {

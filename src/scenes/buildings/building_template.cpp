@@ -1,0 +1,124 @@
+#include "scenes/buildings/building_template.h"
+
+#include "engine/animation/skeleton.h"
+#include "engine/render/particle_system.h"
+#include "player/player_controller.h"
+#include "scenes/buildings/building_content.h"
+#include "scenes/buildings/cost_board.h"
+#include "scenes/quests/quest_bindings.h"
+#include "scenes/theme/world_widgets.h"
+#include "world/buildings/building_parts.h"
+
+namespace game {
+namespace {
+
+/// Smaller than its pad, since the edge of the player's body is enough to enter it.
+constexpr Vec2 kZoneSize{1.4f, 0.9f};
+constexpr Rect kFootprint{{-1.7f, 0.05f}, {1.7f, 1.4f}};
+constexpr Vec2 kButtonPlace{1.9f, 1.0f};
+constexpr Vec2 kBubblePlace{0, 2};
+constexpr Vec2 kEffectPlace{0, 1};
+
+void AddZones(Building& building, const SiteLayout& layout) {
+  SceneObject& object = building.Object();
+  TriggerAppear& appear =
+      AddTrigger(object.AddChild("appear_zone"), layout.appearZone, PlayerController::kTag);
+  appear.onEnter.AddListener(building, [&building](Collider&) { building.OnTriggerAppear(); });
+  appear.onExit.AddListener(building, [&building](Collider&) { building.OnExitAppear(); });
+
+  OntriggerBuilding& build = AddZone(object, "build_zone", layout.buildZone);
+  build.onEnter.AddListener(building, [&](Collider& other) { building.OnPlayerEnter(other); });
+  build.onExit.AddListener(building, [&](Collider& other) { building.OnPlayerExit(other); });
+  building.triggerObj = build.Object();
+  building.triggerObj->SetActive(false);
+}
+
+void AddCost(Building& building, const BuildingInfo& info, Vec2 place) {
+  building.listRequireItems = info.cost;
+  RequireContainer& board = AddCostBoard(building.Object(), "cost", place);
+  board.SetupRequireContainer(info.cost, {});
+  building.requireContainer = board.Object();
+  building.uiRequires = board.listItemRequire;
+}
+
+/// The pad, which sparkles until the player has come by.
+void AddOffer(Building& building, Vec2 place) {
+  SceneObject& offer = building.unbuildObj->AddChild("offer", place);
+  offer.SetActive(false);
+  building.appearObj = offer;
+  AddPad(offer, "build");
+  building.circleUnlock = offer.AddChild("marker");
+  building.circleUnlock->AddChild("sparkle").Add<ParticleSystem>("sparkle", true);
+}
+
+void AddLooks(Building& building) {
+  SceneObject& looks = building.Object().AddChild("looks");
+  looks.Add<Animator>("buildings/motion");
+  building.scaleAnimObj = looks;
+  building.unbuildObj = looks.AddChild("site");
+  building.buildObj = looks.AddChild("built");
+  building.buildObj->SetActive(false);
+  building.particle =
+      building.Object().AddChild("effect", kEffectPlace).Add<ParticleSystem>("build");
+  building.particle->layer = Layer::Air;
+}
+
+void AddQuests(Building& building, const BuildingInfo& info) {
+  SceneObject& object = building.Object();
+  if (!info.quest.empty()) building.checkQuest = AddQuestReport(object, info.quest);
+  OnQuestReached(object, info.opensWith.empty() ? info.quest : info.opensWith,
+                 [&building] { building.SetupTut(); });
+}
+
+void AddBody(Building& building, const std::string& type) {
+  AddRig(*building.unbuildObj, "rig", "buildings/site").skeleton->SetSkins({type});
+  SceneObject& house = building.buildObj->AddChild("house");
+  house.Add<Animator>("buildings/motion");
+  building.animInOutBuilding = house.Add<AnimInOutBuilding>();
+  building.anim = AddRig(house, "rig", "buildings/" + type);
+  building.anim->Object().Add<BuildingAnimEvent>();
+  building.Object().AddChild("footprint").Add<Collider>(Shape::Box(kFootprint));
+}
+
+}  // namespace
+
+TriggerRelay& AddZone(SceneObject& parent, std::string name, Vec2 offset) {
+  return AddTrigger(parent.AddChild(std::move(name), offset), Shape::Box(kZoneSize),
+                    PlayerController::kTag);
+}
+
+SceneObject& AddPad(SceneObject& parent, std::string_view kind, Vec2 offset) {
+  const std::string sprite = fmt::format("Buildings/zone_{}", kind);
+  return AddSprite(parent, fmt::format("{}_pad", kind), sprite, offset, Layer::Ground).Object();
+}
+
+void AddConstruction(Building& building, const std::string& id, const SiteLayout& layout) {
+  const BuildingInfo& info = BuildingInfoOf(id);
+  building.id = id;
+  building.buildingData->pos = building.Position();
+  AddLooks(building);
+  AddOffer(building, layout.buildZone);
+  AddZones(building, layout);
+  AddCost(building, info, layout.board);
+  AddQuests(building, info);
+}
+
+void AddHouse(Building& building, const MapObject& place, std::string_view icon) {
+  AddConstruction(building, place.name);
+  AddBody(building, place.type);
+
+  SceneObject& object = building.Object();
+  OnclickObj& button = AddWorldButton(object, "button", kButtonPlace, icon);
+  button.onclick.AddListener(building, [&building] { building.UpgradeBtn(); });
+  building.btnOpenPopup = button.Object();
+  building.btnOpenPopup->SetActive(false);
+
+  const BuildingInfo& info = BuildingInfoOf(place.name);
+  if (!info.skinLevels.empty()) object.Add<ChangeSkinBuilding>().levelsChange = info.skinLevels;
+  if (!info.bubble.empty()) {
+    building.bubbleText = AddBubble(object, kBubblePlace);
+    building.bubbleText->SetTerm(info.bubble);
+  }
+}
+
+}  // namespace game
