@@ -51,8 +51,10 @@ void DefineUpgradeWindows(PanelManager& panels) {
   panels.goldFactoryPanel = UpgradeWindow<GoldFactoryPanel>("GoldFactoryPanel", "gold_factory");
   panels.ironFactoryPanel = UpgradeWindow<IronFactoryPanel>("IronFactoryPanel", "iron_factory");
   panels.plankFactoryPanel = UpgradeWindow<PlankFactoryPanel>("PlankFactoryPanel", "plank_factory");
-  panels.stoneWorkshopPanel = UpgradeWindow<StoneWorkshopPanel>("StoneWorkshopPanel", "stone_workshop");
-  panels.WeavingFactoryPanel = UpgradeWindow<WeavingFactoryPanel>("WeavingFactoryPanel", "weaving_factory");
+  panels.stoneWorkshopPanel =
+      UpgradeWindow<StoneWorkshopPanel>("StoneWorkshopPanel", "stone_workshop");
+  panels.WeavingFactoryPanel =
+      UpgradeWindow<WeavingFactoryPanel>("WeavingFactoryPanel", "weaving_factory");
   panels.goldMinePanel = UpgradeWindow<GoldMinePanel>("GoldMinePanel", "gold_mine");
   panels.ironMinePanel = UpgradeWindow<IronMinePanel>("IronMinePanel", "iron_mine");
   panels.stoneMinePanel = UpgradeWindow<StoneMineWindow>("StoneMineWindow", "stone_mine");

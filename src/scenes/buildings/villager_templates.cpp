@@ -1,5 +1,6 @@
 #include "scenes/buildings/villager_templates.h"
 
+#include "core/save/data_controller.h"
 #include "engine/animation/skeleton.h"
 #include "engine/assets/assets.h"
 #include "engine/navigation/nav_agent.h"
@@ -9,6 +10,7 @@
 #include "scenes/buildings/building_template.h"
 #include "scenes/quests/quest_bindings.h"
 #include "scenes/theme/world_widgets.h"
+#include "world/buildings/building_parts.h"
 #include "world/workers/ai_1st_villager.h"
 #include "world/workers/ai_building.h"
 #include "world/workers/worker_kinds.h"
@@ -56,8 +58,9 @@ void AddHand(AIWorker& worker, const std::string& quest) {
   hand.Object().Add<Animator>("buildings/hover");
   worker.tutHand = hand.Object();
   worker.tutHand->SetActive(false);
-  OnQuestReached(worker.Object(), quest, [&worker] { worker.TurnOnHand(); })
-      .onSetupComplete.AddListener(worker, [&worker] { worker.TurnOffHand(); });
+  OnQuestReached(worker.Object(), quest, [&worker] {
+    worker.TurnOnHand();
+  }).onSetupComplete.AddListener(worker, [&worker] { worker.TurnOffHand(); });
 }
 
 void Employ(SceneObject& home, AIWorker& worker) {
@@ -79,6 +82,9 @@ void Specialise(AIWorker& worker, ItemType item, SceneObject& objects) {
 void WireFirstVillager(WorldSite& world) {
   auto& villager = world.Object("first_villager").Get<AI1stVillager>();
   villager.villagerPoint = world.Object("villager_meeting");
+  if (SavedPlayer().IsQuestComplete(Content<BuildingContent>().elder.strollsAfter)) {
+    villager.Object().SetPosition(villager.villagerPoint->Position());
+  }
   for (const MapObject* marker : world.Where("type", "marker")) {
     if (marker->name.starts_with("villager_wander")) {
       villager.listWander.emplace_back(world.Object(marker->name));
@@ -115,9 +121,9 @@ void BuildFirstVillager(SceneObject& object, const MapObject& /*placed*/) {
   const ElderInfo& info = Content<BuildingContent>().elder;
   auto& villager = object.Add<AI1stVillager>();
   AddFigure(villager, object, info.look, info.speed);
-  OnQuestReached(object, info.strollsAfter, [] {}).onSetupComplete.AddListener(villager, [&] {
-    villager.SetupTutDone();
-  });
+  auto& release = object.Add<SetupTut>();
+  release.idTut = info.strollsAfter;
+  release.onSetupComplete.AddListener(villager, [&villager] { villager.SetupTutDone(); });
 }
 
 void WireVillagers(WorldSite& world) {

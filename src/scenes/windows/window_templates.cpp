@@ -1,6 +1,7 @@
 #include "scenes/windows/window_templates.h"
 
 #include "core/ui/ui_window.h"
+#include "scenes/buildings/building_windows.h"
 #include "scenes/theme/theme.h"
 
 namespace game {
@@ -16,6 +17,8 @@ void BuildNotification(SceneObject& object) {
 
 void DefineWindows(PanelManager& panels) {
   panels.notificationPanel = {"NotificationPanel", BuildNotification};
+  DefineUpgradeWindows(panels);
+  DefineWorkerWindows(panels);
 }
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include "engine/navigation/nav_grid.h"
 #include "engine/render/camera.h"
 #include "engine/render/tile_map.h"
+#include "scenes/buildings/producer_templates.h"
+#include "scenes/buildings/villager_templates.h"
 #include "scenes/game_scenes.h"
 #include "scenes/resources/resource_template.h"
 #include "scenes/scenery.h"
@@ -19,13 +21,38 @@ constexpr float kWalkerRadius = 0.4f;
 /// The template of each type of map object.
 const std::map<std::string_view, MapObjectBuilder>& Builders() {
   static const std::map<std::string_view, MapObjectBuilder> builders{
-      {"apple", BuildResource},      {"carrot", BuildResource},   {"gold", BuildResource},
-      {"hole", BuildResource},       {"iron", BuildResource},     {"potato", BuildResource},
-      {"red_tree", BuildResource},   {"rock", BuildResource},     {"salt", BuildResource},
-      {"tomato", BuildResource},     {"tree", BuildResource},     {"wheat", BuildResource},
-      {"decor", BuildDecor},         {"home_start", BuildMarker}, {"marker", BuildMarker},
-      {"player_start", BuildMarker}, {"plot", BuildMarker},       {"shore", BuildWall},
+      {"apple", BuildResource},
+      {"carrot", BuildResource},
+      {"gold", BuildResource},
+      {"hole", BuildResource},
+      {"iron", BuildResource},
+      {"potato", BuildResource},
+      {"red_tree", BuildResource},
+      {"rock", BuildResource},
+      {"salt", BuildResource},
+      {"tomato", BuildResource},
+      {"tree", BuildResource},
+      {"wheat", BuildResource},
+      {"decor", BuildDecor},
+      {"home_start", BuildMarker},
+      {"marker", BuildMarker},
+      {"player_start", BuildMarker},
+      {"plot", BuildMarker},
+      {"shore", BuildWall},
       {"wall", BuildWall},
+      {"bread_factory", BuildFactory<BreadFactory>},
+      {"gold_factory", BuildFactory<GoldFactory>},
+      {"iron_factory", BuildFactory<IronFactory>},
+      {"plank_factory", BuildFactory<PlankFactory>},
+      {"stone_workshop", BuildFactory<StoneWorkshop>},
+      {"weaving_factory", BuildFactory<WeavingFactory>},
+      {"gold_mine", BuildMine<GoldMine>},
+      {"iron_mine", BuildMine<IronMine>},
+      {"stone_mine", BuildMine<StoneMine>},
+      {"sawmill", BuildMine<Sawmill>},
+      {"storage_house", BuildStorageHouse},
+      {"worker_house", BuildWorkerHouse},
+      {"first_villager", BuildFirstVillager},
   };
   return builders;
 }
@@ -58,6 +85,7 @@ void BuildWorldScene(SceneObject& scene) {
   WorldSite world{BuildLevel(scene, SceneName::World, StartOn(map)), map, scene.AddChild("Map")};
   AddTerrain(world);
   AddMapObjects(world);
+  WireVillagers(world);
 }
 
 }  // namespace game

@@ -142,7 +142,8 @@ Routine Building::DeliverRow(std::size_t row, Ref<SceneObject> from) {
     Fly(required.type, *from, uiRequires[row]->Object());
     CheckIfEnough();
   }
-  const double missing = static_cast<double>(required.value) - buildingData->listItemRequire[row].value;
+  const double missing =
+      static_cast<double>(required.value) - buildingData->listItemRequire[row].value;
   if (Bag().Count(required.type) < missing) PlayerController::Instance().Say("tut_d_noresources");
 }
 

@@ -5,13 +5,21 @@
 
 namespace game {
 
-GoldMine::GoldMine() : GenerateHouse(ItemType::Gold, {Constant::timeGenRock, &WorldController::goldMine, &PanelManager::goldMinePanel, "goldmine"}) {}
+GoldMine::GoldMine()
+    : GenerateHouse(ItemType::Gold, {Constant::timeGenRock, &WorldController::goldMine,
+                                     &PanelManager::goldMinePanel, "goldmine"}) {}
 
-IronMine::IronMine() : GenerateHouse(ItemType::Iron, {Constant::timeGenRock, &WorldController::ironMine, &PanelManager::ironMinePanel, "ironmine"}) {}
+IronMine::IronMine()
+    : GenerateHouse(ItemType::Iron, {Constant::timeGenRock, &WorldController::ironMine,
+                                     &PanelManager::ironMinePanel, "ironmine"}) {}
 
-StoneMine::StoneMine() : GenerateHouse(ItemType::Rock, {Constant::timeGenRock, &WorldController::stoneMine, &PanelManager::stoneMinePanel, "stonemine"}) {}
+StoneMine::StoneMine()
+    : GenerateHouse(ItemType::Rock, {Constant::timeGenRock, &WorldController::stoneMine,
+                                     &PanelManager::stoneMinePanel, "stonemine"}) {}
 
-Sawmill::Sawmill() : GenerateHouse(ItemType::Wood, {Constant::timeGenTree, &WorldController::sawmill, &PanelManager::sawmill, "sawmill"}) {}
+Sawmill::Sawmill()
+    : GenerateHouse(ItemType::Wood, {Constant::timeGenTree, &WorldController::sawmill,
+                                     &PanelManager::sawmill, "sawmill"}) {}
 
 void Sawmill::Init(std::shared_ptr<BuildingData> data) {
   GenerateHouse::Init(std::move(data));

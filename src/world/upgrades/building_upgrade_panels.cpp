@@ -39,26 +39,34 @@ void RaiseStorage(Building& house) {
 
 }  // namespace
 
-BreadFactoryPanel::BreadFactoryPanel() : BuildingUpgradePanel(kFactory, "upgrade_breadfactory", RaiseProducer) {}
+BreadFactoryPanel::BreadFactoryPanel()
+    : BuildingUpgradePanel(kFactory, "upgrade_breadfactory", RaiseProducer) {}
 
-GoldFactoryPanel::GoldFactoryPanel() : BuildingUpgradePanel(kFactory, "upgrade_goldFactory", RaiseProducer) {}
+GoldFactoryPanel::GoldFactoryPanel()
+    : BuildingUpgradePanel(kFactory, "upgrade_goldFactory", RaiseProducer) {}
 
-IronFactoryPanel::IronFactoryPanel() : BuildingUpgradePanel(kFactory, "upgrade_ironFactory", RaiseProducer) {}
+IronFactoryPanel::IronFactoryPanel()
+    : BuildingUpgradePanel(kFactory, "upgrade_ironFactory", RaiseProducer) {}
 
-PlankFactoryPanel::PlankFactoryPanel() : BuildingUpgradePanel(kFactory, "upgrade_plankfactory", RaiseProducer) {}
+PlankFactoryPanel::PlankFactoryPanel()
+    : BuildingUpgradePanel(kFactory, "upgrade_plankfactory", RaiseProducer) {}
 
-StoneWorkshopPanel::StoneWorkshopPanel() : BuildingUpgradePanel(kFactory, "upgrade_stoneworkshop", RaiseProducer) {}
+StoneWorkshopPanel::StoneWorkshopPanel()
+    : BuildingUpgradePanel(kFactory, "upgrade_stoneworkshop", RaiseProducer) {}
 
-WeavingFactoryPanel::WeavingFactoryPanel() : BuildingUpgradePanel(kFactory, "upgrade_weavingFactory", RaiseProducer) {}
+WeavingFactoryPanel::WeavingFactoryPanel()
+    : BuildingUpgradePanel(kFactory, "upgrade_weavingFactory", RaiseProducer) {}
 
 GoldMinePanel::GoldMinePanel() : BuildingUpgradePanel(kMine, "upgrade_goldMine", RaiseProducer) {}
 
 IronMinePanel::IronMinePanel() : BuildingUpgradePanel(kMine, "upgrade_ironMine", RaiseProducer) {}
 
-StoneMineWindow::StoneMineWindow() : BuildingUpgradePanel(kMine, "upgrade_stonemine", RaiseProducer) {}
+StoneMineWindow::StoneMineWindow()
+    : BuildingUpgradePanel(kMine, "upgrade_stonemine", RaiseProducer) {}
 
 SawmillWindow::SawmillWindow() : BuildingUpgradePanel(kMine, "upgrade_sawmill", RaiseSawmill) {}
 
-StorageHousePanel::StorageHousePanel() : BuildingUpgradePanel(kStorage, "upgrade_storage", RaiseStorage) {}
+StorageHousePanel::StorageHousePanel()
+    : BuildingUpgradePanel(kStorage, "upgrade_storage", RaiseStorage) {}
 
 }  // namespace game

@@ -23,7 +23,9 @@ float GetDamage(const AIWorkerStat& stat) { return static_cast<float>(stat.level
 
 int GetMaxStorage(const AIWorkerStat& stat) { return Truncate(stat.levelBag * 15.0 + 25); }
 
-double GetPriceTool(const AIWorkerStat& stat) { return std::min(stat.levelTool, 150) * 200.0 + 250; }
+double GetPriceTool(const AIWorkerStat& stat) {
+  return std::min(stat.levelTool, 150) * 200.0 + 250;
+}
 
 double GetPriceBag(const AIWorkerStat& stat) { return std::min(stat.levelBag, 125) * 400.0 + 300; }
 
