@@ -20,6 +20,7 @@ class QuestController : public Singleton<QuestController>, public IMessageHandle
   std::span<const QuestScriptable> questScriptables;
   /// Never empty; its id is "" until the first quest has been picked.
   std::shared_ptr<QuestData> currentQuest = std::make_shared<QuestData>();
+  /// The card enters itself here when it wakes.
   Ref<MissionUI> missionUI;
   bool isInDungeon = false;
   bool isCleared = false;
@@ -42,6 +43,7 @@ class QuestController : public Singleton<QuestController>, public IMessageHandle
   void ShowCompleteQuest();
 
   /// Keeps the chest in the save from now on, and puts it beside the player a little later.
+  /// A chest that is still unopened takes the new contents in, since the save holds only one.
   void AwardChest(const ChestData& contents);
   Routine ExpFly();
 
@@ -57,7 +59,7 @@ class QuestController : public Singleton<QuestController>, public IMessageHandle
   void OnDisable() override;
   void MakeCurrent(std::shared_ptr<QuestData> quest);
   Routine PriceCor();
-  Routine StartTutLater(const QuestScriptable* quest);
+  Routine StartTutLater();
 
   RoutineHandle chestRoutine_;
   RoutineHandle tutRoutine_;

@@ -7,6 +7,7 @@
 #include "engine/ui/joystick.h"
 #include "player/player_controller.h"
 #include "scenes/player/player_templates.h"
+#include "scenes/quests/quest_run.h"
 #include "scenes/theme/theme.h"
 #include "scenes/windows/window_templates.h"
 #include "world/world_controller.h"
@@ -81,6 +82,7 @@ Level BuildLevel(SceneObject& scene, SceneName name, Vec2 start) {
   game.colorString = {"#a9b2c6", "#4a90e2", "#b36bf0", "#f2a122", "#f2645a"};
   game.camControl = AddCameras(scene, start);
   game.JoyStickPanel = AddJoystick(scene);
+  AddQuestRun(scene, name);
   game.worldController = AddRegistry(scene);
 
   Level level{scene, game, AddPanels(scene), *game.camControl->playervcam};

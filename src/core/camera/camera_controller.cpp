@@ -11,12 +11,14 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "quests/tutorials/line_path.h"
 
 namespace game {
 namespace {
 
 /// In pixels. A touch that moves farther is a drag.
 constexpr float kTapTolerance = 0.3f;
+constexpr float kGuideRadius = 0.5f;
 
 SceneObject* ButtonAt(Vec2 pixel) {
   Collider* collider = Physics::Pick(Camera::ScreenToWorld(pixel), OnclickObj::kTag);
@@ -47,6 +49,7 @@ void CameraController::MoveCam(SceneObject& target, Ref<SpriteRenderer> outlinab
   if (std::exchange(isCamMoving_, true)) return;
   if (outlinable) outlinable->SetEnabled(true);
   tutvcam->Object().SetPosition(target.Position());
+  LinePath::Instance().StartShowPath(target, kGuideRadius);
   tutvcam->SetEnabled(true);
   StartRoutine(ComeBack(std::move(outlinable), time, std::move(callback)));
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/prelude.h"
 
 namespace game {
+
+class OfferPanel;
 
 /// Gives away, once in a save, something that otherwise takes an advert.
 class FirstGift : public Component {
@@ -20,6 +23,8 @@ class FirstGift : public Component {
 
   /// Sets the saved flag `isGiven` when the gift is due.
   bool TakeTurn(bool& isGiven) const;
+  /// Leaves the popup one button, which runs `give`.
+  void Present(OfferPanel& panel, std::function<void()> give);
 };
 
 /// A golden axe that drops from a felled tree and starts the axe boost.

@@ -72,7 +72,6 @@ class TutPanelAiBuilding : public TutPanelWorker {
  private:
   Spot FindSpot() const override;
   void Press() override;
-  void OpenWorkerWindow();
 };
 
 /// Puts on the first weapon.
@@ -84,7 +83,6 @@ class TutPanelEquipment : public TutPanel {
  private:
   Spot FindSpot() const override;
   void Press() override;
-  void OpenFirstPiece();
 };
 
 }  // namespace game

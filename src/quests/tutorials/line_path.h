@@ -1,39 +1,42 @@
 #pragma once
 
-#include <vector>
-
 #include "core/prelude.h"
 #include "engine/scene/singleton.h"
 
-namespace engine {
-class LineRenderer;
-}
-
 namespace game {
 
-/// The guide point: a circle on the ground at the target of the last hint.
+class GuideTrail;
+
+/// On a hint's target that nobody can stand on: the guide point goes to `spot` instead.
+struct GuideSpot : Component {
+  Ref<SceneObject> spot;
+};
+
+/// The guide point: a circle on the ground at the target of the last hint. Until the player has
+/// been there an arrow bounces over it and a trail leads to it.
 class LinePath : public Singleton<LinePath> {
  public:
   Ref<Collider> triggerPoint;
-  Ref<LineRenderer> line;
-  Vec2 pathOffset{0, 0};
-  /// From a hint until the player reaches the circle.
-  bool isShow = false;
+  Ref<SceneObject> arrow;
+  Ref<GuideTrail> line;
+  /// Lights the circle up while the camera looks at it.
+  Ref<SpriteRenderer> glow;
 
+  bool IsShow() const { return isShow_; }
   void StartShowPath(const SceneObject& target, float sizeTrigger);
   /// Leaves the circle where it is.
-  void StopShowPath() { isShow = false; }
+  void StopShowPath();
+  /// Does so after a while, unless another hint comes first.
+  void StopShowLater() { RestartRoutine(stopCor_, StopShowCor()); }
   void HidePoint();
 
-  /// Draws the way from the player to `target` for as long as the guide is shown.
-  Routine PathCor(Ref<SceneObject> target);
-  /// Ends the guide after a while, unless another hint comes first.
-  void StopShowLater() { RestartRoutine(stopCor_, StopShowCor()); }
-
  private:
+  Routine PathCor(Vec2 goal);
   Routine StopShowCor();
 
+  bool isShow_ = false;
   RoutineHandle stopCor_;
+  RoutineHandle showCor_;
 };
 
 /// Tells when the player steps into the guide circle.

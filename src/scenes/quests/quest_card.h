@@ -6,7 +6,8 @@ namespace game {
 
 class MissionUI;
 
-inline constexpr engine::Vec2 kQuestCardSize{640, 196};
+/// With the hint line under it.
+inline constexpr engine::Vec2 kQuestCardSize{640, 250};
 
 /// The card of the current quest, with its top left corner `offset` away from that of `hud`.
 MissionUI& AddQuestCard(engine::SceneObject& hud, engine::Vec2 offset);

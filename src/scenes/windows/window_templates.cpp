@@ -2,6 +2,7 @@
 
 #include "core/ui/ui_window.h"
 #include "scenes/buildings/building_windows.h"
+#include "scenes/quests/guide.h"
 #include "scenes/theme/theme.h"
 
 namespace game {
@@ -17,6 +18,9 @@ void BuildNotification(SceneObject& object) {
 
 void DefineWindows(PanelManager& panels) {
   panels.notificationPanel = {"NotificationPanel", BuildNotification};
+  panels.tutPanelFirstAI = {"TutPanelFirstAI", BuildTutPanelFirstAI};
+  panels.tutPanelAiBuilding = {"TutPanelAiBuilding", BuildTutPanelAiBuilding};
+  panels.tutPanelEquipment = {"TutPanelEquipment", BuildTutPanelEquipment};
   DefineUpgradeWindows(panels);
   DefineWorkerWindows(panels);
 }

@@ -1,0 +1,102 @@
+#include "quests/mission_ui.h"
+
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "quests/quest_controller.h"
+#include "quests/quest_scriptable.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kHandDelay = 2;
+/// Where the description lies in the card, and how much room it has.
+struct DescriptionRow {
+  float y;
+  float height;
+};
+constexpr DescriptionRow kOverBar{36, 56};
+constexpr DescriptionRow kAlone{5, 116};
+constexpr float kPopScale = 0.88f;
+constexpr float kPopSeconds = 0.35f;
+
+}  // namespace
+
+void MissionUI::Awake() {
+  Quests().missionUI = this;
+  buttonClaim->onClick.AddListener(*this, [this] { OnClick(); });
+  if (buttonFind) buttonFind->onClick.AddListener(*this, [this] { OnClick(); });
+}
+
+void MissionUI::OnClick() const {
+  if (state_ == State::Complete) {
+    Quests().DoneQuest();
+  } else {
+    Quests().OnClickShowTut();
+  }
+}
+
+void MissionUI::SetupMission(const QuestScriptable& quest, const QuestData& record) {
+  SetState(State::InProgress, !quest.maxRequires.empty());
+  iconImage->SetSprite(quest.sprite);
+  descriptiontxt->SetTerm(quest.localizeDescription());
+  if (!quest.maxRequires.empty()) {
+    descriptiontxt->SetParameter("count", fmt::format("{}", quest.maxRequires.front()));
+  }
+  tutorialtxt->SetTerm(quest.localizedTutorial());
+  UpdateProgress(quest, record);
+}
+
+void MissionUI::UpdateProgress(const QuestScriptable& quest, const QuestData& record) {
+  // Of several targets the bar shows the last.
+  const std::size_t count = std::min(quest.maxRequires.size(), record.countRequires.size());
+  if (count == 0) return;
+  const double target = quest.maxRequires[count - 1];
+  const double reached = std::clamp(record.countRequires[count - 1], 0.0, target);
+  slider->SetValue(target > 0 ? static_cast<float>(reached / target) : 1);
+  slidertxt->SetText(fmt::format("{} / {}", reached, target));
+}
+
+void MissionUI::ShowComplete() {
+  if (state_ == State::Complete) return;
+  SetState(State::Complete, false);
+  descriptiontxt->SetTerm("UI_q_complete");
+  RestartRoutine(handCor_, HandCor());
+}
+
+void MissionUI::ShowCleared() {
+  SetState(State::Cleared, false);
+  descriptiontxt->SetTerm("q_z_clear_name");
+}
+
+void MissionUI::SetState(State state, bool hasBar) {
+  state_ = state;
+  handCor_.Stop();
+  hand->SetActive(false);
+  imgBG->sprite = state == State::Complete ? completeSprite : normalSprite;
+  bigcion->SetActive(state != State::Complete);
+  coinIcon->SetActive(state == State::Complete);
+  iconImage->Object().SetActive(state != State::Cleared);
+  imgIconClear->SetActive(state == State::Cleared);
+  tutorialBack->SetActive(state == State::InProgress);
+  slider->Object().SetActive(hasBar);
+  slidertxt->Object().SetActive(hasBar);
+
+  SceneObject& description = descriptiontxt->Object();
+  const DescriptionRow row = hasBar ? kOverBar : kAlone;
+  description.SetLocalPosition({description.LocalPosition().x, row.y});
+  descriptiontxt->Frame().SetHeight(row.height);
+  KillTweens(Object());
+  Object().SetScale(kPopScale);
+  TweenScale(Object(), 1, kPopSeconds).SetEase(Ease::OutBack);
+}
+
+Routine MissionUI::HandCor() {
+  co_await Seconds(kHandDelay);
+  hand->SetActive(true);
+}
+
+}  // namespace game

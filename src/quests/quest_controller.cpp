@@ -1,0 +1,196 @@
+#include "quests/quest_controller.h"
+
+#include <algorithm>
+
+#include "core/audio/audio_manager.h"
+#include "core/camera/camera_controller.h"
+#include "core/flow/game_manager.h"
+#include "core/messages/message_manager.h"
+#include "core/pool/object_pool.h"
+#include "core/save/data_controller.h"
+#include "core/ui/panel_manager.h"
+#include "engine/ui/label.h"
+#include "home/hud/home_panel.h"
+#include "home/hud/top_player_info.h"
+#include "player/player_controller.h"
+#include "player/props/item_prop.h"
+#include "quests/chest/chest.h"
+#include "quests/mission_ui.h"
+#include "quests/quest_log.h"
+#include "quests/quest_scriptable.h"
+#include "quests/tutorials/line_path.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kTutorialDelay = 1;
+constexpr float kChestDelay = 5.5f;
+constexpr int kExpPerQuest = 10;
+
+void Absorb(ChestData& chest, const ChestData& more) {
+  chest.ismultiply |= more.ismultiply;
+  chest.coinValue += more.coinValue;
+  chest.gemValue += more.gemValue;
+  chest.equipments.insert(chest.equipments.end(), more.equipments.begin(), more.equipments.end());
+  chest.blueprints.insert(chest.blueprints.end(), more.blueprints.begin(), more.blueprints.end());
+}
+
+/// The chest in this level that holds `contents`, if there is one.
+SceneObject* FindChest(const std::shared_ptr<ChestData>& contents) {
+  for (SceneObject* chest :
+       ObjectPool::GetSpawned(ObjectPool::GetTemplateByName(Chest::kTemplate))) {
+    if (chest->Get<Chest>().chestData == contents) return chest;
+  }
+  return nullptr;
+}
+
+/// A hint would be ignored during a pan, and go unseen behind a window.
+bool CanIntroduceQuest() {
+  const auto& windows = PanelManager::Instance().panelContainer->Children();
+  return !CameraController::Instance().IsCamMoving() &&
+         std::ranges::none_of(windows, [](const auto& window) { return window->IsActive(); });
+}
+
+void GainExp() {
+  SavedPlayer().accountExp += 1;
+  Send(KyrMessageType::OnUpdatePlayerInfo);
+}
+
+}  // namespace
+
+void QuestController::OnEnable() {
+  Subscribe(*this, {KyrMessageType::OnPrepareLevel, KyrMessageType::OnDonePrepareDungeon});
+}
+
+void QuestController::OnDisable() { Unsubscribe(*this); }
+
+void QuestController::Handle(const Message& message) {
+  const bool isWorld = GameManager::Instance().sceneName == SceneName::World;
+  if (isWorld != (message.type == KyrMessageType::OnPrepareLevel)) return;
+  if (!isWorld) Log("Get quest dun");
+  PrepareLevel();
+  GetCurrentQuest();
+}
+
+void QuestController::PrepareLevel() {
+  auto& records = SavedPlayer().questDatas;
+  while (records.size() < questScriptables.size()) {
+    const QuestScriptable& quest = questScriptables[records.size()];
+    auto& record = records.emplace_back(std::make_shared<QuestData>());
+    record->id = quest.id;
+    record->countRequires.resize(quest.maxRequires.size());
+  }
+}
+
+void QuestController::GetCurrentQuest() {
+  const auto& records = SavedPlayer().questDatas;
+  const auto open =
+      std::ranges::find_if(records, [](const auto& quest) { return !quest->isClaim; });
+  isCleared = !records.empty() && open == records.end();
+  if (isCleared) {
+    Log("Cleared all quest");
+    if (missionUI) missionUI->ShowCleared();
+  } else if (open != records.end()) {
+    MakeCurrent(*open);
+  }
+  Send(KyrMessageType::OnSetupTut);
+}
+
+void QuestController::MakeCurrent(std::shared_ptr<QuestData> quest) {
+  if (quest->id != currentQuest->id) LogQuestStart(*quest);
+  currentQuest = std::move(quest);
+  currentQuest->isunlock = true;
+  const QuestScriptable* scriptable = CurrentScriptable();
+  if (scriptable && missionUI) missionUI->SetupMission(*scriptable, *currentQuest);
+  if (currentQuest->isComplete) {
+    ShowCompleteQuest();
+  } else {
+    StartTut();
+  }
+}
+
+void QuestController::StartTut() {
+  const QuestScriptable* quest = CurrentScriptable();
+  if (!quest) return;
+  quest->PrepareTut();
+  RestartRoutine(tutRoutine_, StartTutLater());
+}
+
+Routine QuestController::StartTutLater() {
+  co_await RealSeconds(kTutorialDelay);
+  co_await Until(CanIntroduceQuest);
+  const QuestScriptable* quest = CurrentScriptable();
+  if (quest && !currentQuest->isComplete) quest->StartTut();
+}
+
+void QuestController::ShowCompleteQuest() {
+  LinePath::Instance().HidePoint();
+  if (missionUI) missionUI->ShowComplete();
+}
+
+void QuestController::CheckQuest(std::string_view id, double value, int index) {
+  const QuestScriptable* quest = FindScriptable(id);
+  if (quest && !isCleared) quest->CheckQuest(value, index);
+}
+
+void QuestController::CheckQuest(std::string_view id) {
+  const QuestScriptable* quest = FindScriptable(id);
+  if (quest && !isCleared && !SavedPlayer().IsQuestComplete(id)) quest->CheckQuest();
+}
+
+void QuestController::OnClickShowTut() {
+  if (const QuestScriptable* quest = CurrentScriptable()) quest->OnClickShowTut();
+}
+
+void QuestController::FindQuest() {
+  if (const QuestScriptable* quest = CurrentScriptable()) quest->FindQuest();
+}
+
+void QuestController::DoneQuest() {
+  const QuestScriptable* quest = CurrentScriptable();
+  if (!quest) return;
+  quest->DoneMission();
+  PlaySound("Reward");
+}
+
+void QuestController::AwardChest(const ChestData& contents) {
+  std::shared_ptr<ChestData>& chest = Saved().lastChest;
+  if (!chest->collected && chest->coinValue > 0) {
+    Absorb(*chest, contents);
+  } else {
+    chest = std::make_shared<ChestData>(contents.Copy());
+  }
+  RestartRoutine(chestRoutine_, PriceCor());
+}
+
+Routine QuestController::PriceCor() {
+  co_await Seconds(kChestDelay);
+  const std::shared_ptr<ChestData> contents = Saved().lastChest;
+  if (contents->collected) co_return;
+  const Vec2 place = PlayerController::Instance().chestPos->Position();
+  if (SceneObject* waiting = FindChest(contents)) {
+    waiting->SetPosition(place);
+  } else {
+    Chest::Spawn(contents, place);
+  }
+}
+
+Routine QuestController::ExpFly() {
+  for (int i = 0; i < kExpPerQuest; ++i) {
+    ItemPropUI::SpawnUI("Exp", 1, PlayerController::Instance().Object(),
+                        Hud().topPlayerInfo->lvtxt->Object(), true, true, {*this, GainExp});
+    co_await NextFrame();
+  }
+}
+
+const QuestScriptable* QuestController::FindScriptable(std::string_view id) const {
+  const auto found = std::ranges::find(questScriptables, id, &QuestScriptable::id);
+  return found == questScriptables.end() ? nullptr : &*found;
+}
+
+const QuestScriptable* QuestController::CurrentScriptable() const {
+  return isCleared ? nullptr : FindScriptable(currentQuest->id);
+}
+
+}  // namespace game

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/save/items_data.h"
+#include "quests/tutorials/craft_offer.h"
+#include "quests/tutorials/tutorial.h"
+
+namespace game {
+
+/// Shows the way to the boss.
+class TutSetupBossRoom : public TutSetupVariant {
+ public:
+  void OnClickShowTutInDungeon() override;
+};
+
+/// Has the mission house offer a craft.
+class TutSetupCraft : public TutSetupVariant {
+ public:
+  explicit TutSetupCraft(const CraftOffer& craft) : craft_(craft) {}
+
+  Ref<MissionHouse> missionHouse;
+
+  void PrepareTut() override { craft_.MakeAt(*missionHouse); }
+  void OnClickShowTut() override;
+
+ private:
+  CraftOffer craft_;
+};
+
+struct TutSetupCraftPickaxe : TutSetupCraft {
+  TutSetupCraftPickaxe() : TutSetupCraft(kPickaxeCraft) {}
+};
+struct TutSetupCraftStoneSword : TutSetupCraft {
+  TutSetupCraftStoneSword() : TutSetupCraft(kSwordCraft) {}
+};
+struct TutSetupCraftScythe : TutSetupCraft {
+  TutSetupCraftScythe() : TutSetupCraft(kScytheCraft) {}
+};
+struct TutSetupCraftShovel : TutSetupCraft {
+  TutSetupCraftShovel() : TutSetupCraft(kShovelCraft) {}
+};
+
+/// Points at the button over the first worker.
+class TutSetupFirstAI : public TutSetupVariant {
+ public:
+  Ref<SceneObject> btnAI;
+  Ref<SceneObject> tutHand;
+
+  void PrepareTut() override;
+  void OnClickShowTut() override;
+};
+
+/// Clears the screen for the intro.
+class TutSetupHomeBtn : public TutSetupVariant {
+ public:
+  void PrepareTut() override;
+};
+
+/// Lays out the club, which is the tutorial's target.
+class TutSetupWoodenClub : public TutSetupVariant {
+ public:
+  void PrepareTut() override;
+  void OnClickShowTut() override;
+};
+
+/// Hints at the nearest resource of a kind, and at a grown one where there is a choice.
+class TutSetupResource : public TutSetupVariant {
+ public:
+  ItemType itemType = ItemType::Wood;
+
+  void OnClickShowTut() override;
+};
+
+/// The last room of the dungeon, or none.
+SceneObject* FindBossRoom();
+
+}  // namespace game

@@ -1,0 +1,91 @@
+#include "scenes/quests/guide.h"
+
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "player/player_controller.h"
+#include "quests/panels/tut_panel.h"
+#include "quests/tutorials/guide_trail.h"
+#include "quests/tutorials/line_path.h"
+#include "scenes/theme/theme.h"
+#include "scenes/theme/world_widgets.h"
+
+namespace game {
+namespace {
+
+/// Over the pads, paths and shadows on the ground.
+constexpr int kGuideOrder = 5;
+constexpr Vec2 kArrowOffset{0, 1.15f};
+constexpr float kGlowScale = 2.6f;
+constexpr Vec2 kHandSize{128, 152};
+constexpr Vec2 kFingertip{0.19f, 0.95f};
+/// Farther than any screen reaches from the highlight.
+constexpr float kShadeReach = 4000;
+
+/// Darkens all that lies round the rectangle of `hole`.
+void AddShadeAround(SceneObject& hole) {
+  using namespace anchor;
+  const Vec2 wide{2 * kShadeReach, kShadeReach};
+  const Vec2 tall{kShadeReach, 0};
+  for (const Placement& side : {Placement{kTopLeft, kTopRight, kBottom, {0, 0}, wide},
+                                Placement{kBottomLeft, kBottomRight, kTop, {0, 0}, wide},
+                                Placement{kBottomLeft, kTopLeft, kRight, {0, 0}, tall},
+                                Placement{kBottomRight, kTopRight, kLeft, {0, 0}, tall}}) {
+    AddRect(hole, "shade", side).Add<Image>(theme::kShade);
+  }
+}
+
+void Dress(TutPanel& panel) {
+  SceneObject& object = panel.Object();
+  AddRect(object, "blocker").Add<Image>(Color().WithAlpha(0)).raycastTarget = true;
+
+  SceneObject& highlight = AddRect(object, "highlight", Placement::Centred(Vec2(kShadeReach)));
+  AddShadeAround(highlight);
+  AddImage(highlight, "frame", Placement::Stretched(Margins::All(-14)), "Ui/slot_selected");
+  panel.highlight = RectTransform::Of(highlight);
+  panel.fakeButton = MakeButton(AddRect(highlight, "tut_button"));
+  panel.fakeButton->interactable = false;
+  panel.fakeButton->onClick.AddListener(panel, [&panel] { panel.OnclickTut(); });
+  panel.hand = AddGuideHand(object, anchor::kCentre);
+  panel.hand->SetActive(false);
+}
+
+}  // namespace
+
+LinePath& AddGuide(SceneObject& scene) {
+  SceneObject& object = scene.AddChild("Guide");
+  auto& guide = object.Add<LinePath>();
+  guide.line = object.Add<GuideTrail>(Sprites::Get("Ui/guide_dot"));
+  guide.line->order = kGuideOrder;
+
+  SceneObject& point = object.AddChild("guide_point");
+  point.SetActive(false);
+  guide.triggerPoint = point.Add<Collider>(Shape::Circle(1), ColliderKind::Trigger);
+  guide.triggerPoint->Sense(PlayerController::kTag);
+  point.Add<LineTriggerPoint>();
+
+  guide.glow = AddSprite(point, "glow", "Fx/glow", {0, 0}, Layer::Ground);
+  guide.glow->color = theme::kGold;
+  guide.glow->Object().SetScale({kGlowScale, kGlowScale * 0.7f});
+  guide.glow->SetEnabled(false);
+  AddSprite(point, "ring", "Ui/guide_ring", {0, 0}, Layer::Ground).order = kGuideOrder;
+  guide.arrow = AddSprite(point, "arrow", "Ui/arrow", kArrowOffset, Layer::Air).Object();
+  point.Add<Animator>("guide/point");
+  return guide;
+}
+
+SceneObject& AddGuideHand(SceneObject& parent, Vec2 anchorPoint, Vec2 offset) {
+  SceneObject& hand = AddRect(parent, "hand", Placement::At(anchorPoint, offset, {0, 0}));
+  const Placement placement{.pivot = kFingertip, .size = kHandSize};
+  AddImage(hand, "look", placement, "Ui/hand").Object().Add<Animator>("guide/hand", Clock::Real);
+  return hand;
+}
+
+void AddPulse(SceneObject& object) { object.Add<Animator>("guide/pulse", Clock::Real); }
+
+void BuildTutPanelFirstAI(SceneObject& object) { Dress(object.Add<TutPanelFirstAI>()); }
+
+void BuildTutPanelAiBuilding(SceneObject& object) { Dress(object.Add<TutPanelAiBuilding>()); }
+
+void BuildTutPanelEquipment(SceneObject& object) { Dress(object.Add<TutPanelEquipment>()); }
+
+}  // namespace game
