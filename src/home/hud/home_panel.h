@@ -40,6 +40,8 @@ class HomePanel : public Component, public IMessageHandle {
   /// Its object has an animator with the states "ScaleRed" and "Idle".
   Ref<Label> txtStorage;
   Ref<Image> iconRedShop;
+  /// The shortcuts that only test devices see.
+  Ref<SceneObject> cheats;
 
   /// Renews the free gems on a new day.
   void ResetAds();

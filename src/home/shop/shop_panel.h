@@ -22,8 +22,8 @@ class CategoryShop : public Component {
 /// The shop's window: the currencies and two tabs, Store and Market.
 class ShopPanel : public UIWindow {
  public:
-  /// The content of each tab.
-  std::vector<Ref<SceneObject>> stateMachine;
+  /// What each tab shows.
+  std::vector<std::vector<Ref<SceneObject>>> stateMachine;
   Ref<Image> iconRedShop;
   std::vector<Ref<CategoryShop>> categoryShops;
   Ref<Label> txtcoin;
