@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/joystick.h"
 #include "player/player_controller.h"
+#include "scenes/hud/hud.h"
 #include "scenes/player/player_templates.h"
 #include "scenes/quests/quest_run.h"
 #include "scenes/theme/theme.h"
@@ -86,6 +87,7 @@ Level BuildLevel(SceneObject& scene, SceneName name, Vec2 start) {
   game.worldController = AddRegistry(scene);
 
   Level level{scene, game, AddPanels(scene), *game.camControl->playervcam};
+  AddHud(level);
   AddPlayer(scene, game, start);
   game.camControl->playervcam->follow = game.player->Object();
   game.camControl->harvestvcam->follow = game.player->Object();

@@ -21,6 +21,7 @@ namespace {
 
 /// The login reward is offered from this quest on.
 constexpr std::string_view kLoginRewardQuest = "q_b_ship_lv1";
+constexpr Color kFullBagColor = Color::Hex(0xff7a6b);
 
 }  // namespace
 
@@ -58,20 +59,13 @@ void HomePanel::Handle(const Message& message) {
       SetupItemHome();
       CheckFullBag();
       break;
-    case KyrMessageType::OnCurrencyChange:
-      UpdateCurrencyTxt();
-      break;
-    case KyrMessageType::OnUpdateBtn:
-      SetupBtn();
-      break;
+    case KyrMessageType::OnCurrencyChange: UpdateCurrencyTxt(); break;
+    case KyrMessageType::OnUpdateBtn: SetupBtn(); break;
     case KyrMessageType::OnDoneQuest:
       if (Quests().currentQuest->id == kLoginRewardQuest) CheckShowDaily();
       break;
-    case KyrMessageType::OnCheckRedDot:
-      CheckRedDot();
-      break;
-    default:
-      break;
+    case KyrMessageType::OnCheckRedDot: CheckRedDot(); break;
+    default: break;
   }
 }
 
@@ -111,7 +105,9 @@ void HomePanel::CheckShowDaily() {
 
 void HomePanel::CheckFullBag() {
   auto& animator = txtStorage->Object().Get<Animator>();
-  const std::string_view state = Bag().CheckFullBag() ? "ScaleRed" : "Idle";
+  const bool isFull = Bag().CheckFullBag();
+  txtStorage->SetColor(isFull ? kFullBagColor : Color());
+  const std::string_view state = isFull ? "ScaleRed" : "Idle";
   if (animator.CurrentState() != state) animator.Play(state);
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/flow/game_manager.h"
+#include "combat/equipment/backpack_controller.h"
 #include "core/messages/message_manager.h"
 #include "core/save/data_controller.h"
 #include "core/ui/panel_manager.h"
@@ -23,7 +23,8 @@ void BackpackPackPanel::OnUseGem() {
 
   // The payment saves, so it comes last.
   Saved().isBoughtBackpack = true;
-  //BACKPACK
+  BackpackController::Instance().UnlockBackpack(kBackpackId);
+  BackpackController::Instance().EquipBackpack(kBackpackId);
   Data().ChangeGem(-kPrice, "buy_backpack");
 
   Send(KyrMessageType::OnBagStorageChange);

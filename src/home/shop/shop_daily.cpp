@@ -1,5 +1,6 @@
 #include "home/shop/shop_daily.h"
 
+#include "ads/max_ads_controller.h"
 #include "core/save/data_controller.h"
 #include "core/utils/utils.h"
 #include "core/visuals/sprite_controller.h"
@@ -72,7 +73,7 @@ void ShopDaily::BtnResetGem() {
 
 void ShopDaily::BtnResetAds() {
   Log("reset shop ads");
-  //ADS
+  WatchAdvert(*this, "reset_shop_daily", [this] { resetEvent(); });
 }
 
 void ShopDaily::ShowPrice() {

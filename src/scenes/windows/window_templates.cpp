@@ -2,6 +2,7 @@
 
 #include "core/ui/ui_window.h"
 #include "scenes/buildings/building_windows.h"
+#include "scenes/home/home_windows.h"
 #include "scenes/quests/guide.h"
 #include "scenes/theme/theme.h"
 
@@ -23,6 +24,7 @@ void DefineWindows(PanelManager& panels) {
   panels.tutPanelEquipment = {"TutPanelEquipment", BuildTutPanelEquipment};
   DefineUpgradeWindows(panels);
   DefineWorkerWindows(panels);
+  DefineHomeWindows(panels);
 }
 
 }  // namespace game

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/prelude.h"
+
+namespace game {
+
+/// Fills the shop's Market tab.
+void AddBackpackShelf(SceneObject& tab);
+
+}  // namespace game
