@@ -8,6 +8,7 @@
 #include "core/save/player_storage.h"
 #include "player/active_with_ground.h"
 #include "world/buildings/transfer.h"
+#include "world/world_controller.h"
 
 namespace game {
 
