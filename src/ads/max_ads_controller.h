@@ -8,7 +8,7 @@
 
 namespace providers {
 class Mediation;
-struct AdInfo;
+enum class AdFormat;
 }  // namespace providers
 
 namespace game {
@@ -26,7 +26,8 @@ class MaxAdsController : public Singleton<MaxAdsController> {
 
   /// Does nothing at all unless an advert is ready, no cooldown runs and the quest gate is open.
   void ShowInterstitial(Callback<> onAdClosed, std::string type);
-  /// With a ticket both callbacks run at once; with neither ticket nor advert, neither runs.
+  /// With a ticket both callbacks run at once. With neither a ticket nor an advert, or while an
+  /// advert shows, neither runs.
   void ShowVideoAds(Callback<> onUserEarnedReward, Callback<> onAdClosed, std::string type);
   void ShowBanner();
   void HideBanner();
@@ -50,13 +51,13 @@ class MaxAdsController : public Singleton<MaxAdsController> {
   void InitializeInterstitialAds();
   void InitializeRewardedAds();
   void InitializeBannerAds();
+  void ReportRevenueOf(providers::AdFormat format);
 
   void PlayRewarded(Callback<> onUserEarnedReward, Callback<> onAdClosed);
   void OnInterstitialHidden();
   void OnRewardedDisplayed();
   void OnRewardReceived();
   void OnRewardedHidden();
-  void OnAdRevenuePaidEvent(const providers::AdInfo& advert);
   void KeepInterstitialLoaded();
   void KeepRewardedLoaded();
 

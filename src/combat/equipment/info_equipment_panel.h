@@ -54,6 +54,7 @@ class InfoEquipmentPanel : public UIWindow {
  private:
   void ShowStats(const EquipmentScriptableObj& definition);
   void ShowTier();
+  void ShowCost(const EquipmentScriptableObj& definition);
   void ShowWearing();
   bool CanPayStep() const;
   void PayStep(std::string_view reason);

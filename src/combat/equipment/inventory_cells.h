@@ -52,4 +52,10 @@ class BlueprintSlot : public Component {
 /// The name of the faint outline that stands for a slot.
 const char* SlotOutline(EquipSlotType type);
 
+/// The place of a tier in lists that go by tier. A damaged one counts as the lowest.
+std::size_t TierIndex(Tier tier);
+
+/// "Lv.1" for a new piece.
+void ShowLevel(Label& label, const EquipmentData& piece);
+
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "engine/json/record.h"
 #include "engine/scene/component.h"
 
 namespace providers {
@@ -10,6 +11,11 @@ namespace providers {
 struct AttributionEvent {
   std::string token;
   std::map<std::string, std::string> callbackParameters;
+
+  void Describe(engine::Fields& field) {
+    field("token", token);
+    field("callbackParameters", callbackParameters);
+  }
 };
 
 struct AdRevenue {
@@ -20,6 +26,15 @@ struct AdRevenue {
   std::string network;
   std::string unit;
   std::string placement;
+
+  void Describe(engine::Fields& field) {
+    field("source", source);
+    field("revenue", revenue);
+    field("currency", currency);
+    field("network", network);
+    field("unit", unit);
+    field("placement", placement);
+  }
 };
 
 /// A service that credits milestones and revenue to the campaign that brought the player. It takes

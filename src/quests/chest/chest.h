@@ -10,7 +10,6 @@
 namespace game {
 
 class MecanimAnimationController;
-class PanelChest;
 
 /// A reward that stands in the world and offers itself when the player stops beside it.
 ///
@@ -62,7 +61,6 @@ class Chest : public Component, public IMessageHandle {
   Routine FlyCurrency(std::string icon, int count, bool isSound);
   void FlyIcon(const std::string& icon, bool isSound, KyrMessageType onArrival);
 
-  Ref<PanelChest> panel_;
   bool isOpening_ = false;
 };
 

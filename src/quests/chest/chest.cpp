@@ -1,0 +1,176 @@
+#include "quests/chest/chest.h"
+
+#include "ads/max_ads_controller.h"
+#include "core/flow/game_manager.h"
+#include "core/messages/message_manager.h"
+#include "core/pool/object_pool.h"
+#include "core/save/data_controller.h"
+#include "core/ui/panel_manager.h"
+#include "core/visuals/mecanim_animation_controller.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/button.h"
+#include "home/offers/offer_panels.h"
+#include "player/player_controller.h"
+#include "player/props/world_drop.h"
+
+namespace game {
+namespace {
+
+constexpr float kCurrencyInterval = 0.02f;
+constexpr float kItemInterval = 0.1f;
+constexpr float kRecycleDelay = 2;
+constexpr float kSelfOpeningDelay = 5;
+
+/// How much of `amount` one icon stands for.
+int WorthOfIcon(double amount) {
+  if (amount >= 100) return 10;
+  return amount >= 30 ? 5 : 2;
+}
+
+int IconCount(double amount) { return Truncate(amount) / WorthOfIcon(amount); }
+
+}  // namespace
+
+Chest& Chest::Spawn(std::shared_ptr<ChestData> contents, Vec2 position) {
+  Chest& chest = SpawnPooled<Chest>(kTemplate, PropContainer(), position);
+  chest.chestData = std::move(contents);
+  return chest;
+}
+
+void Chest::OnEnable() {
+  isClaim = false;
+  isOpening_ = false;
+  isPlayerEnter = false;
+  if (triggerCollider) triggerCollider->SetEnabled(true);
+  Subscribe(*this, {KyrMessageType::OnPlayerStop});
+}
+
+void Chest::OnDisable() { Unsubscribe(*this); }
+
+void Chest::OnTriggerEnter(Collider& other) {
+  if (other.HasTag(PlayerController::kTag)) isPlayerEnter = true;
+}
+
+void Chest::OnTriggerExit(Collider& other) {
+  if (other.HasTag(PlayerController::kTag)) isPlayerEnter = false;
+}
+
+void Chest::OnApplicationPause(bool isPaused) {
+  // A paused game may never play the rest of the animation.
+  if (isPaused && isOpening_) Pay();
+}
+
+void Chest::CheckPlayerStop() {
+  if (!isPlayerEnter || isOpening_) return;
+  auto& panel = OpenWindow(&PanelManager::panelChest).Get<PanelChest>();
+  panel.SetupPanel(!chestData->ismultiply, Truncate(chestData->coinValue),
+                   Truncate(chestData->gemValue), chestData->mulValue);
+  panel.OnClaim(*panel.adsClaimBtn, *this, [this] {
+    PlayAnimOpenAds();
+    DelayInterAfterRW();
+  });
+  panel.OnClaim(*panel.noadsBtn, *this, [this] { PlayAnimOpen(); });
+}
+
+void Chest::PlayAnimOpen() {
+  isOpening_ = true;
+  if (anim) anim->animator->SetTrigger("Open");
+  if (triggerCollider) triggerCollider->SetEnabled(false);
+}
+
+void Chest::PlayAnimOpenAds() {
+  if (isOpening_ || !chestData->ismultiply) return;
+  WatchAdvert(*this, "chest_ad", [this] {
+    Multiply();
+    PlayAnimOpen();
+  });
+}
+
+void Chest::Multiply() {
+  if (!std::exchange(chestData->ismultiply, false)) return;
+  chestData->coinValue *= chestData->mulValue;
+  chestData->gemValue *= chestData->mulValue;
+  Data().SaveData();
+}
+
+void Chest::DelayInterAfterRW() { Ads().isDelayingAfterRW = true; }
+
+void Chest::ClaimReward() {
+  if (std::exchange(isClaim, true)) return;
+  Pay();
+  StartRoutine(CoinCor());
+  StartRoutine(GemCor());
+  StartRoutine(EquipmentCor());
+  StartRoutine(BlueprintCor());
+  StartRoutine(DelayRecycle());
+}
+
+void Chest::Pay() {
+  if (std::exchange(chestData->collected, true)) return;
+  const ChestData contents = *chestData;
+  for (const EquipmentData& piece : contents.equipments) {
+    SavedPlayer().AddNewEquipment(piece.id, piece.level, piece.tier);
+  }
+  for (const BlueprintData& stack : contents.blueprints) SavedPlayer().AddNewBlueprint(stack);
+  Data().ChangeCoin(contents.coinValue, "chest");
+  Data().ChangeGem(contents.gemValue, "chest");
+}
+
+Routine Chest::CoinCor() { return FlyCurrency("Coin", IconCount(chestData->coinValue), false); }
+
+Routine Chest::GemCor() {
+  const double gems = chestData->gemValue;
+  return FlyCurrency("Gem", std::max(IconCount(gems), gems >= 1 ? 1 : 0), true);
+}
+
+Routine Chest::FlyCurrency(std::string icon, int count, bool isSound) {
+  for (int i = 0; i < count; ++i) {
+    FlyIcon(icon, isSound, KyrMessageType::OnCurrencyChange);
+    co_await Seconds(kCurrencyInterval);
+  }
+}
+
+Routine Chest::EquipmentCor() {
+  const std::vector<EquipmentData> pieces = chestData->equipments;
+  for (const EquipmentData& piece : pieces) {
+    if (piece.GetScriptableObjEquipment()) {
+      FlyIcon(piece.id, true, KyrMessageType::OnUpdateInventory);
+    }
+    co_await Seconds(kItemInterval);
+  }
+}
+
+Routine Chest::BlueprintCor() {
+  const std::vector<BlueprintData> stacks = chestData->blueprints;
+  for (const BlueprintData& stack : stacks) {
+    FlyIcon(std::string(NameOf(stack.blueprintType)), true, KyrMessageType::OnUpdateInventory);
+    co_await Seconds(kItemInterval);
+  }
+}
+
+void Chest::FlyIcon(const std::string& icon, bool isSound, KyrMessageType onArrival) {
+  ItemPropPhysics::SpawnDrop(icon, Object(), isSound, {*this, [onArrival] { Send(onArrival); }});
+}
+
+Routine Chest::DelayRecycle() {
+  co_await Seconds(kRecycleDelay);
+  Recycle(*this);
+}
+
+Routine Chest::DelayClaim() {
+  co_await Seconds(kSelfOpeningDelay);
+  PlayAnimOpen();
+}
+
+Routine Chest::ExpCor() {
+  const float exp = chestData->expValue;
+  const auto worth = static_cast<float>(WorthOfIcon(exp));
+  for (int i = 0; static_cast<float>(i) < exp / worth; ++i) {
+    ItemPropPhysics::SpawnDrop("Exp", Object(), true,
+                               {*this, [worth] { SavedPlayer().currentExp += worth; }});
+    co_await Seconds(kItemInterval);
+  }
+}
+
+}  // namespace game
