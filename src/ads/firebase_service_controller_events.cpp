@@ -4,17 +4,23 @@
 namespace game {
 namespace {
 
-std::vector<providers::EventParameter> CurrencyChange(const std::string& currencyName, std::int64_t value, const std::string& itemName) {
-  return {{"ParameterVirtualCurrencyName", currencyName}, {"ParameterValue", value}, {"ParameterItemName", itemName}};
+std::vector<providers::EventParameter> CurrencyChange(const std::string& currencyName,
+                                                      std::int64_t value,
+                                                      const std::string& itemName) {
+  return {{"ParameterVirtualCurrencyName", currencyName},
+          {"ParameterValue", value},
+          {"ParameterItemName", itemName}};
 }
 
 }  // namespace
 
-void FirebaseServiceController::EventEarnVirtualCurrency(Text currencyName, std::int64_t value, Text itemName) {
+void FirebaseServiceController::EventEarnVirtualCurrency(Text currencyName, std::int64_t value,
+                                                         Text itemName) {
   analytics->LogEvent("EventEarnVirtualCurrency", CurrencyChange(currencyName, value, itemName));
 }
 
-void FirebaseServiceController::EventSpendVirtualCurrency(Text currencyName, std::int64_t value, Text itemName) {
+void FirebaseServiceController::EventSpendVirtualCurrency(Text currencyName, std::int64_t value,
+                                                          Text itemName) {
   analytics->LogEvent("EventSpendVirtualCurrency", CurrencyChange(currencyName, value, itemName));
 }
 
@@ -27,7 +33,9 @@ void FirebaseServiceController::QuestFinish(Text questName) {
 }
 
 void FirebaseServiceController::TrackQuest(Text source, Text queststart, Text questdone) {
-  analytics->LogEvent("track_quest", {{"ParameterLevelName", source}, {"questStart", queststart}, {"questDone", questdone}});
+  analytics->LogEvent(
+      "track_quest",
+      {{"ParameterLevelName", source}, {"questStart", queststart}, {"questDone", questdone}});
 }
 
 void FirebaseServiceController::AdsShow(Text source) {
@@ -39,7 +47,8 @@ void FirebaseServiceController::AdsView(Text source) {
 }
 
 void FirebaseServiceController::TrackAdsReward(Text source, Text adsshow, Text adsview) {
-  analytics->LogEvent("track_ads_reward", {{"source", source}, {"adshow", adsshow}, {"adviewed", adsview}});
+  analytics->LogEvent("track_ads_reward",
+                      {{"source", source}, {"adshow", adsshow}, {"adviewed", adsview}});
 }
 
 void FirebaseServiceController::AdsRemoeAdFullViewed(Text questName) {
@@ -51,7 +60,8 @@ void FirebaseServiceController::BuildingActive(Text building_name) {
 }
 
 void FirebaseServiceController::UpgradeMainhouse(Text upgrade_name, std::int64_t upgrade_level) {
-  analytics->LogEvent("upgrade_mainhouse", {{"upgrade_name", upgrade_name}, {"upgrade_level", upgrade_level}});
+  analytics->LogEvent("upgrade_mainhouse",
+                      {{"upgrade_name", upgrade_name}, {"upgrade_level", upgrade_level}});
 }
 
 void FirebaseServiceController::SkipStory(Text storyquest) {
@@ -74,8 +84,11 @@ void FirebaseServiceController::AdsReward(Text source) {
   analytics->LogEvent("ad_reward", {{"source", source}});
 }
 
-void FirebaseServiceController::ResourceSell(Text ParameterLevelName, Text resources_name, std::int64_t amount) {
-  analytics->LogEvent("resource_sell", {{"ParameterLevelName", ParameterLevelName}, {"resources_name", resources_name}, {"amount", amount}});
+void FirebaseServiceController::ResourceSell(Text ParameterLevelName, Text resources_name,
+                                             std::int64_t amount) {
+  analytics->LogEvent("resource_sell", {{"ParameterLevelName", ParameterLevelName},
+                                        {"resources_name", resources_name},
+                                        {"amount", amount}});
 }
 
 }  // namespace game

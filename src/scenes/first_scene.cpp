@@ -10,9 +10,12 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
+#include "quests/chest/chest.h"
+#include "scenes/ads/services.h"
 #include "scenes/game_scenes.h"
 #include "scenes/level.h"
 #include "scenes/player/player_templates.h"
+#include "scenes/quests/chest_template.h"
 #include "scenes/theme/theme.h"
 #include "scenes/title_screen.h"
 
@@ -32,6 +35,7 @@ void AddPool(SceneObject& scene) {
   pools = {
       {"DamagePopup", BuildPopup<DamagePopup, 32>, 8},
       {"AmountPopup", BuildPopup<AmountPopup, 46>, 8},
+      {Chest::kTemplate, BuildChest, 1},
   };
   AddItemPropPools(pools);
 }
@@ -54,6 +58,7 @@ void BuildFirstScene(SceneObject& scene) {
   scene.AddChild("AudioManager").Add<AudioManager>().defaultMusic =
       AudioClip::Load("Sound/Music.ogg");
   scene.AddChild("SceneController").Add<SceneController>();
+  AddServices(scene);
   AddSprites(scene);
   AddPool(scene);
   AddTitlePicture(AddCanvas(scene, "Canvas", kIntroOrder));

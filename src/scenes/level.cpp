@@ -1,7 +1,9 @@
 #include "scenes/level.h"
 
+#include "combat/equipment/backpack_controller.h"
 #include "core/camera/camera_controller.h"
 #include "core/ui/ui_effects.h"
+#include "engine/assets/assets.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/joystick.h"
@@ -69,6 +71,14 @@ WorldController& AddRegistry(SceneObject& scene) {
   return registry;
 }
 
+void AddEquipment(GameManager& game) {
+  const auto& definitions = Content<EquipmentDefinitions>();
+  game.equipmentScriptableObjs = definitions.pieces;
+  game.blueprintScriptableObjs = definitions.blueprints;
+  game.backpackController = game.Object().Add<BackpackController>();
+  game.backpackController->backpackScriptableObjs = definitions.backpacks;
+}
+
 }  // namespace
 
 SceneObject& AddCanvas(SceneObject& parent, std::string name, CanvasOrder order) {
@@ -83,6 +93,7 @@ Level BuildLevel(SceneObject& scene, SceneName name, Vec2 start) {
   game.colorString = {"#a9b2c6", "#4a90e2", "#b36bf0", "#f2a122", "#f2645a"};
   game.camControl = AddCameras(scene, start);
   game.JoyStickPanel = AddJoystick(scene);
+  AddEquipment(game);
   AddQuestRun(scene, name);
   game.worldController = AddRegistry(scene);
 

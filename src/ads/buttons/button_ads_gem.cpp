@@ -6,9 +6,9 @@
 #include "core/ui/panel_manager.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "home/hud/balances.h"
 #include "home/shop/free_gems.h"
 #include "home/shop/shop_panel.h"
-#include "player/props/item_prop.h"
 
 namespace game {
 namespace {
@@ -58,8 +58,7 @@ void ButtonAdsGem::OnClickBtn() {
 void ButtonAdsGem::GiveGems() {
   Data().ChangeGem(kGems, "ads_gem");
   if (const Ref<ShopPanel> shop = PanelManager::Instance().shopPanel) {
-    ItemPropUI::SpawnUI("Gem", kIcons, Object(), shop->txtgem->Object(), true, true,
-                        {PanelManager::Instance(), SendRewardMessages});
+    FlyReward("Gem", kIcons, Object(), shop->txtgem->Object());
   }
   SetupButton();
 }

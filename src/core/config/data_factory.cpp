@@ -1,5 +1,6 @@
 #include "core/config/data_factory.h"
 
+#include "ads/firebase_service_controller.h"
 #include "engine/assets/assets.h"
 #include "engine/device/device.h"
 
@@ -23,6 +24,8 @@ bool DataFactory::CheckDeviceId(std::string_view id) const {
 void DataFactory::CheckUser() { isTestUser_ = CheckDeviceId(Device::Info().uniqueId); }
 
 void DataFactory::LoadRemoteConfig() {
+  adsConfig_ = Analytics().GetAdsConfig();
+  deviceIds_ = Analytics().GetDeviceId();
   CheckUser();
   isFetched_ = true;
 }

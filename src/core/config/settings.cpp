@@ -28,6 +28,9 @@ Settings& Settings::Current() { return Service<Settings>(); }
 void Settings::Describe(Fields& field) {
   field("saveKey", saveKey);
   field.Check(IsSaveKey(saveKey), "saveKey must be six ASCII letters");
+  field("backend", backend);
+  field("adverts", adverts);
+  field("attribution", attribution);
 }
 
 }  // namespace game

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "core/config/service_keys.h"
 #include "core/prelude.h"
 #include "engine/json/record.h"
+#include "service_sdk/backend_settings.h"
 
 namespace game {
 
@@ -11,6 +13,9 @@ namespace game {
 struct Settings {
   /// Six ASCII letters that scramble the save file.
   std::string saveKey;
+  service_sdk::BackendSettings backend;
+  AdvertKeys adverts;
+  AttributionKeys attribution;
 
   /// The packaged defaults, with the keys of the file at `path` over them; "" for no file.
   /// Throws, with a message for the user, when the file cannot be read or is malformed.

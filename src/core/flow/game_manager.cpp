@@ -1,5 +1,6 @@
 #include "core/flow/game_manager.h"
 
+#include "ads/max_ads_controller.h"
 #include "core/messages/message_manager.h"
 #include "core/save/data_controller.h"
 #include "core/utils/utils.h"
@@ -30,6 +31,7 @@ void GameManager::OnApplicationPause(bool isPaused) {
 
 void GameManager::Handle(const Message& message) {
   switch (message.type) {
+    case OnGameStart: Ads().ShowBanner(); break;
     case OnFreezePlayer:
     case OnHideJoysticks:
       JoyStickPanel->joystick->Reset();

@@ -1,5 +1,6 @@
 #include "core/save/bag_data.h"
 
+#include "combat/equipment/backpack_controller.h"
 #include "core/messages/message_manager.h"
 
 namespace game {
@@ -28,7 +29,11 @@ int BagData::Count(ItemType type) const {
   return 0;
 }
 
-int BagData::GetMaxStorage() const { return Truncate(kBaseCapacity + kCapacityPerLevel * level); }
+int BagData::GetMaxStorage() const {
+  BackpackController* backpacks = BackpackController::FindInstance();
+  const BackpackScriptableObj* worn = backpacks ? backpacks->CheckCurrentBackpack() : nullptr;
+  return Truncate(kBaseCapacity + (worn ? worn->capapcity : 0) + kCapacityPerLevel * level);
+}
 
 int BagData::Room() const {
   return std::max(Truncate(static_cast<double>(GetMaxStorage()) - GetCurrentValue()), 0);

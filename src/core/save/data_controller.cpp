@@ -1,5 +1,6 @@
 #include "core/save/data_controller.h"
 
+#include "ads/firebase_service_controller.h"
 #include "core/config/settings.h"
 #include "core/messages/message_manager.h"
 #include "core/timing/constant.h"
@@ -12,9 +13,12 @@ namespace {
 
 GameData FreshRecord() { return GameData(Content<Collectibles>().collectibles); }
 
-void Announce(std::string_view /*currency*/, double /*amount*/, std::string_view /*itemName*/) {
+void Announce(const std::string& currency, double amount, std::string_view itemName) {
   Send(KyrMessageType::OnCurrencyChange);
   Data().SaveData();
+  const auto whole = Truncate<std::int64_t>(std::abs(amount));
+  if (amount > 0) Analytics().EventEarnVirtualCurrency(currency, whole, std::string(itemName));
+  if (amount < 0) Analytics().EventSpendVirtualCurrency(currency, whole, std::string(itemName));
 }
 
 }  // namespace

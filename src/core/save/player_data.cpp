@@ -1,5 +1,6 @@
 #include "core/save/player_data.h"
 
+#include "combat/equipment/equipment_definitions.h"
 #include "core/utils/utils.h"
 
 namespace game {
@@ -32,7 +33,14 @@ BlueprintData* FindBlueprints(std::vector<BlueprintData>& stacks, BlueprintType 
 }  // namespace
 
 PlayerAttribute PlayerData::GetPlayerAttribute() const {
-  return {.damage = GetUnequipDamage(), .hp = GetUnequipHp(), .recorver = kRecovery};
+  PlayerAttribute stats{.damage = GetUnequipDamage(), .hp = GetUnequipHp(), .recorver = kRecovery};
+  for (const auto& piece : equipmentWear) {
+    const EquipmentScriptableObj* definition = piece->GetScriptableObjEquipment();
+    if (!definition) continue;
+    stats.hp += definition->GetHp(piece->level);
+    stats.damage += definition->GetDamage(piece->level);
+  }
+  return stats;
 }
 
 float PlayerData::GetUnequipDamage() const {

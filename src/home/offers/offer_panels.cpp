@@ -1,11 +1,11 @@
 #include "home/offers/offer_panels.h"
 
 #include "core/flow/game_manager.h"
+#include "engine/animation/skeleton.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
-#include "player/boosts/mount_scriptable.h"
 
 namespace game {
 
@@ -39,7 +39,7 @@ void PanelMount::SetupPanel(bool isFree) {
   for (const MountScriptable& mount : GameManager::Instance().mountScriptables) {
     if (mount.id != id) continue;
     Log("{} get pet", id);
-    spineContainer->Instantiate("pet", mount.preview);
+    AddAnimatedSkeleton(spineContainer->AddChild("pet"), mount.petPreview);
     return;
   }
 }

@@ -19,7 +19,8 @@ void AddPicture(InfoEquipmentPanel& panel, SceneObject& content) {
                "Ui/tier_back_0");
   SceneObject& back = panel.tierBackImg->Object();
   panel.equipmentImg = AddIcon(back, "icon", Placement::Stretched({50, 32, 50, 68}));
-  panel.leveltxt = AddLabel(back, "level", Placement::AlongBottom(64, {0, 0, 0, 14}), theme::kInked);
+  panel.leveltxt =
+      AddLabel(back, "level", Placement::AlongBottom(64, {0, 0, 0, 14}), theme::kInked);
 }
 
 void AddStats(InfoEquipmentPanel& panel, SceneObject& content) {
@@ -78,7 +79,8 @@ void AddEquipButton(InfoEquipmentPanel& panel, SceneObject& content) {
   SceneObject& button = panel.equipBtn->Object();
   panel.equiptxt = button.Child("label").Get<Label>();
   panel.equipImg =
-      AddIcon(button, "icon", Placement::Centred({76, 76}, {-150, 6}), "Ui/icon_equipment").Object();
+      AddIcon(button, "icon", Placement::Centred({76, 76}, {-150, 6}), "Ui/icon_equipment")
+          .Object();
 }
 
 }  // namespace
@@ -91,8 +93,10 @@ void BuildEquipmentWindow(SceneObject& object) {
   AddStats(panel, frame.content);
   AddTierLines(panel, frame.content);
   AddCost(panel, frame.content);
-  AddUpgradeButton(panel, frame.content, "upgrade", anchor::kBottomLeft, &InfoEquipmentPanel::Upgrade);
-  AddUpgradeButton(panel, frame.content, "upgrade_max", anchor::kBottomRight, &InfoEquipmentPanel::UpgradeMax);
+  AddUpgradeButton(panel, frame.content, "upgrade", anchor::kBottomLeft,
+                   &InfoEquipmentPanel::Upgrade);
+  AddUpgradeButton(panel, frame.content, "upgrade_max", anchor::kBottomRight,
+                   &InfoEquipmentPanel::UpgradeMax);
   AddEquipButton(panel, frame.content);
 }
 

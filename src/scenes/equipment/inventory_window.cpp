@@ -15,7 +15,8 @@ constexpr float kStageHeight = 504;
 constexpr float kStatsHeight = 96;
 constexpr float kGridHeight = 540;
 constexpr float kButtonHeight = 124;
-constexpr float kHeight = kStageHeight + kStatsHeight + kGridHeight + kButtonHeight + 3 * theme::kGap;
+constexpr float kHeight =
+    kStageHeight + kStatsHeight + kGridHeight + kButtonHeight + 3 * theme::kGap;
 /// Interface units to one of the world.
 constexpr float kHeroScale = 165;
 
@@ -28,8 +29,8 @@ void FillCell(PieceCell& cell) {
   SceneObject& object = cell.Object();
   cell.imgDisableSlot = AddImage(object, "blank", Placement::Stretched(), "Ui/slot_paper");
   cell.imgBG = AddImage(object, "tier", Placement::Stretched(), "Ui/tier_back_0");
-  cell.icon =
-      AddRect(object, "icon", Placement::Stretched({20, 14, 20, 26})).Add<Image>("", ImageMode::KeepAspect);
+  cell.icon = AddRect(object, "icon", Placement::Stretched({20, 14, 20, 26}))
+                  .Add<Image>("", ImageMode::KeepAspect);
   cell.txtLv = AddCellLabel(object);
 }
 
@@ -74,12 +75,13 @@ void AddHero(InventoryPanel& panel, SceneObject& stage) {
   AddAnimatedSkeleton(hero, "hero");
   hero.Add<HeroPreview>();
 
-  panel.sliderLv = AddBar(well, "level", Placement::AlongBottom(48, {84, 0, 32, 34}), "Ui/bar_blue");
+  panel.sliderLv =
+      AddBar(well, "level", Placement::AlongBottom(48, {84, 0, 32, 34}), "Ui/bar_blue");
   SceneObject& badge = AddImage(panel.sliderLv->Object(), "badge",
                                 Placement::At(anchor::kLeft, {-16, 0}, {88, 88}), "Ui/level_badge")
                            .Object();
-  panel.playerlvtxt =
-      AddLabel(badge, "label", Placement::Stretched(Margins::All(8)), theme::Sized(theme::kInked, 40));
+  panel.playerlvtxt = AddLabel(badge, "label", Placement::Stretched(Margins::All(8)),
+                               theme::Sized(theme::kInked, 40));
 }
 
 void AddStage(InventoryPanel& panel, SceneObject& content) {
@@ -119,8 +121,12 @@ void BuildInventoryWindow(SceneObject& object) {
 
   const float statsTop = -kStageHeight - theme::kGap;
   const Vec2 statSize{kHalfWidth, kStatsHeight};
-  panel.playeratktxt = AddFigure(content, "attack", Placement::Docked(anchor::kTopLeft, {0, statsTop}, statSize), "Ui/icon_attack");
-  panel.playerhptxt = AddFigure(content, "health", Placement::Docked(anchor::kTopRight, {0, statsTop}, statSize), "Ui/icon_heart");
+  panel.playeratktxt =
+      AddFigure(content, "attack", Placement::Docked(anchor::kTopLeft, {0, statsTop}, statSize),
+                "Ui/icon_attack");
+  panel.playerhptxt =
+      AddFigure(content, "health", Placement::Docked(anchor::kTopRight, {0, statsTop}, statSize),
+                "Ui/icon_heart");
 
   AddGrid(panel, content);
   panel.sorttxt = AddSwitch(panel, content, "sort", anchor::kBottomLeft, &InventoryPanel::BtnSort);

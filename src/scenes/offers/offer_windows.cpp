@@ -2,10 +2,9 @@
 
 #include "engine/animation/skeleton.h"
 #include "engine/render/sprite.h"
-#include "engine/tween/tween.h"
 #include "home/offers/offer_panels.h"
 #include "scenes/ads/advert_buttons.h"
-#include "scenes/theme/theme.h"
+#include "scenes/theme/ornaments.h"
 
 namespace game {
 namespace {
@@ -13,7 +12,6 @@ namespace {
 constexpr float kStageHeight = 420;
 constexpr float kOfferHeight = 780;
 constexpr float kClaimHeight = 140;
-constexpr float kSecondsPerTurn = 24;
 
 /// The well at the top of an offer, with turning rays behind what it presents.
 SceneObject& AddStage(SceneObject& content) {
@@ -21,8 +19,7 @@ SceneObject& AddStage(SceneObject& content) {
       AddImage(content, "stage", Placement::AlongTop(kStageHeight), "Ui/slot").Object();
   SceneObject& clip = AddRect(stage, "clip", Placement::Stretched(Margins::All(10)));
   clip.Add<Mask>();
-  SceneObject& rays = AddImage(clip, "rays", Placement::Centred({900, 900}), "Ui/rays").Object();
-  TweenRotate(rays, 360, kSecondsPerTurn).SetEase(Ease::InOutSine).SetClock(Clock::Real).Yoyo();
+  AddRays(clip, Placement::Centred({900, 900}));
   return stage;
 }
 
@@ -65,9 +62,9 @@ SceneObject& FillSingleOffer(SingleOfferPanel& panel, std::string title, std::st
   panel.descriptiontxt =
       AddLabel(frame.content, "text", Placement::AlongTop(170, {20, kStageHeight + 20, 20, 0}),
                theme::kHeading, std::move(text));
-  panel.adsClaimBtn =
-      AddAdvertButton(frame.content, "claim_advert",
-                      Placement::Docked(anchor::kBottom, {0, 0}, {440, kClaimHeight}), "offer_claim");
+  panel.adsClaimBtn = AddAdvertButton(
+      frame.content, "claim_advert",
+      Placement::Docked(anchor::kBottom, {0, 0}, {440, kClaimHeight}), "offer_claim");
   panel.adstxt = panel.adsClaimBtn->Object().Child("label").Get<Label>();
   panel.iconads = panel.adsClaimBtn->Object().Child("icon");
   return AddStage(frame.content);
@@ -90,14 +87,14 @@ void BuildChestOffer(SceneObject& object) {
 
   SceneObject& stage = AddStage(frame.content);
   AddAnimatedSkeleton(AddPedestal(stage, 200), "chest");
-  panel.adsimg = AddImage(stage, "multiplier", Placement::Centred({140, 140}, {230, 100}),
-                          "Ui/level_badge")
-                     .Object();
+  panel.adsimg =
+      AddImage(stage, "multiplier", Placement::Centred({140, 140}, {230, 100}), "Ui/level_badge")
+          .Object();
   panel.multipliertxt =
       AddLabel(*panel.adsimg, "label", Placement::Stretched(), theme::Sized(theme::kInked, 64));
 
-  SceneObject& prizes =
-      AddCentredRow(frame.content, "prizes", Placement::AlongTop(140, {0, kStageHeight + 36, 0, 0}));
+  SceneObject& prizes = AddCentredRow(frame.content, "prizes",
+                                      Placement::AlongTop(140, {0, kStageHeight + 36, 0, 0}));
   panel.prizeCoin = AddPrize(prizes, "coins", "Prop/Coin", panel.descriptionCointxt);
   panel.prizeGem = AddPrize(prizes, "gems", "Prop/Gem", panel.descriptionGemtxt);
   AddChestClaims(panel, frame.content);

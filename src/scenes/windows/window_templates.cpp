@@ -2,7 +2,9 @@
 
 #include "core/ui/ui_window.h"
 #include "scenes/buildings/building_windows.h"
+#include "scenes/equipment/equipment_windows.h"
 #include "scenes/home/home_windows.h"
+#include "scenes/offers/offer_windows.h"
 #include "scenes/quests/guide.h"
 #include "scenes/theme/theme.h"
 
@@ -22,6 +24,11 @@ void DefineWindows(PanelManager& panels) {
   panels.tutPanelFirstAI = {"TutPanelFirstAI", BuildTutPanelFirstAI};
   panels.tutPanelAiBuilding = {"TutPanelAiBuilding", BuildTutPanelAiBuilding};
   panels.tutPanelEquipment = {"TutPanelEquipment", BuildTutPanelEquipment};
+  panels.panelChest = {"PanelChest", BuildChestOffer};
+  panels.panelMount = {"PanelMount", BuildMountOffer};
+  panels.panelBoostHarvest = {"PanelBoostHarvest", BuildBoostOffer};
+  panels.inventoryPanel = {"InventoryPanel", BuildInventoryWindow};
+  panels.infoEquipmentPanel = {"InfoEquipmentPanel", BuildEquipmentWindow};
   DefineUpgradeWindows(panels);
   DefineWorkerWindows(panels);
   DefineHomeWindows(panels);
