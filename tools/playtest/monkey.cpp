@@ -1,0 +1,158 @@
+#include "playtest/monkey.h"
+
+#include "core/camera/camera_controller.h"
+#include "core/save/data_controller.h"
+#include "engine/physics/trigger_relay.h"
+#include "engine/render/screen.h"
+#include "engine/storage/data_folder.h"
+#include "engine/ui/button.h"
+#include "playtest/sight.h"
+
+namespace playtest {
+namespace {
+
+void CheckCount(double count, std::string_view what) {
+  if (!(count >= 0)) throw Stuck(fmt::format("{} is {}", what, count));
+}
+
+void CheckStacks(const std::vector<ItemsData>& stacks, std::string_view owner) {
+  for (const ItemsData& stack : stacks) CheckCount(stack.value, fmt::format("{} of {}", NameOf(stack.type), owner));
+}
+
+void CheckCounts(const GameData& data) {
+  for (const Collectible& currency : data.collectibles) CheckCount(currency.amount, "a currency");
+  CheckCount(data.freeGemCount, "freeGemCount");
+  CheckCount(data.freeGetinDunCount, "freeGetinDunCount");
+  CheckCount(data.playerData.hp, "hp");
+  CheckStacks(data.bagData.listItems, "the bag");
+  for (const BlueprintData& stack : data.playerData.blueprintDatas) CheckCount(stack.value, NameOf(stack.blueprintType));
+  for (const auto& building : data.playerStorage.buildings) {
+    CheckStacks(building->itemsDatas, building->id);
+    CheckStacks(building->itemsDatasExchange, building->id);
+    CheckStacks(building->listItemRequire, building->id);
+  }
+  for (const auto& land : data.playerStorage.clouds) CheckStacks(land->listItemRequire, land->id);
+  for (const auto& worker : data.playerStorage.aIWorkers) {
+    CheckStacks({worker->itemsData}, worker->id);
+    CheckStacks(worker->listItemsData, worker->id);
+  }
+}
+
+template <class T>
+void AddThoseInReach(std::vector<Vec2>& pixels) {
+  for (const T* button : Scenes::Root().FindAll<T>()) {
+    if (CanTap(button->Object())) pixels.push_back(ScreenPointOf(button->Object()));
+  }
+}
+
+}  // namespace
+
+void Monkey::Play(double minutes) {
+  session_.Start();
+  DateTime latest = Time::Now();
+  for (int minute = 1; session_.PlayedSeconds() < minutes * 60;) {
+    Act();
+    CheckCounts(Saved());
+    CheckSave();
+    latest = std::max(latest, Time::Now());
+    if (session_.PlayedSeconds() >= minute * 60) fmt::print("minute {}\n", minute++);
+  }
+  // Whoever plays this save next should not have to wait for a clock that was set back.
+  Time::SetNow(latest);
+}
+
+void Monkey::Act() {
+  static constexpr std::pair<void (Monkey::*)(), int> kActs[] = {
+      {&Monkey::Roam, 20},     {&Monkey::Visit, 40},       {&Monkey::TapSomething, 70},
+      {&Monkey::DoubleTap, 25}, {&Monkey::TapAnywhere, 15}, {&Monkey::DragAnywhere, 10},
+      {&Monkey::Idle, 12},     {&Monkey::Pause, 3},        {&Monkey::Restart, 2},
+      {&Monkey::Crash, 2},     {&Monkey::JumpClock, 1}};
+  int total = 0;
+  for (const auto& [act, weight] : kActs) total += weight;
+  int roll = dice_.Range(0, total);
+  for (const auto& [act, weight] : kActs) {
+    roll -= weight;
+    if (roll < 0) return (this->*act)();
+  }
+}
+
+void Monkey::Roam() {
+  const float x = dice_.Range(-1.f, 1.f);
+  const Vec2 direction{x, dice_.Range(-1.f, 1.f)};
+  for (int frames = dice_.Range(5, 120); frames > 0 && finger_.Steer(direction);) --frames;
+  finger_.Lift();
+}
+
+// Most of the game happens to someone who stands still in a zone.
+void Monkey::Visit() {
+  constexpr float kFarthest = 25;
+  if (!Session::IsLevelReady()) return Idle();
+  std::vector<Vec2> zones;
+  for (const TriggerRelay* zone : Scenes::Active().FindAll<TriggerRelay>()) {
+    if (zone->IsActiveAndEnabled() && Distance(zone->Position(), PlayerPosition()) < kFarthest) {
+      zones.push_back(zone->Position());
+    }
+  }
+  if (zones.empty()) return Roam();
+  if (finger_.TryWalkTo(zones[dice_.Range(0, static_cast<int>(zones.size()))])) Idle();
+}
+
+void Monkey::TapSomething() {
+  finger_.TapAt(AnyButton());
+  session_.Step(dice_.Range(1, 30));
+}
+
+void Monkey::DoubleTap() {
+  const Vec2 pixel = AnyButton();
+  finger_.TapAt(pixel);
+  session_.Step(dice_.Range(0, 8));
+  finger_.TapAt(pixel);
+}
+
+void Monkey::TapAnywhere() { finger_.TapAt(AnyPixel()); }
+
+void Monkey::DragAnywhere() {
+  const Vec2 from = AnyPixel();
+  const Vec2 to = AnyPixel();
+  finger_.Drag(from, to, dice_.Range(0.05f, 1.f));
+}
+
+void Monkey::Idle() { session_.Wait(dice_.Range(0.1f, 6.f)); }
+
+void Monkey::Pause() { session_.Pause(AnyGap()); }
+
+void Monkey::Restart() { session_.Restart(AnyGap()); }
+
+void Monkey::Crash() {
+  session_.Kill();
+  session_.Start();
+}
+
+void Monkey::JumpClock() {
+  const TimeSpan gap = AnyGap();
+  Time::SetNow(Time::Now() + (dice_.Range(0, 2) == 0 ? gap : -gap));
+}
+
+Vec2 Monkey::AnyPixel() {
+  const float x = dice_.Range(0.f, 1.f);
+  return Vec2(x, dice_.Range(0.f, 1.f)) * Screen::Size();
+}
+
+Vec2 Monkey::AnyButton() {
+  std::vector<Vec2> pixels;
+  AddThoseInReach<Button>(pixels);
+  if (Session::IsLevelReady()) AddThoseInReach<OnclickObj>(pixels);
+  return pixels.empty() ? AnyPixel() : pixels[dice_.Range(0, static_cast<int>(pixels.size()))];
+}
+
+TimeSpan Monkey::AnyGap() {
+  constexpr double kWeek = 7 * 24 * 60 * 60;
+  return std::pow(kWeek, dice_.Range(0.f, 1.f));
+}
+
+void Monkey::CheckSave() const {
+  const std::string bytes = Files::Read(DataFolder::PathOf(SaveFile::kName)).value_or("");
+  CheckCounts(DecodeSave(bytes, session_.settings.saveKey, GameData()));
+}
+
+}  // namespace playtest

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/time/random.h"
+#include "playtest/finger.h"
+
+namespace playtest {
+
+/// Does whatever a thumb, a phone and a clock can do to the game, at random, and checks that no
+/// count goes negative and that every save loads.
+class Monkey {
+ public:
+  explicit Monkey(Session& session) : session_(session), dice_(session.options.seed.value_or(0)) {}
+
+  void Play(double minutes);
+
+ private:
+  void Act();
+  void Roam();
+  void Visit();
+  void TapSomething();
+  void DoubleTap();
+  void TapAnywhere();
+  void DragAnywhere();
+  void Idle();
+  void Pause();
+  void Restart();
+  void Crash();
+  void JumpClock();
+
+  Vec2 AnyPixel();
+  Vec2 AnyButton();
+  /// From a second to a week, as often short as long.
+  TimeSpan AnyGap();
+  void CheckSave() const;
+
+  Session& session_;
+  Finger finger_{session_};
+  Dice dice_;
+};
+
+}  // namespace playtest
