@@ -1,6 +1,7 @@
 #include "scenes/game_scenes.h"
 
 #include "core/flow/scene_controller.h"
+#include "engine/render/tiled_map.h"
 
 namespace game {
 
@@ -9,7 +10,8 @@ void StartGame(Settings settings) {
   Settings::Current() = std::move(settings);
   Scenes::Define(kFirstScene, BuildFirstScene);
   Scenes::Define(kLoadingScene, BuildLoadingScene);
-  Scenes::Define(kWorldScene, BuildWorldScene);
+  Scenes::Define(kWorldScene,
+                 [](SceneObject& scene) { BuildWorld(scene, TiledMap::Get(kWorldMap)); });
   Scenes::Load(kFirstScene);
 }
 

@@ -3,7 +3,11 @@
 #include <filesystem>
 
 #include "app/command_line.h"
+#include "engine/json/record.h"
+#include "engine/storage/files.h"
+#include "playtest/bench.h"
 #include "playtest/gallery/gallery.h"
+#include "playtest/monkey.h"
 #include "playtest/report.h"
 #include "playtest/script.h"
 
@@ -32,7 +36,9 @@ class Playtest {
   Playtest() {
     commandLine_.require_subcommand(1);
     AddScript();
+    AddMonkey();
     AddGallery();
+    AddBench();
   }
 
   int Run(int argc, char** argv) {
@@ -60,6 +66,22 @@ class Playtest {
     app::AddSizeFlag(flags, options_);
   }
 
+  void AddMonkey() {
+    CLI::App& flags =
+        AddVerb("monkey", "Plays at random", [this](Session& session, Report& report) {
+          Monkey(session).Play(minutes_);
+          report.Add("frames", static_cast<double>(session.Frames()));
+        });
+    flags.add_option("--minutes", minutes_, "Of game time")->required();
+  }
+
+  void AddBench() {
+    CLI::App& flags =
+        AddVerb("bench", "Measures the game's speed",
+                [this](Session& session, Report& report) { Bench(session, scale_).Run(report); });
+    flags.add_option("--scale", scale_, "Multiplies the resources")->check(CLI::Range(1, 100));
+  }
+
   void AddGallery() {
     CLI::App& flags = AddVerb("gallery", "Takes a picture of everything",
                               [this](Session& session, Report& report) {
@@ -77,10 +99,17 @@ class Playtest {
   int Play() {
     const ScratchFolder scratch;
     if (options_.dataFolder.empty()) options_.dataFolder = scratch.Path();
+    // A save holds times, so the clock that goes with it must not start over.
+    const std::string clockFile = options_.dataFolder + "/playtest_clock";
+    if (const auto clock = Files::Read(clockFile))
+      options_.now = DateTime{FromJson<double>(*clock)};
+
     Session session(options_, Settings::Load(settingsFile_));
     Report report;
     Guard("stuck", [&] { verb_(session, report); });
     session.Quit();
+    if (Files::Exists(options_.dataFolder))
+      Files::Replace(clockFile, ToJson(session.options.now->seconds));
     report.Print(FailureCount());
     return FailureCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
   }
@@ -93,6 +122,8 @@ class Playtest {
   std::string shotFolder_;
   std::string language_ = "English";
   std::string only_;
+  double minutes_ = 0;
+  int scale_ = 1;
 };
 
 }  // namespace

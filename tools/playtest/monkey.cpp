@@ -16,7 +16,8 @@ void CheckCount(double count, std::string_view what) {
 }
 
 void CheckStacks(const std::vector<ItemsData>& stacks, std::string_view owner) {
-  for (const ItemsData& stack : stacks) CheckCount(stack.value, fmt::format("{} of {}", NameOf(stack.type), owner));
+  for (const ItemsData& stack : stacks)
+    CheckCount(stack.value, fmt::format("{} of {}", NameOf(stack.type), owner));
 }
 
 void CheckCounts(const GameData& data) {
@@ -25,7 +26,8 @@ void CheckCounts(const GameData& data) {
   CheckCount(data.freeGetinDunCount, "freeGetinDunCount");
   CheckCount(data.playerData.hp, "hp");
   CheckStacks(data.bagData.listItems, "the bag");
-  for (const BlueprintData& stack : data.playerData.blueprintDatas) CheckCount(stack.value, NameOf(stack.blueprintType));
+  for (const BlueprintData& stack : data.playerData.blueprintDatas)
+    CheckCount(stack.value, NameOf(stack.blueprintType));
   for (const auto& building : data.playerStorage.buildings) {
     CheckStacks(building->itemsDatas, building->id);
     CheckStacks(building->itemsDatasExchange, building->id);
@@ -63,10 +65,10 @@ void Monkey::Play(double minutes) {
 
 void Monkey::Act() {
   static constexpr std::pair<void (Monkey::*)(), int> kActs[] = {
-      {&Monkey::Roam, 20},     {&Monkey::Visit, 40},       {&Monkey::TapSomething, 70},
+      {&Monkey::Roam, 20},      {&Monkey::Visit, 40},       {&Monkey::TapSomething, 70},
       {&Monkey::DoubleTap, 25}, {&Monkey::TapAnywhere, 15}, {&Monkey::DragAnywhere, 10},
-      {&Monkey::Idle, 12},     {&Monkey::Pause, 3},        {&Monkey::Restart, 2},
-      {&Monkey::Crash, 2},     {&Monkey::JumpClock, 1}};
+      {&Monkey::Idle, 12},      {&Monkey::Pause, 3},        {&Monkey::Restart, 2},
+      {&Monkey::Crash, 2},      {&Monkey::JumpClock, 1}};
   int total = 0;
   for (const auto& [act, weight] : kActs) total += weight;
   int roll = dice_.Range(0, total);

@@ -1,5 +1,7 @@
 #include "playtest/session.h"
 
+#include <chrono>
+
 #include "core/flow/game_manager.h"
 #include "core/flow/scene_controller.h"
 #include "scenes/game_scenes.h"
@@ -39,7 +41,10 @@ void Session::Pause(TimeSpan gap) {
 
 void Session::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
+    const auto start = std::chrono::steady_clock::now();
     application_->Step(kFrame);
+    lastStepMs_ =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     ++frames_;
     onFrame();
   }

@@ -60,10 +60,13 @@ class Session {
   /// Over all runs.
   std::int64_t Frames() const { return frames_; }
   double PlayedSeconds() const { return static_cast<double>(frames_) * kFrame; }
+  /// How long the machine took over the last frame.
+  double LastStepMs() const { return lastStepMs_; }
 
  private:
   std::optional<Application> application_;
   std::int64_t frames_ = 0;
+  double lastStepMs_ = 0;
 };
 
 }  // namespace playtest

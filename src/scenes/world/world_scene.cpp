@@ -80,8 +80,7 @@ void AddMapObjects(WorldSite& world) {
 
 }  // namespace
 
-void BuildWorldScene(SceneObject& scene) {
-  const TiledMap& map = TiledMap::Get("maps/world.tmx");
+void BuildWorld(SceneObject& scene, const TiledMap& map) {
   WorldSite world{BuildLevel(scene, SceneName::World, StartOn(map)), map, scene.AddChild("Map")};
   AddTerrain(world);
   AddMapObjects(world);
