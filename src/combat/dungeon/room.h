@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/messages/message.h"
@@ -76,12 +77,17 @@ class Room : public Component, public IMessageHandle {
  private:
   void OnEnable() override;
   void OnDisable() override;
-  SceneObject& Place(const char* name, const Template& build, const SceneObject& place);
+  SceneObject& Place(std::string name, const std::vector<Template>& choices,
+                     const SceneObject& place);
   void PlaceGroup(const Template& group, const SceneObject& place);
   void RewardVictory();
 };
 
 /// Picks one of the 20 enemy groups for a room that rolled `roll`, from 0 to 99.
 int PickGroupIndex(int roll);
+
+/// Builds a child of `parent` that stands at `place` from the moment it wakes.
+SceneObject& PlaceAt(const SceneObject& place, SceneObject& parent, std::string name,
+                     const Template& build);
 
 }  // namespace game

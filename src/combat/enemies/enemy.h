@@ -61,6 +61,7 @@ class Enemy : public Component, public IMessageHandle {
   Ref<Collider> block;
   Ref<SceneObject> shadow;
   Ref<ParticleSystem> hitFx;
+  Ref<ParticleSystem> deathFx;
   Ref<ShakeObj> shakeObj;
   Ref<CheckQuestScript> checkQuest;
   /// Raised when an enemy with `isTut` dies.

@@ -36,6 +36,7 @@ class Projectile : public Component {
 
  private:
   void Update() override;
+  void Dress(bool fliesLeft);
   void Fly();
   void Land();
   Routine RecycleLater();
