@@ -1,10 +1,8 @@
 #include "combat/dungeon/map_manager.h"
 
 #include "combat/dungeon/gate.h"
-#include "core/flow/game_manager.h"
 #include "core/flow/scene_controller.h"
 #include "core/messages/message_manager.h"
-#include "core/pool/object_pool.h"
 #include "engine/base/log.h"
 #include "engine/navigation/nav_grid.h"
 #include "quests/chest/chest.h"
@@ -81,8 +79,6 @@ void MapManager::LayPaths() {
   });
 }
 
-void MapManager::SpawnChest(const SceneObject& pos) {
-  SpawnPooled<Chest>("Chest", PropContainer(), pos.Position()).chestData = chestData;
-}
+void MapManager::SpawnChest(const SceneObject& pos) { Chest::Spawn(chestData, pos.Position()); }
 
 }  // namespace game

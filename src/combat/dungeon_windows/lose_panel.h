@@ -25,6 +25,7 @@ class LosePanel : public UIWindow {
  private:
   void OnShow() override;
   void Update() override;
+  void Settle(KyrMessageType fate);
 
   float timetmp_ = 0;
   /// False once the player's fate is settled.
