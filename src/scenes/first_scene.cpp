@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "quests/chest/chest.h"
 #include "scenes/ads/services.h"
+#include "scenes/combat/enemy_templates.h"
 #include "scenes/game_scenes.h"
 #include "scenes/level.h"
 #include "scenes/player/player_templates.h"
@@ -37,6 +38,7 @@ void AddPool(SceneObject& scene) {
       {"AmountPopup", BuildPopup<AmountPopup, 46>, 8},
       {Chest::kTemplate, BuildChest, 1},
   };
+  AddCombatPools(pools);
   AddItemPropPools(pools);
 }
 

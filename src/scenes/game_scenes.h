@@ -17,5 +17,7 @@ void StartGame(Settings settings);
 void BuildFirstScene(SceneObject& scene);
 void BuildLoadingScene(SceneObject& scene);
 void BuildWorld(SceneObject& scene, const TiledMap& map);
+void BuildWorldScene(SceneObject& scene);
+void BuildDungeonScene(SceneObject& scene);
 
 }  // namespace game

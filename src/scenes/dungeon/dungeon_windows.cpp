@@ -3,7 +3,9 @@
 #include "combat/dungeon_windows/dungeon_panels.h"
 #include "combat/dungeon_windows/lose_panel.h"
 #include "core/save/data_controller.h"
+#include "core/ui/panel_manager.h"
 #include "scenes/ads/advert_buttons.h"
+#include "scenes/theme/ornaments.h"
 #include "scenes/theme/theme.h"
 
 namespace game {
@@ -33,7 +35,7 @@ void AddEntryButton(InDungeonPanel& panel, SceneObject& content) {
   const Placement sign = Placement::At(anchor::kLeft, {90, 6}, {96, 96});
   panel.imgbtnFree = AddIcon(button, "free", sign, "Ui/icon_attack");
   panel.imgbtnAds = AddAdvertIcon(button, "advert", sign);
-  enter.onClick.AddListener(panel, [&panel] { panel.OnClickBtn(); });
+  OnClick(enter, panel, &InDungeonPanel::OnClickBtn);
 }
 
 void AddCountdown(LosePanel& panel, SceneObject& content) {
@@ -53,19 +55,17 @@ void AddReviveButtons(LosePanel& panel, SceneObject& content) {
   PriceButton& ticket = AddPriceButton(content, "ticket", left, "Ticket");
   ticket.SetPrice(1);
   panel.btnticket = ticket.button;
-  panel.btnticket->onClick.AddListener(panel, [&panel] { panel.ReviveTicket(); });
+  OnClick(*panel.btnticket, panel, &LosePanel::ReviveTicket);
   panel.btnAds = AddAdvertButton(content, "advert", left, "UI_revive");
-  panel.btnAds->onClick.AddListener(panel, [&panel] { panel.ReviveAds(); });
+  OnClick(*panel.btnAds, panel, &LosePanel::ReviveAds);
 
   const Placement right = Placement::Docked(anchor::kBottomRight, {}, kHalfButton);
   PriceButton& gems = AddPriceButton(content, "gems", right, "Gem");
   gems.SetPrice(LosePanel::kGemPrice);
   gems.SetAffordable(Data().Gem() >= LosePanel::kGemPrice);
   panel.btnGem = gems.button;
-  panel.btnGem->onClick.AddListener(panel, [&panel] { panel.ReviveGem(); });
+  OnClick(*panel.btnGem, panel, &LosePanel::ReviveGem);
 }
-
-}  // namespace
 
 void BuildInDungeonPanel(SceneObject& object) {
   auto& panel = object.Add<InDungeonPanel>();
@@ -87,12 +87,12 @@ void BuildOutDungeonPanel(SceneObject& object) {
   AddIcon(content, "icon", Below(0, {190, 190}), "Ui/icon_exit");
   AddLabel(content, "about", Below(200, {kContentWidth, 180}), theme::kBody,
            "UI_dungeon_exit_about");
-  AddButton(content, "stay", Placement::Docked(anchor::kBottomLeft, {}, kHalfButton),
-            ButtonColor::Blue, "UI_dungeon_stay")
-      .onClick.AddListener(panel, [&panel] { panel.Hide(); });
-  AddButton(content, "leave", Placement::Docked(anchor::kBottomRight, {}, kHalfButton),
-            ButtonColor::Green, "UI_dungeon_leave")
-      .onClick.AddListener(panel, [&panel] { panel.OnClickEscape(); });
+  OnClick(AddButton(content, "stay", Placement::Docked(anchor::kBottomLeft, {}, kHalfButton),
+                    ButtonColor::Blue, "UI_dungeon_stay"),
+          panel, &OutDungeonPanel::Hide);
+  OnClick(AddButton(content, "leave", Placement::Docked(anchor::kBottomRight, {}, kHalfButton),
+                    ButtonColor::Green, "UI_dungeon_leave"),
+          panel, &OutDungeonPanel::OnClickEscape);
 }
 
 void BuildLosePanel(SceneObject& object) {
@@ -101,6 +101,14 @@ void BuildLosePanel(SceneObject& object) {
   AddCountdown(panel, content);
   AddLabel(content, "about", Below(340, {kContentWidth, 140}), theme::kBody, "UI_revive_about");
   AddReviveButtons(panel, content);
+}
+
+}  // namespace
+
+void DefineDungeonWindows(PanelManager& panels) {
+  panels.panelGetInDun = {"InDungeonPanel", BuildInDungeonPanel};
+  panels.panelEscapeDun = {"OutDungeonPanel", BuildOutDungeonPanel};
+  panels.losePanel = {"LosePanel", BuildLosePanel};
 }
 
 }  // namespace game

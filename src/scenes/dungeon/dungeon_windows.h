@@ -1,11 +1,10 @@
 #pragma once
 
-#include "core/prelude.h"
-
 namespace game {
 
-void BuildInDungeonPanel(SceneObject& object);
-void BuildOutDungeonPanel(SceneObject& object);
-void BuildLosePanel(SceneObject& object);
+class PanelManager;
+
+/// The windows of entry, exit and defeat.
+void DefineDungeonWindows(PanelManager& panels);
 
 }  // namespace game

@@ -39,9 +39,9 @@ constexpr float kOverlapInset = 1;
 constexpr int kWallOrder = -2;
 
 const std::map<std::string_view, void (*)(SceneObject&, const MapObject&)> kBuilders{
-    {"breakable", BuildBreakable}, {"chest", BuildMarker},        {"decor", BuildDecor},
-    {"enemy_spot", BuildMarker},   {"heal_tree", BuildMarker},    {"player_start", BuildMarker},
-    {"portal", BuildMarker},       {"torch", BuildTorch},         {"trap", BuildTrap},
+    {"breakable", BuildBreakable}, {"chest", BuildMarker},     {"decor", BuildDecor},
+    {"enemy_spot", BuildMarker},   {"heal_tree", BuildMarker}, {"player_start", BuildMarker},
+    {"portal", BuildMarker},       {"torch", BuildTorch},      {"trap", BuildTrap},
     {"wall", BuildWall},
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/ui/ui_window.h"
 #include "scenes/buildings/building_windows.h"
+#include "scenes/dungeon/dungeon_windows.h"
 #include "scenes/equipment/equipment_windows.h"
 #include "scenes/home/home_windows.h"
 #include "scenes/offers/offer_windows.h"
@@ -29,6 +30,7 @@ void DefineWindows(PanelManager& panels) {
   panels.panelBoostHarvest = {"PanelBoostHarvest", BuildBoostOffer};
   panels.inventoryPanel = {"InventoryPanel", BuildInventoryWindow};
   panels.infoEquipmentPanel = {"InfoEquipmentPanel", BuildEquipmentWindow};
+  DefineDungeonWindows(panels);
   DefineUpgradeWindows(panels);
   DefineWorkerWindows(panels);
   DefineHomeWindows(panels);

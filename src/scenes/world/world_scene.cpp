@@ -7,6 +7,7 @@
 #include "engine/render/tile_map.h"
 #include "scenes/buildings/producer_templates.h"
 #include "scenes/buildings/villager_templates.h"
+#include "scenes/combat/world_fights.h"
 #include "scenes/game_scenes.h"
 #include "scenes/resources/resource_template.h"
 #include "scenes/scenery.h"
@@ -33,6 +34,11 @@ const std::map<std::string_view, MapObjectBuilder>& Builders() {
       {"tomato", BuildResource},
       {"tree", BuildResource},
       {"wheat", BuildResource},
+      {"cage", BuildCage},
+      {"dummy", BuildDummy},
+      {"dungeon_gate", BuildDungeonGate},
+      {"gate", BuildOpeningGate},
+      {"raider", BuildMarker},
       {"decor", BuildDecor},
       {"home_start", BuildMarker},
       {"marker", BuildMarker},
@@ -84,6 +90,7 @@ void BuildWorld(SceneObject& scene, const TiledMap& map) {
   WorldSite world{BuildLevel(scene, SceneName::World, StartOn(map)), map, scene.AddChild("Map")};
   AddTerrain(world);
   AddMapObjects(world);
+  AddRaiders(world);
   WireVillagers(world);
 }
 
