@@ -12,7 +12,6 @@ void StartGame(Settings settings) {
   Scenes::Define(kLoadingScene, BuildLoadingScene);
   Scenes::Define(kWorldScene,
                  [](SceneObject& scene) { BuildWorld(scene, TiledMap::Get(kWorldMap)); });
-  Scenes::Define(kWorldScene, BuildWorldScene);
   Scenes::Define(kDungeonScene, BuildDungeonScene);
   Scenes::Load(kFirstScene);
 }

@@ -17,7 +17,6 @@ void StartGame(Settings settings);
 void BuildFirstScene(SceneObject& scene);
 void BuildLoadingScene(SceneObject& scene);
 void BuildWorld(SceneObject& scene, const TiledMap& map);
-void BuildWorldScene(SceneObject& scene);
 void BuildDungeonScene(SceneObject& scene);
 
 }  // namespace game
