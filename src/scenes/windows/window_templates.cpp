@@ -8,6 +8,7 @@
 #include "scenes/offers/offer_windows.h"
 #include "scenes/quests/guide.h"
 #include "scenes/theme/theme.h"
+#include "scenes/village/village_templates.h"
 
 namespace game {
 namespace {
@@ -31,6 +32,8 @@ void DefineWindows(PanelManager& panels) {
   panels.inventoryPanel = {"InventoryPanel", BuildInventoryWindow};
   panels.infoEquipmentPanel = {"InfoEquipmentPanel", BuildEquipmentWindow};
   DefineDungeonWindows(panels);
+  panels.marketPanel = {"MarketWindow", BuildMarketWindow};
+  panels.mainHousePanel = {"MainHouseWindow", BuildMainHouseWindow};
   DefineUpgradeWindows(panels);
   DefineWorkerWindows(panels);
   DefineHomeWindows(panels);

@@ -9,8 +9,12 @@
 #include "scenes/buildings/villager_templates.h"
 #include "scenes/combat/world_fights.h"
 #include "scenes/game_scenes.h"
+#include "scenes/land/build_grid.h"
+#include "scenes/land/faders.h"
+#include "scenes/land/land_templates.h"
 #include "scenes/resources/resource_template.h"
 #include "scenes/scenery.h"
+#include "scenes/village/village_templates.h"
 #include "scenes/world/world_site.h"
 
 namespace game {
@@ -45,6 +49,18 @@ const std::map<std::string_view, MapObjectBuilder>& Builders() {
       {"player_start", BuildMarker},
       {"plot", BuildMarker},
       {"shore", BuildWall},
+      {"barrier", BuildWall},
+      {"block", BuildBlock},
+      {"block_group", BuildBlockGroup},
+      {"bridge", BuildBridge},
+      {"cloud", BuildCloud},
+      {"cloud_group", BuildCloudGroup},
+      {"ground_group", BuildGroundGroup},
+      {"field", BuildField},
+      {"main_house", BuildMainHouse},
+      {"market", BuildMarket},
+      {"mission_house", BuildMissionHouse},
+      {"ship", BuildShip},
       {"wall", BuildWall},
       {"bread_factory", BuildFactory<BreadFactory>},
       {"gold_factory", BuildFactory<GoldFactory>},
@@ -91,6 +107,10 @@ void BuildWorld(SceneObject& scene, const TiledMap& map) {
   AddTerrain(world);
   AddMapObjects(world);
   AddRaiders(world);
+  WireLand(world);
+  WireFields(world);
+  AddFaders(world);
+  AddBuildGrid(world);
   WireVillagers(world);
 }
 

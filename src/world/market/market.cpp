@@ -13,8 +13,6 @@
 namespace game {
 namespace {
 
-/// From this quest on the player chooses what to sell.
-constexpr const char* kWindowQuest = "q_c_stone_10";
 constexpr double kSaleInterval = 0.1;
 constexpr double kNoticeDelay = 1;
 constexpr float kSignDelay = 2;

@@ -8,6 +8,9 @@ namespace game {
 /// later it opens a window in which the player chooses.
 class Market : public Building {
  public:
+  /// From this quest on the player chooses what to sell.
+  static constexpr const char* kWindowQuest = "q_c_stone_10";
+
   /// Shown once it is built.
   Ref<SceneObject> infoObj;
   /// The signs for selling everything and for the window.

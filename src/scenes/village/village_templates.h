@@ -1,0 +1,20 @@
+#pragma once
+
+#include "scenes/world/world_site.h"
+
+// The buildings that trade, craft and upgrade, the fields and the ship.
+
+namespace game {
+
+void BuildMarket(SceneObject& object, const MapObject& placed);
+void BuildMainHouse(SceneObject& object, const MapObject& placed);
+void BuildMissionHouse(SceneObject& object, const MapObject& placed);
+void BuildShip(SceneObject& object, const MapObject& placed);
+void BuildField(SceneObject& object, const MapObject& placed);
+/// Gives each field its crops.
+void WireFields(WorldSite& world);
+
+void BuildMarketWindow(SceneObject& object);
+void BuildMainHouseWindow(SceneObject& object);
+
+}  // namespace game
