@@ -75,7 +75,7 @@ void MissionHouse::CheckIfEnough() {
 
 void MissionHouse::SetCraft(MissionCraft craft, double price) {
   const std::optional<Recipe> recipe = RecipeOf(craft);
-  if (!recipe || recipe->tool.coinUnlock >= price) return;
+  if (!recipe || recipe->tool.isUnlock) return;
   isWorking = true;
   toolCraft = craft;
   coinRequire = price;

@@ -27,7 +27,7 @@ class MissionHouse : public Building {
   void OnPlayerExit(Collider& other) override;
   void CheckIfEnough() override;
 
-  /// Makes `craft` the pending one and shows it, unless it has been paid for already.
+  /// Makes `craft` the pending one and shows it, unless the player has that tool already.
   void SetCraft(MissionCraft craft, double price);
   void OnGive(PlayerController& player);
   bool CheckCanGive(const PlayerController& player) const;
