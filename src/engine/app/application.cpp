@@ -123,7 +123,6 @@ void Application::SetPaused(bool isPaused) {
   Service<SceneGraph>().SendPause(isPaused);
   Audio::SetPaused(isPaused);
   if (isPaused) Input::CancelTouches();
-  if (std::exchange(isPaused_, isPaused) != isPaused) Service<SceneGraph>().SendPause(isPaused);
 }
 
 void Application::Quit() {
