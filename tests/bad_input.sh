@@ -14,7 +14,7 @@ status=0
 refuses() {
   local expected=$1 output
   shift
-  if output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 "$@" 2>&1) ||
+  if output=$(timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$@" 2>&1) ||
     [[ $output != *"$expected"* || $output == *$'\n'* || $(ls -lR --full-time "$scratch") != "$before" ]]; then
     echo "expected one line with \"$expected\" and no change from: $*"
     echo "$output"
@@ -26,7 +26,7 @@ refuses --fly "$game" --data-dir "$scratch/data" --fly
 refuses --size "$game" --data-dir "$scratch/data" --size 540
 refuses cut_off.json "$game" --data-dir "$scratch/new" --settings "$scratch/cut_off.json"
 refuses saveKey "$game" --data-dir "$scratch/new" --settings "$scratch/short_key.json"
-refuses "cannot be created" "$game" --data-dir "$scratch/cut_off.json/data"
-refuses "in use" flock "$scratch/data" "$game" --data-dir "$scratch/data"
+refuses "cannot be created" SDL_VIDEODRIVER=offscreen "$game" --data-dir "$scratch/cut_off.json/data"
+refuses "in use" SDL_VIDEODRIVER=offscreen flock "$scratch/data" "$game" --data-dir "$scratch/data"
 refuses display "$game" --data-dir "$scratch/data"
 exit $status

@@ -19,6 +19,18 @@ void WriteDigits(JsonWriter& writer, T value) {
   writer.Raw({digits.data(), std::to_chars(digits.begin(), digits.end(), value).ptr});
 }
 
+/// Whole numbers are written in full, where the shortest form would be "1e+06".
+template <class Real>
+void WriteReal(JsonWriter& writer, Real value) {
+  constexpr Real kLargestInFull = 1e15;
+  if (!std::isfinite(value)) value = 0;
+  if (std::abs(value) < kLargestInFull && value == std::trunc(value)) {
+    WriteDigits(writer, static_cast<std::int64_t>(value));
+  } else {
+    WriteDigits(writer, value);
+  }
+}
+
 bool IsPlain(char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; }
 
 }  // namespace
@@ -31,9 +43,9 @@ void JsonWriter::Key(std::string_view key) {
 
 void JsonWriter::Integer(std::int64_t value) { WriteDigits(*this, value); }
 
-void JsonWriter::Number(float value) { WriteDigits(*this, std::isfinite(value) ? value : 0); }
+void JsonWriter::Number(float value) { WriteReal(*this, value); }
 
-void JsonWriter::Number(double value) { WriteDigits(*this, std::isfinite(value) ? value : 0); }
+void JsonWriter::Number(double value) { WriteReal(*this, value); }
 
 void JsonWriter::String(std::string_view value) {
   Separate();
