@@ -97,7 +97,8 @@ class Mineral : public Component, public IMessageHandle, public IActiveWithGroun
   virtual void PlayFx();
   void EnableAnimator();
   void DisableAnimator();
-  void HideStages();
+  /// Nothing of it is seen, or in the way, until it is set up.
+  virtual void HideStages();
 
  protected:
   explicit Mineral(const MineralKind& mineralKind);

@@ -175,6 +175,11 @@ void MineralBig::ShowDamage(Stage stage) {
   if (stage == kEmpty) StartCount();
 }
 
+void MineralBig::HideStages() {
+  Mineral::HideStages();
+  SetActive(obstacle, false);
+}
+
 void MineralBig::Show(Stage stage) {
   ShowStage(stage);
   SetActive(obstacle, stage != kEmpty);

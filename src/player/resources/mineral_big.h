@@ -24,6 +24,7 @@ class MineralBig : public Mineral {
   /// Deals the damage of the kind's own tool, whatever is passed.
   void OnHarvest(float damage) override;
   void OnAIHarvest(float damage, AIWorker& worker) override;
+  void HideStages() override;
 
   bool IsStanding() const { return mineralData->hp > 0; }
   /// Puts the tool into the player's hand or, when it is locked, into the player's bubble.
