@@ -1,0 +1,19 @@
+#pragma once
+
+#include "player/player_controller.h"
+#include "support/game_test.h"
+
+namespace game {
+
+/// The player stands at home, with nothing in range and no tutorial in the way.
+class PlayerTest : public GameTest {
+ protected:
+  void StartAtHome(std::string_view given = "tool axe") {
+    Start({"quest end", "tool axe", given});
+    session.Wait(3);
+  }
+
+  static PlayerController& Player() { return PlayerController::Instance(); }
+};
+
+}  // namespace game

@@ -1,0 +1,124 @@
+#include "core/timing/constant.h"
+#include "engine/ui/image.h"
+#include "player/player_test.h"
+#include "player/resources/mineral_big.h"
+#include "scenes/resources/resource_template.h"
+
+namespace game {
+namespace {
+
+class ResourceTest : public PlayerTest {
+ protected:
+  /// A resource that has appeared, `offset` away from the player.
+  Mineral& Plant(std::string_view type, Vec2 offset) {
+    Mineral* mineral = nullptr;
+    Scenes::Active().Instantiate("planted", [&](SceneObject& object) {
+      object.SetPosition(Player().Position() + offset);
+      mineral = &AddResource(object, type);
+    });
+    mineral->isAppear = true;
+    mineral->SetupMineral();
+    return *mineral;
+  }
+
+  static constexpr Vec2 kInReach{1.1f, 0};
+  /// Too far to harvest, yet near enough to collect what it drops.
+  static constexpr Vec2 kNearby{0, -1.95f};
+};
+
+TEST_F(ResourceTest, EachKindYieldsItsGrowthAndRegrowsInItsTime) {
+  struct Case {
+    const char* type;
+    ItemType item;
+    TimeSpan regrowth;
+    Vec2 offset = kInReach;
+  };
+  using enum ItemType;
+  const Case cases[] = {
+      {"tree", Wood, 25},   {"red_tree", RedWood, 25}, {"rock", Rock, 30},
+      {"iron", Iron, 30},   {"gold", Gold, 30},        {"salt", Salt, 30},
+      {"wheat", Wheat, 45}, {"apple", Apple, 45},      {"tomato", Tomato, 25},
+      {"potato", Potato, 30, {0.3f, 0}},               {"carrot", Carrot, 30, {0.3f, 0}},
+  };
+  StartAtHome(R"({"playerData": {"pickaxe": {"isUnlock": true}, "scythe": {"isUnlock": true},
+                                 "shovel": {"isUnlock": true}}})");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    Mineral& mineral = Plant(c.type, c.offset);
+    session.WaitUntil([&] { return mineral.isCounting; }, "the harvest", 10);
+    session.Wait(2.5);
+    EXPECT_EQ(Bag().Count(c.item), mineral.maxValue);
+    EXPECT_FALSE(mineral.listObjSprite.front()->IsActive());
+    EXPECT_TRUE(!mineral.canvasCount || mineral.canvasCount->fill->fillAmount > 0);
+
+    mineral.Object().SetPosition({-50, -50});
+    session.WaitUntil([&] { return !mineral.isCounting; }, "the regrowth");
+    EXPECT_NEAR(Time::Now() - FromStamp(mineral.mineralData->timeReset), c.regrowth + 0.5, 1.1);
+    EXPECT_TRUE(mineral.listObjSprite.front()->IsActive());
+    EXPECT_TRUE(!mineral.canvasCount || !mineral.canvasCount->Object().IsActive());
+  }
+  EXPECT_GE(Bag().Count(DryLeaf), 1);
+}
+
+TEST_F(ResourceTest, DamageIsBankedUntilItMakesAWholeItem) {
+  StartAtHome("tool axe 3");
+  Mineral& tree = Plant("tree", kNearby);
+  tree.maxHp = tree.mineralData->hp = 12;
+  tree.maxValue = 5;
+  for (const int expected : {0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5}) {
+    tree.OnHarvest(0);
+    session.Wait(2);
+    EXPECT_EQ(Bag().Count(ItemType::Wood), expected);
+  }
+}
+
+TEST_F(ResourceTest, AFinalBatchEndsWhenAnEarlierOneLowersItsTarget) {
+  StartAtHome("tool axe 90");
+  Mineral& tree = Plant("tree", kNearby);
+  tree.maxHp = tree.mineralData->hp = 12;
+  tree.maxValue = 12;
+  tree.OnHarvest(0);
+  SavedPlayer().axe.level = 200;
+  session.Step(6);
+  tree.OnHarvest(0);
+  session.Wait(5);
+  EXPECT_FALSE(playtest::FindObject("ItemPropMineral"));
+  EXPECT_LT(Bag().Count(ItemType::Wood), 22);
+}
+
+TEST_F(ResourceTest, AHolePaysCoinsEvenToAFullBag) {
+  StartAtHome("tool shovel");
+  Bag().AddItem(ItemType::Rock, Bag().Room());
+  const double coins = Data().Coin();
+  Mineral& hole = Plant("hole", kInReach);
+  session.Wait(8);
+  EXPECT_EQ(Data().Coin(), coins + hole.maxValue);
+  EXPECT_EQ(Bag().Count(ItemType::Hole), 0);
+}
+
+TEST_F(ResourceTest, AHitReachesEveryListedResourceButNoCropOfAnUnbuiltField) {
+  StartAtHome();
+  Mineral& rock = Plant("rock", {-1.1f, 0});
+  Mineral& tomato = Plant("tomato", {0, -1});
+  tomato.isAppear = false;
+  session.Wait(2);
+  EXPECT_EQ(rock.mineralData->hp, rock.maxHp);
+
+  Plant("tree", kInReach);
+  session.Wait(2);
+  EXPECT_LT(rock.mineralData->hp, rock.maxHp);
+  EXPECT_EQ(tomato.mineralData->hp, tomato.maxHp);
+}
+
+TEST_F(ResourceTest, HarvestingGoesOnWhenARideBeginsOrEnds) {
+  StartAtHome();
+  Mineral& tree = Plant("tree", kInReach);
+  session.Wait(1);
+  Player().StartMount();
+  session.Wait(1);
+  Player().EndMount();
+  EXPECT_TRUE(session.TryWaitUntil([&] { return tree.isCounting; }, 3));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,65 @@
+#include "world/world_controller.h"
+
+#include <gmock/gmock.h>
+
+#include "player/resources/mineral.h"
+#include "quests/chest/chest.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+struct Thing : Referable {
+  explicit Thing(std::string thingId) : id(std::move(thingId)) {}
+  void Init(std::shared_ptr<MineralData> saved) { adopted = std::move(saved); }
+
+  std::string id;
+  std::shared_ptr<MineralData> own = std::make_shared<MineralData>();
+  std::shared_ptr<MineralData> adopted;
+};
+
+TEST(RegistryTest, JoinsRecordsToTheFirstObjectOfTheirIdAndKeepsTheRest) {
+  Thing old("old");
+  Thing added("added");
+  Thing twin("old");
+  Registry<Thing, MineralData> registry;
+  for (Thing* thing : {&old, &added, &twin}) registry.Add(*thing, thing->own);
+  const auto oldRecord = std::make_shared<MineralData>(MineralData{"old"});
+  const auto orphan = std::make_shared<MineralData>(MineralData{"gone"});
+  std::vector saved{orphan, oldRecord};
+
+  registry.Prepare(saved, false);
+  EXPECT_EQ(old.adopted, oldRecord);
+  EXPECT_FALSE(added.adopted);
+
+  registry.Prepare(saved, true);
+  EXPECT_THAT(saved, testing::ElementsAre(orphan, oldRecord, added.own));
+  EXPECT_EQ(added.adopted, added.own);
+  EXPECT_FALSE(twin.adopted);
+  EXPECT_THAT(registry.All(), testing::ElementsAre(&old, &added));
+}
+
+using WorldControllerTest = GameTest;
+
+TEST_F(WorldControllerTest, ListsEachResourceOnceAndPutsBackAnUnclaimedChest) {
+  Start({"quest end", R"({"lastChest": {"coinValue": 5}})"});
+  session.Restart();
+  const PlayerStorage& saved = Saved().playerStorage;
+  std::size_t selectable = 0;
+  for (const MineralSelection& selection : saved.mineralSelections) {
+    for (const auto& record : selection.minerals) {
+      EXPECT_EQ(World().minerals.Find(record->id)->itemType, selection.itemType);
+      ++selectable;
+    }
+  }
+  EXPECT_EQ(saved.mineralSelections.size(), 12);
+  EXPECT_EQ(selectable, World().minerals.All().size());
+  EXPECT_EQ(saved.minerals.size(), selectable);
+
+  const std::vector<Chest*> chests = World().itemPropContainer->FindAll<Chest>();
+  ASSERT_EQ(chests.size(), 1);
+  EXPECT_EQ(chests[0]->chestData, Saved().lastChest);
+}
+
+}  // namespace
+}  // namespace game
