@@ -38,6 +38,7 @@ void CountTimeHeal::OnCountdownStart() {
 void CountTimeHeal::OnCountDownEnd() {
   isCounting = false;
   if (Heal(1)) StartCount();
+  Log("Heal");
   Data().SaveData();
 }
 

@@ -149,11 +149,12 @@ class PlayerController : public Singleton<PlayerController>, public IMessageHand
   bool CheckIfHaveProductHouse() const;
   bool CheckMissionHouse() const;
   void StartHarvest();
+  void Build();
+  void Unlock();
+  void UnlockGround();
   void WorkProductHouses();
   template <class Site>
-  void Deliver(RoutineHandle& loop, const RefList<Site>& sites, Check canDeliver);
-  template <class Site>
-  Routine DeliveryLoop(const RefList<Site>* sites, Check canDeliver);
+  Routine Deliver(const RefList<Site>* sites, Check canDeliver);
 
   // Combat.
   void ChooseTarget();

@@ -35,13 +35,11 @@ bool PlayerController::Act() {
   } else if (CheckCanHarvest()) {
     if (Enter(Harvesting)) StartHarvest();
   } else if (CheckCanBuild()) {
-    if (Enter(Building)) Deliver(buildCor_, listBuilding, &PlayerController::CheckCanBuild);
+    if (Enter(Building)) Build();
   } else if (CheckCanUnlock()) {
-    if (Enter(Unlocking)) Deliver(unlockCor_, listGroup, &PlayerController::CheckCanUnlock);
+    if (Enter(Unlocking)) Unlock();
   } else if (CheckCanUnlockGround()) {
-    if (Enter(Unlocking)) {
-      Deliver(unlockGroundCor_, listGroupGround, &PlayerController::CheckCanUnlockGround);
-    }
+    if (Enter(Unlocking)) UnlockGround();
   } else if (CheckIfHaveProductHouse()) {
     if (Enter(GiveStorage)) WorkProductHouses();
   } else if (CheckMissionHouse()) {
@@ -99,17 +97,25 @@ void PlayerController::HarvestBig() {
 }
 
 template <class Site>
-void PlayerController::Deliver(RoutineHandle& loop, const RefList<Site>& sites, Check canDeliver) {
-  RestartRoutine(loop, DeliveryLoop(&sites, canDeliver));
-}
-
-template <class Site>
-Routine PlayerController::DeliveryLoop(const RefList<Site>* sites, Check canDeliver) {
+Routine PlayerController::Deliver(const RefList<Site>* sites, Check canDeliver) {
   while ((this->*canDeliver)()) {
     co_await Seconds(kDeliveryInterval);
     if (!(this->*canDeliver)()) co_return;
     for (Site* site : sites->All()) site->OnBuild(*spawnPos);
   }
+}
+
+void PlayerController::Build() {
+  RestartRoutine(buildCor_, Deliver(&listBuilding, &PlayerController::CheckCanBuild));
+}
+
+void PlayerController::Unlock() {
+  RestartRoutine(unlockCor_, Deliver(&listGroup, &PlayerController::CheckCanUnlock));
+}
+
+void PlayerController::UnlockGround() {
+  RestartRoutine(unlockGroundCor_,
+                 Deliver(&listGroupGround, &PlayerController::CheckCanUnlockGround));
 }
 
 void PlayerController::WorkProductHouses() {

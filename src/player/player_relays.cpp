@@ -9,13 +9,16 @@ namespace game {
 
 void PlayerAnimEvent::Awake() {
   Animator& animator = Object().Get<Animator>();
-  const auto relay = [&](const char* name, Event<>& event) {
-    animator.On(name, *this, [&event] { event(); });
+  const auto relay = [&](const char* name, Event<>& event, const char* logLine = nullptr) {
+    animator.On(name, *this, [&event, logLine] {
+      if (logLine) Log("{}", logLine);
+      event();
+    });
   };
-  relay("harvest", harvestBig);
-  relay("harvest_end", doneAnimHarvestBig);
+  relay("harvest", harvestBig, "chop");
+  relay("harvest_end", doneAnimHarvestBig, "endchop");
   relay("attack", attackEvent);
-  relay("attack_end", endattack);
+  relay("attack_end", endattack, "end att");
   relay("footstep1", footstepEvent);
   relay("footstep2", footstepEvent2);
 }

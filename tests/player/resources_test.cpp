@@ -35,10 +35,17 @@ TEST_F(ResourceTest, EachKindYieldsItsGrowthAndRegrowsInItsTime) {
   };
   using enum ItemType;
   const Case cases[] = {
-      {"tree", Wood, 25},   {"red_tree", RedWood, 25}, {"rock", Rock, 30},
-      {"iron", Iron, 30},   {"gold", Gold, 30},        {"salt", Salt, 30},
-      {"wheat", Wheat, 45}, {"apple", Apple, 45},      {"tomato", Tomato, 25},
-      {"potato", Potato, 30, {0.3f, 0}},               {"carrot", Carrot, 30, {0.3f, 0}},
+      {"tree", Wood, 25},
+      {"red_tree", RedWood, 25},
+      {"rock", Rock, 30},
+      {"iron", Iron, 30},
+      {"gold", Gold, 30},
+      {"salt", Salt, 30},
+      {"wheat", Wheat, 45},
+      {"apple", Apple, 45},
+      {"tomato", Tomato, 25},
+      {"potato", Potato, 30, {0.3f, 0}},
+      {"carrot", Carrot, 30, {0.3f, 0}},
   };
   StartAtHome(R"({"playerData": {"pickaxe": {"isUnlock": true}, "scythe": {"isUnlock": true},
                                  "shovel": {"isUnlock": true}}})");

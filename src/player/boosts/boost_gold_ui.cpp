@@ -53,7 +53,9 @@ void BoostMount::StartCountUI() {
 void BoostMount::UpdateMountPet() {
   const auto& mounts = GameManager::Instance().mountScriptables;
   const auto ridden = std::ranges::find(mounts, SavedPlayer().mountData.skin, &MountScriptable::id);
-  if (ridden != mounts.end()) iconImg->SetSprite(ridden->petSprite);
+  if (ridden == mounts.end()) return;
+  Log("{}", ridden->id);
+  iconImg->SetSprite(ridden->petSprite);
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@ class BoostGoldUI : public Component, public IMessageHandle {
   Ref<Label> txtTime;
 
   void Handle(const Message& message) override;
+  virtual void SetupBoostUI() {}
 
  protected:
   explicit BoostGoldUI(const BoostMessages& messages) : messages_(messages) {}

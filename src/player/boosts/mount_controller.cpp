@@ -49,6 +49,7 @@ void MountController::StartFirstCount() {
 
 void MountController::OnCountdownStart() {
   isCounting = true;
+  Log("mount");
   // Mounting comes first, because a countdown with no time left ends the ride inside its start.
   Object().Get<PlayerController>().StartMount();
   countdown_.StartCountdown(EndTime());

@@ -48,6 +48,7 @@ void Mineral::DeactivatewGround() {
 }
 
 void Mineral::FirstActive() {
+  Log("first active");
   if (Animator* animator = scaleAnimObj ? scaleAnimObj->Find<Animator>() : nullptr) {
     animator->Play("Open");
   }

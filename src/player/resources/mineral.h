@@ -93,6 +93,9 @@ class Mineral : public Component, public IMessageHandle, public IActiveWithGroun
   /// A hit of the player.
   virtual void OnHarvest(float /*damage*/) {}
   virtual void OnAIHarvest(float damage, AIWorker& worker) = 0;
+  // Hooks that no kind has a use for yet.
+  virtual void OnAppear() {}
+  virtual int CaculateItem(float /*previousHp*/) { return 0; }
 
   virtual void PlayFx();
   void EnableAnimator();

@@ -172,7 +172,7 @@ MineralBig::Stage MineralBig::StageFor(float damagedAt, float heavilyDamagedAt) 
 
 void MineralBig::ShowDamage(Stage stage) {
   if (stage != kFull) Show(stage);
-  if (stage == kEmpty) StartCount();
+  if (stage == kEmpty) CountOnEmpty();
 }
 
 void MineralBig::HideStages() {

@@ -62,6 +62,7 @@ class MineralBig : public Mineral {
 
   Stage StageFor(float damagedAt, float heavilyDamagedAt) const;
   void ShowDamage(Stage stage);
+  void CountOnEmpty() { StartCount(); }
   void ShowLockedTool();
 
   /// Damage that has not yet become an item.

@@ -61,7 +61,8 @@ void ShootClips(Gallery& gallery, const std::string& rig) {
   Sheet sheet(gallery, 4, {3, 3.8f});
   const auto add = [&](std::string_view state) {
     MecanimAnimationController& hero = AddRig(sheet.NextCell(), "hero", rig);
-    hero.skeleton->SetSkins({"pet/pet_pig", "farm/1", state == "AttackRange" ? "wp/wp3" : "wp/wp1"});
+    hero.skeleton->SetSkins(
+        {"pet/pet_pig", "farm/1", state == "AttackRange" ? "wp/wp3" : "wp/wp1"});
     hero.PlayAnimation(state);
   };
   for (const char* state : NamesOf(PlayerAnimation{})) add(state);
