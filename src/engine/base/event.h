@@ -64,6 +64,11 @@ class Event {
     const std::vector<Listener> listeners = listeners_;
     for (const Listener& listener : listeners) (*listener)(args...);
   }
+  /// An exception ends the call and reaches the caller.
+  void CallUnguarded(Args... args) const {
+    const std::vector<Listener> listeners = listeners_;
+    for (const Listener& listener : listeners) listener->CallUnguarded(args...);
+  }
 
  private:
   using Listener = std::shared_ptr<Callback<Args...>>;
