@@ -20,6 +20,13 @@ bool ReadSide(std::string_view text, int& side) {
 
 }  // namespace
 
+std::string DefaultDataFolder(const std::string& name) {
+  const char* data = std::getenv("XDG_DATA_HOME");
+  if (data && *data == '/') return fmt::format("{}/{}", data, name);
+  const char* home = std::getenv("HOME");
+  return fmt::format("{}/.local/share/{}", home ? home : ".", name);
+}
+
 void AddCommonFlags(CLI::App& commandLine, engine::ApplicationOptions& options,
                     std::string& settingsFile) {
   commandLine.add_option("--data-dir", options.dataFolder, "Where the save is kept")

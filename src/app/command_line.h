@@ -12,6 +12,9 @@ class App;
 /// What the programs that run the game share of their command lines.
 namespace app {
 
+/// The folder of that name in the user's XDG data folder.
+std::string DefaultDataFolder(const std::string& name);
+
 /// `--data-dir` and `--settings`.
 void AddCommonFlags(CLI::App& commandLine, engine::ApplicationOptions& options,
                     std::string& settingsFile);

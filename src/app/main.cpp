@@ -6,21 +6,9 @@
 #include "engine/app/application.h"
 #include "scenes/game_scenes.h"
 
-namespace {
-
-/// The user's XDG data folder.
-std::string DefaultDataFolder() {
-  const char* data = std::getenv("XDG_DATA_HOME");
-  if (data && *data == '/') return fmt::format("{}/cloudacre", data);
-  const char* home = std::getenv("HOME");
-  return fmt::format("{}/.local/share/cloudacre", home ? home : ".");
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   engine::ApplicationOptions options{.title = "Cloudacre",
-                                     .dataFolder = DefaultDataFolder(),
+                                     .dataFolder = app::DefaultDataFolder("cloudacre"),
                                      .display = engine::Display::Window,
                                      .hasSound = true};
   std::string settingsFile;

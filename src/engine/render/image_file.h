@@ -13,8 +13,8 @@ constexpr bool IsDrawableSize(int width, int height) {
   return width > 0 && height > 0 && width <= kLongestSide && height <= kLongestSide;
 }
 
-/// Decodes the bytes of a PNG, JPEG, WebP or GIF file. None when they are anything else, damaged, or
-/// a picture too large to draw.
+/// Decodes the bytes of a PNG, JPEG, WebP or GIF file. None when they are anything else, damaged,
+/// or a picture too large to draw.
 std::optional<Bitmap> DecodeImage(std::string_view bytes);
 
 }  // namespace engine

@@ -22,7 +22,9 @@ int Checked(int result) {
 
 }  // namespace
 
-void VideoDecoder::Release::operator()(AVCodecContext* codec) const { avcodec_free_context(&codec); }
+void VideoDecoder::Release::operator()(AVCodecContext* codec) const {
+  avcodec_free_context(&codec);
+}
 void VideoDecoder::Release::operator()(AVFormatContext* file) const { avformat_close_input(&file); }
 void VideoDecoder::Release::operator()(AVFrame* frame) const { av_frame_free(&frame); }
 void VideoDecoder::Release::operator()(AVPacket* packet) const { av_packet_free(&packet); }

@@ -36,15 +36,25 @@ bool Write(const std::string& folder, const std::string& path, const std::string
 
 }  // namespace
 
-engine::Event<const QelAdsData&>& AdInhouseController::OnAdClickEvent() { return engine::Service<AdEvents>().clicked; }
+engine::Event<const QelAdsData&>& AdInhouseController::OnAdClickEvent() {
+  return engine::Service<AdEvents>().clicked;
+}
 
-engine::Event<const QelAdsData&>& AdInhouseController::OnAdOpenedEvent() { return engine::Service<AdEvents>().opened; }
+engine::Event<const QelAdsData&>& AdInhouseController::OnAdOpenedEvent() {
+  return engine::Service<AdEvents>().opened;
+}
 
-engine::Event<const QelAdsData&>& AdInhouseController::OnAdCloseEvent() { return engine::Service<AdEvents>().closed; }
+engine::Event<const QelAdsData&>& AdInhouseController::OnAdCloseEvent() {
+  return engine::Service<AdEvents>().closed;
+}
 
-engine::Event<const QelAdsData&, const std::exception&>& AdInhouseController::OnAdOpenFailEvent() { return engine::Service<AdEvents>().openFailed; }
+engine::Event<const QelAdsData&, const std::exception&>& AdInhouseController::OnAdOpenFailEvent() {
+  return engine::Service<AdEvents>().openFailed;
+}
 
-engine::Event<const std::exception&>& AdInhouseController::OnAdLoadFailEvent() { return engine::Service<AdEvents>().loadFailed; }
+engine::Event<const std::exception&>& AdInhouseController::OnAdLoadFailEvent() {
+  return engine::Service<AdEvents>().loadFailed;
+}
 
 void AdInhouseController::Start() {
   if (instance_) return Object().Destroy();
@@ -111,13 +121,15 @@ void AdInhouseController::Store(const Campaign& campaign, const AdsItem& item) {
   StartRoutine(DownloadFile(item, adsFolder, {*this, onComplete}));
 }
 
-engine::Routine AdInhouseController::DownloadFile(AdsItem ads, std::string folderPath, engine::Callback<const AdsItem&> onComplete) {
+engine::Routine AdInhouseController::DownloadFile(AdsItem ads, std::string folderPath,
+                                                  engine::Callback<const AdsItem&> onComplete) {
   const std::string path = ads.PathIn(folderPath);
   if (path.empty()) {
     engine::LogError("The creative at {} has no file name", ads.url);
     co_return;
   }
-  const engine::HttpCall call({.url = ads.url, .timeoutSeconds = kDownloadTimeout, .maxReplyBytes = kLargestCreative});
+  const engine::HttpCall call(
+      {.url = ads.url, .timeoutSeconds = kDownloadTimeout, .maxReplyBytes = kLargestCreative});
   co_await call.Finished();
   const engine::HttpResponse& response = call.Response();
   if (response.result != engine::HttpResult::Success) {
@@ -149,7 +161,8 @@ void AdInhouseController::ShowAd(const QelAdsStore::Slot& adsData, const OnOpenA
   QelAds::ActionAds(ActionAdsData::AdsActionType::Show, adsData->type, adsData->id);
 }
 
-void AdInhouseController::ShowVideoAds(engine::Callback<> onUserEarnedReward, engine::Callback<> onAdClosed) {
+void AdInhouseController::ShowVideoAds(engine::Callback<> onUserEarnedReward,
+                                       engine::Callback<> onAdClosed) {
   OnShowVideoAd([&](const QelAdsData& adsData) {
     const bool isWide = adsData.type == QelAdsType::VideoAdLandscape;
     const auto& view = isWide ? landscapeVideoAdsTemplate : verticalVideoAdsTemplate;

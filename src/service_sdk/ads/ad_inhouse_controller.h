@@ -45,7 +45,8 @@ class AdInhouseController : public IAdsInterface {
   void LoadInterstitial() override { LoadAds(FullScreenTypeForScreen()); }
   void LoadRewardedVideo() override { LoadAds(VideoTypeForScreen()); }
   /// The file appears whole or not at all.
-  static engine::Routine DownloadFile(AdsItem ads, std::string folderPath, engine::Callback<const AdsItem&> onComplete);
+  static engine::Routine DownloadFile(AdsItem ads, std::string folderPath,
+                                      engine::Callback<const AdsItem&> onComplete);
 
   QelAdsStore::Slot GetAdsData(QelAdsType type) const { return adsStore.GetAdsData(type); }
   static bool IsNetworkEnabled();
@@ -60,7 +61,9 @@ class AdInhouseController : public IAdsInterface {
   void OnShowIconAd(const OnOpenAd& onOpenAd) { ShowAd(QelAdsType::Icon, onOpenAd); }
   void OnShowBannderAd(const OnOpenAd& onOpenAd) { ShowAd(QelAdsType::Banner, onOpenAd); }
   void OnShowSquareAd(const OnOpenAd& onOpenAd) { ShowAd(QelAdsType::Square, onOpenAd); }
-  void OnShowInterstitialAd(const OnOpenAd& onOpenAd) { ShowAd(FullScreenTypeForScreen(), onOpenAd); }
+  void OnShowInterstitialAd(const OnOpenAd& onOpenAd) {
+    ShowAd(FullScreenTypeForScreen(), onOpenAd);
+  }
   void OnShowVideoAd(const OnOpenAd& onOpenAd) { ShowAd(VideoTypeForScreen(), onOpenAd); }
   void ShowVideoAds(engine::Callback<> onUserEarnedReward, engine::Callback<> onAdClosed) override;
   void ShowInterstitial(engine::Callback<> onAdClosed) override;

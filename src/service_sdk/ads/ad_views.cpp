@@ -88,7 +88,8 @@ void QelInterstitialAds::Start() {
   StartRoutine(CountDown());
 }
 
-void QelVideoAds::Init(QelAdsData creative, engine::Callback<> onEarned, engine::Callback<> onClosed) {
+void QelVideoAds::Init(QelAdsData creative, engine::Callback<> onEarned,
+                       engine::Callback<> onClosed) {
   adsData = std::move(creative);
   onUserEarnedReward = std::move(onEarned);
   onClose = std::move(onClosed);

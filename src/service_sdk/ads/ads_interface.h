@@ -12,7 +12,8 @@ class IAdsInterface : public engine::Component {
   virtual bool IsInterstitialAdsReady() = 0;
   virtual void LoadRewardedVideo() = 0;
   virtual void LoadInterstitial() = 0;
-  virtual void ShowVideoAds(engine::Callback<> onUserEarnedReward, engine::Callback<> onAdClosed) = 0;
+  virtual void ShowVideoAds(engine::Callback<> onUserEarnedReward,
+                            engine::Callback<> onAdClosed) = 0;
   virtual void ShowInterstitial(engine::Callback<> onAdClosed) = 0;
 };
 

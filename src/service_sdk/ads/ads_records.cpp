@@ -18,9 +18,13 @@ bool IsFile(const std::string& path) {
 
 bool IsLandscape() { return engine::Screen::Size().x >= engine::Screen::Size().y; }
 
-QelAdsType FullScreenTypeForScreen() { return IsLandscape() ? QelAdsType::AdFullLandscape : QelAdsType::AdFullPortrait; }
+QelAdsType FullScreenTypeForScreen() {
+  return IsLandscape() ? QelAdsType::AdFullLandscape : QelAdsType::AdFullPortrait;
+}
 
-QelAdsType VideoTypeForScreen() { return IsLandscape() ? QelAdsType::VideoAdLandscape : QelAdsType::VideoAdPortrait; }
+QelAdsType VideoTypeForScreen() {
+  return IsLandscape() ? QelAdsType::VideoAdLandscape : QelAdsType::VideoAdPortrait;
+}
 
 std::string AdsCacheFolder() { return engine::DataFolder::PathOf("adinhouse"); }
 

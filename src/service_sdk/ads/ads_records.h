@@ -8,8 +8,25 @@
 
 namespace service_sdk {
 
-enum class QelAdsType { Icon = 1, Banner, Square, AdFullPortrait, AdFullLandscape, VideoAdPortrait, VideoAdLandscape, };
-constexpr auto NamesOf(QelAdsType) { return std::array{"", "Icon", "Banner", "Square", "AdFullPortrait", "AdFullLandscape", "VideoAdPortrait", "VideoAdLandscape"}; }
+enum class QelAdsType {
+  Icon = 1,
+  Banner,
+  Square,
+  AdFullPortrait,
+  AdFullLandscape,
+  VideoAdPortrait,
+  VideoAdLandscape,
+};
+constexpr auto NamesOf(QelAdsType) {
+  return std::array{"",
+                    "Icon",
+                    "Banner",
+                    "Square",
+                    "AdFullPortrait",
+                    "AdFullLandscape",
+                    "VideoAdPortrait",
+                    "VideoAdLandscape"};
+}
 
 enum class AdSourceType { InHouse, OutHouse };
 

@@ -22,9 +22,12 @@ void QelAdManager::Start() {
 
 bool QelAdManager::IsRewardVideoAdsReady() { return ReadyOutHouse(kVideo) || ReadyInHouse(kVideo); }
 
-bool QelAdManager::IsInterstitialReady() { return ReadyOutHouse(kInterstitial) || ReadyInHouse(kInterstitial); }
+bool QelAdManager::IsInterstitialReady() {
+  return ReadyOutHouse(kInterstitial) || ReadyInHouse(kInterstitial);
+}
 
-void QelAdManager::ShowVideoAds(engine::Callback<> onUserEarnedReward, engine::Callback<> onAdClosed) {
+void QelAdManager::ShowVideoAds(engine::Callback<> onUserEarnedReward,
+                                engine::Callback<> onAdClosed) {
   const auto show = [=, this](AdSourceType preferred) {
     if (IAdsInterface* source = Route(kVideo, preferred)) {
       source->ShowVideoAds(onUserEarnedReward, onAdClosed);
@@ -33,7 +36,8 @@ void QelAdManager::ShowVideoAds(engine::Callback<> onUserEarnedReward, engine::C
   QelAds::GetAdSource(VideoTypeForScreen(), {*this, show});
 }
 
-void QelAdManager::ShowInterstitial(engine::Callback<> OnShowCompleted, engine::Callback<> onAdClosed) {
+void QelAdManager::ShowInterstitial(engine::Callback<> OnShowCompleted,
+                                    engine::Callback<> onAdClosed) {
   const auto show = [=, this](AdSourceType preferred) {
     if (IAdsInterface* source = Route(kInterstitial, preferred)) {
       source->ShowInterstitial(onAdClosed);

@@ -31,8 +31,10 @@ class QelAdManager : public engine::Component {
     void (IAdsInterface::*load)();
     bool logsMisses;
   };
-  static constexpr Format kVideo{&IAdsInterface::IsVideoRewardAdsReady, &IAdsInterface::LoadRewardedVideo, false};
-  static constexpr Format kInterstitial{&IAdsInterface::IsInterstitialAdsReady, &IAdsInterface::LoadInterstitial, true};
+  static constexpr Format kVideo{&IAdsInterface::IsVideoRewardAdsReady,
+                                 &IAdsInterface::LoadRewardedVideo, false};
+  static constexpr Format kInterstitial{&IAdsInterface::IsInterstitialAdsReady,
+                                        &IAdsInterface::LoadInterstitial, true};
 
   /// The source that is to show the advert, or none.
   IAdsInterface* Route(const Format& format, AdSourceType preferred);

@@ -17,11 +17,11 @@ class QelAds {
     /// Missing creatives are fetched right after the login.
     bool enableFirstRequestAds = true;
 
-void Describe(engine::Fields& field) {
-  field("fileLimitCount", fileLimitCount);
-  field("enableFirstRequestAds", enableFirstRequestAds);
-}
-};
+    void Describe(engine::Fields& field) {
+      field("fileLimitCount", fileLimitCount);
+      field("enableFirstRequestAds", enableFirstRequestAds);
+    }
+  };
 
   using CampaignCallback = engine::Callback<const std::optional<Campaign>&>;
 
@@ -29,7 +29,9 @@ void Describe(engine::Fields& field) {
   static void GetConfig(engine::Callback<const AdsConfig&> callBack);
   static void RequestAdsCampaign(CampaignCallback onComplete, ErrorCallback errorCallback);
   static void LoadAds(QelAdsType type, CampaignCallback onComplete, ErrorCallback errorCallback);
-  static void ActionAds(ActionAdsData::AdsActionType act, QelAdsType type, const std::string& campId, engine::Callback<> onComplete = {}, ErrorCallback errorCallback = {});
+  static void ActionAds(ActionAdsData::AdsActionType act, QelAdsType type,
+                        const std::string& campId, engine::Callback<> onComplete = {},
+                        ErrorCallback errorCallback = {});
   /// Delivers `OutHouse` when there is no answer.
   static void GetAdSource(QelAdsType type, engine::Callback<AdSourceType> onComplete);
 

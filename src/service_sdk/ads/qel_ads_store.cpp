@@ -10,18 +10,17 @@ std::size_t IndexOf(QelAdsType type) { return static_cast<std::size_t>(type) - 1
 QelAdsStore::Slot QelAdsStore::GetAdsData(QelAdsType type) const {
   switch (type) {
     case QelAdsType::AdFullPortrait:
-    case QelAdsType::AdFullLandscape:
-      return GetInterstitialAd();
+    case QelAdsType::AdFullLandscape: return GetInterstitialAd();
     case QelAdsType::VideoAdPortrait:
-    case QelAdsType::VideoAdLandscape:
-      return GetVideoAd();
-    default:
-      return Usable(type);
+    case QelAdsType::VideoAdLandscape: return GetVideoAd();
+    default: return Usable(type);
   }
 }
 
-void QelAdsStore::UpdateAdsData(const Campaign& campaign, const AdsItem& ads, const std::string& adsFolder) {
-  Put(ads.type, QelAdsData{campaign.id, ads.type, ads.name, ads.installLink, ads.PathIn(adsFolder)});
+void QelAdsStore::UpdateAdsData(const Campaign& campaign, const AdsItem& ads,
+                                const std::string& adsFolder) {
+  Put(ads.type,
+      QelAdsData{campaign.id, ads.type, ads.name, ads.installLink, ads.PathIn(adsFolder)});
 }
 
 void QelAdsStore::Describe(engine::Fields& field) {

@@ -28,7 +28,9 @@ class QelAdsStore {
 
  private:
   /// In the order of the types.
-  static constexpr std::array kSlotKeys{"icon", "banner", "square", "adFullPortrait", "adFullLandscape", "videoPortrait", "videoLandscape"};
+  static constexpr std::array kSlotKeys{"icon",           "banner",          "square",
+                                        "adFullPortrait", "adFullLandscape", "videoPortrait",
+                                        "videoLandscape"};
 
   Slot Usable(QelAdsType type) const;
   void Put(QelAdsType type, Slot creative);

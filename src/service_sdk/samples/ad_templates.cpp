@@ -67,7 +67,9 @@ void BuildVideoView(SceneObject& object) {
   picture.SetEnabled(false);
   view.videoPlayer = object.Add<VideoPlayer>(picture);
 
-  Button& install = AddButton(*picture.Object().Parent(), "Install", Placement::At(anchor::kBottom, {0, 220}, {520, 160}), "Ui/button_green", "", "Install");
+  Button& install = AddButton(*picture.Object().Parent(), "Install",
+                              Placement::At(anchor::kBottom, {0, 220}, {520, 160}),
+                              "Ui/button_green", "", "Install");
   install.onClick.AddListener(view, [&view] { view.OnClickAds(); });
   install.Object().SetActive(false);
   view.installBtn = install.Object();
@@ -76,7 +78,8 @@ void BuildVideoView(SceneObject& object) {
 void AddIconView(SceneObject& parent, const Placement& placement) {
   SceneObject& object = AddRect(parent, "IconAd", placement);
   auto& view = object.Add<QelAdsIcon>();
-  SceneObject& back = AddImage(object, "Background", Placement::Stretched(), "Ui/slot_selected").Object();
+  SceneObject& back =
+      AddImage(object, "Background", Placement::Stretched(), "Ui/slot_selected").Object();
   back.Add<Button>().onClick.AddListener(view, [&view] { view.OnClickAds(); });
   view.iconBackground = back;
   view.adsImage = AddRect(back, "Picture", Placement::Stretched(Margins::All(14))).Add<Image>();

@@ -11,12 +11,14 @@ constexpr std::size_t kLongestLine = 150;
 
 std::string Decorate(engine::LogLevel level, std::string_view line) {
   const char* color = level == engine::LogLevel::Info ? "#4a90e2" : "#c8463f";
-  return fmt::format("<color={}>•</color> {}{}", color, line.substr(0, kLongestLine), line.size() > kLongestLine ? "…" : "");
+  return fmt::format("<color={}>•</color> {}{}", color, line.substr(0, kLongestLine),
+                     line.size() > kLongestLine ? "…" : "");
 }
 
 }  // namespace
 
-LogConsole::LogConsole(engine::Label& label, engine::ScrollView& view) : label_(label), view_(view) {}
+LogConsole::LogConsole(engine::Label& label, engine::ScrollView& view)
+    : label_(label), view_(view) {}
 
 void LogConsole::OnRegistration() {
   previousSink_ = engine::SetLogSink({});

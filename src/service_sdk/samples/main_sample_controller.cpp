@@ -23,21 +23,25 @@ void MainSampleController::Start() {
   SetQelEventHandler();
   SetButtonClickEvent();
   GetQelConfig();
-  QelCore::Instance().SetFunctionGetAdjustId(QelCore::Instance(), [] { return "your-attribution-id"; });
+  QelCore::Instance().SetFunctionGetAdjustId(QelCore::Instance(),
+                                             [] { return "your-attribution-id"; });
 }
 
 void MainSampleController::SetQelEventHandler() {
   QelCore& client = QelCore::Instance();
   client.OnLoginSuccess.AddListener(*this, [this] { OnLoginSuccess(); });
-  client.OnApiError.AddListener(*this, [](const std::string& url, std::int64_t status, const std::string& message) {
-    engine::LogError("apiUrl: {} - {}", url, status);
-    engine::LogError("error: {}", message);
-  });
+  client.OnApiError.AddListener(
+      *this, [](const std::string& url, std::int64_t status, const std::string& message) {
+        engine::LogError("apiUrl: {} - {}", url, status);
+        engine::LogError("error: {}", message);
+      });
 }
 
 void MainSampleController::SetButtonClickEvent() {
-  gameUI.btnAdsInhouse->onClick.AddListener(*this, [] { engine::Scenes::LoadAlone(kSampleAdsScene); });
-  gameUI.btnLeaderboard->onClick.AddListener(*this, [] { engine::Scenes::LoadAlone(kLeaderBoardScene); });
+  gameUI.btnAdsInhouse->onClick.AddListener(*this,
+                                            [] { engine::Scenes::LoadAlone(kSampleAdsScene); });
+  gameUI.btnLeaderboard->onClick.AddListener(*this,
+                                             [] { engine::Scenes::LoadAlone(kLeaderBoardScene); });
 }
 
 void MainSampleController::GetQelConfig() {
@@ -83,8 +87,20 @@ void MainSampleController::InitQel() {
   QelCore& client = QelCore::Instance();
   client.SetAdjustInfo({"your-app-token", "sandbox", "1.0"});
   client.SetIronSourceInfo({"your-app-key", "1.0"});
-  client.SetAdmobInfo({"your-app-id", {{"app-open-unit", Admob::AppOpen}, {"banner-unit", Admob::Banner}, {"interstitial-unit", Admob::Interstitial}, {"rewarded-interstitial-unit", Admob::RewardedIntersitial}, {"rewarded-unit", Admob::Rewarded}, {"native-unit", Admob::Native}}});
-  client.SetMAXInfo({"your-sdk-key", "1.0", {{"banner-unit", Max::Banner}, {"interstitial-unit", Max::Interstitial}, {"native-unit", Max::Native}, {"rectangle-unit", Max::MREC}, {"rewarded-unit", Max::Rewarded}}});
+  client.SetAdmobInfo({"your-app-id",
+                       {{"app-open-unit", Admob::AppOpen},
+                        {"banner-unit", Admob::Banner},
+                        {"interstitial-unit", Admob::Interstitial},
+                        {"rewarded-interstitial-unit", Admob::RewardedIntersitial},
+                        {"rewarded-unit", Admob::Rewarded},
+                        {"native-unit", Admob::Native}}});
+  client.SetMAXInfo({"your-sdk-key",
+                     "1.0",
+                     {{"banner-unit", Max::Banner},
+                      {"interstitial-unit", Max::Interstitial},
+                      {"native-unit", Max::Native},
+                      {"rectangle-unit", Max::MREC},
+                      {"rewarded-unit", Max::Rewarded}}});
   client.SetFacebookInfo({"your-app-id", "your-client-token"});
   client.Init();
 }
@@ -94,7 +110,9 @@ void MainSampleController::OnLoginSuccess() {
   const auto onProperties = [this](const UserProperties& user) {
     gameUI.txtCustomData->SetText(engine::ToJson(user.data));
   };
-  const auto onError = [](std::int64_t, const std::string& message) { engine::LogError("{}", message); };
+  const auto onError = [](std::int64_t, const std::string& message) {
+    engine::LogError("{}", message);
+  };
   QelUser::GetProperties({*this, onProperties}, {*this, onError});
 }
 

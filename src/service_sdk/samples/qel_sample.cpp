@@ -30,7 +30,8 @@ constexpr float kSecondClaimDelay = 3;
 
 std::string Format(engine::DateTime time) {
   const engine::DateTime::Calendar at = time.ToCalendar();
-  return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", at.year, at.month, at.day, at.hour, at.minute, at.second);
+  return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", at.year, at.month, at.day, at.hour,
+                     at.minute, at.second);
 }
 
 }  // namespace
@@ -49,7 +50,8 @@ engine::Callback<const T&> QelSample::Show(std::string prefix) const {
 }
 
 void QelSample::Awake() {
-  QelCore::Instance().OnMaintain.AddListener(*this, [](const std::string& message) { Log("Main tain: {}", message); });
+  QelCore::Instance().OnMaintain.AddListener(
+      *this, [](const std::string& message) { Log("Main tain: {}", message); });
 }
 
 void QelSample::Start() { ConfigureAndLogIn(*this); }
@@ -98,7 +100,8 @@ void QelSample::SendEvents() {
   }
   QelAnalytics::TaskQuestLog(level, "build_bridge", 1, TaskQuestStatus::start, "", "", "");
   QelAnalytics::ResourceLog(level, FlowType::earn, "coin", "chest", "wooden", 100, "", "", "");
-  QelAnalytics::AdImpressionLog(level, AdPlatform::Applovin, "network", AdType::videoReward, 0.01, "", "", "");
+  QelAnalytics::AdImpressionLog(level, AdPlatform::Applovin, "network", AdType::videoReward, 0.01,
+                                "", "", "");
   QelAnalytics::AdsLog(level, AdType::videoReward, "shop", "", "", AdActionType::show, "");
   QelAnalytics::FunnelLog("tutorial", 1, "first_step", "", "", "");
   QelAnalytics::CounterLog({{"wood", 12}, {"rock", 3}}, "harvest", "", "", "", level);
@@ -106,8 +109,9 @@ void QelSample::SendEvents() {
 
 void QelSample::UseAppServices() {
   QelTime::GetUTCTime({*this, [](engine::DateTime time) { Log("Time: {}", Format(time)); }}, {});
-  ValidatorGiftCode::RedeemGiftCode("test2", {*this, [](const std::string& gift) { Log("Gift code result: \n{}", gift); }},
-     {*this, [](const std::string& error) { engine::LogException("gift code", error); }});
+  ValidatorGiftCode::RedeemGiftCode(
+      "test2", {*this, [](const std::string& gift) { Log("Gift code result: \n{}", gift); }},
+      {*this, [](const std::string& error) { engine::LogException("gift code", error); }});
 }
 
 void QelSample::UseMailBox() {
@@ -117,7 +121,8 @@ void QelSample::UseMailBox() {
   const auto openAll = [this](const std::optional<QelMailBox::Mails>& mails) {
     for (const MailBoxItem& mail : mails.value_or(QelMailBox::Mails())) OpenMail(mail);
   };
-  QelMailBox::ActivatedTriggerPoint(kTriggerPoint, Say("Active TriggerPoint level7 success"), Warn("Active TriggerPoint level7 false"));
+  QelMailBox::ActivatedTriggerPoint(kTriggerPoint, Say("Active TriggerPoint level7 success"),
+                                    Warn("Active TriggerPoint level7 false"));
   QelMailBox::GetMailCount({*this, [](std::int64_t count) { Log("Mail Count: {}", count); }}, {});
   QelMailBox::GetMailNumber({*this, showRewards}, {});
   QelMailBox::GetMails({*this, openAll}, LanguageCode::vi, {});
@@ -125,7 +130,8 @@ void QelSample::UseMailBox() {
 
 void QelSample::OpenMail(const MailBoxItem& mail) {
   Log("{}", ToJson(mail));
-  QelMailBox::ReadMail(mail.id, Say("Read mail '" + mail.title + "' success"), Warn("Read mail '" + mail.title + "' error"));
+  QelMailBox::ReadMail(mail.id, Say("Read mail '" + mail.title + "' success"),
+                       Warn("Read mail '" + mail.title + "' error"));
   if (mail.type == MailContentType::Input && !mail.used) {
     QelMailBox::SubmitInput(mail.id, "player@example.com", Say("Submit Email success"), {});
   }
@@ -144,16 +150,19 @@ void QelSample::UseLeaderboards() {
 }
 
 void QelSample::UseSeason(const std::string& id) {
-  QelLeaderboadSeason::UpdateScore(id, kSampleScore, Say("Update Score Leaderboard Season Success"), {});
+  QelLeaderboadSeason::UpdateScore(id, kSampleScore, Say("Update Score Leaderboard Season Success"),
+                                   {});
   QelLeaderboadSeason::GetLeaderBoard(id, Show<LeaderboardInfo>("Season: "), {});
 }
 
 void QelSample::ReadRankingEvents() {
-  QelEventProgress::GetEventData(kTriggerPoint, Show<QelEventProgress::EventData>("Event Progress "), {});
+  QelEventProgress::GetEventData(kTriggerPoint,
+                                 Show<QelEventProgress::EventData>("Event Progress "), {});
   const auto joinAll = [this](const std::vector<QelEventTimeline::EventData>& events) {
     for (const QelEventTimeline::EventData& event : events) {
       Log("{}", ToJson(event));
-      QelEventTimeline::UpdateScoreAndGetLeaderBoard(event.id, kTimelineScore, Show<std::vector<UserData>>(""), {});
+      QelEventTimeline::UpdateScoreAndGetLeaderBoard(event.id, kTimelineScore,
+                                                     Show<std::vector<UserData>>(""), {});
     }
   };
   QelEventTimeline::GetActiveEventsData(kRatingPoint, {*this, joinAll}, {});

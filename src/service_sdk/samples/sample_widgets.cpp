@@ -42,22 +42,26 @@ constexpr std::array<Scenery, 6> kScenery{{
 }};
 
 void AddIcon(SceneObject& parent, std::string_view sprite, Vec2 offset) {
-  AddRect(parent, "Icon", Placement::At(anchor::kLeft, offset, {kIconSize, kIconSize})).Add<Image>(sprite, ImageMode::KeepAspect);
+  AddRect(parent, "Icon", Placement::At(anchor::kLeft, offset, {kIconSize, kIconSize}))
+      .Add<Image>(sprite, ImageMode::KeepAspect);
 }
 
 }  // namespace
 
-Image& AddImage(SceneObject& parent, std::string name, const Placement& placement, std::string_view sprite) {
+Image& AddImage(SceneObject& parent, std::string name, const Placement& placement,
+                std::string_view sprite) {
   return AddRect(parent, std::move(name), placement).Add<Image>(sprite);
 }
 
-Label& AddLabel(SceneObject& parent, std::string name, const Placement& placement, std::string text, const TextStyle& style) {
+Label& AddLabel(SceneObject& parent, std::string name, const Placement& placement, std::string text,
+                const TextStyle& style) {
   Label& label = AddRect(parent, std::move(name), placement).Add<Label>(style);
   label.SetText(std::move(text));
   return label;
 }
 
-Button& AddButton(SceneObject& parent, std::string name, const Placement& placement, std::string_view face, std::string_view icon, std::string text) {
+Button& AddButton(SceneObject& parent, std::string name, const Placement& placement,
+                  std::string_view face, std::string_view icon, std::string text) {
   SceneObject& object = AddImage(parent, std::move(name), placement, face).Object();
   Margins margins{kGap, 0, kGap, kButtonLip};
   if (!icon.empty()) {
@@ -71,7 +75,8 @@ Button& AddButton(SceneObject& parent, std::string name, const Placement& placem
   return button;
 }
 
-TextField& AddTextField(SceneObject& parent, std::string name, const Placement& placement, std::string hint) {
+TextField& AddTextField(SceneObject& parent, std::string name, const Placement& placement,
+                        std::string hint) {
   SceneObject& field = AddImage(parent, std::move(name), placement, "Ui/field").Object();
   const Placement inside = Placement::Stretched({kMargin / 2, 0, kMargin / 2, 0});
   TextStyle style = kBody;
@@ -79,20 +84,26 @@ TextField& AddTextField(SceneObject& parent, std::string name, const Placement& 
   style.wraps = false;
   Label& text = AddLabel(field, "Text", inside, "", style);
   style.color = kInk.WithAlpha(kHintAlpha);
-  return field.Add<TextField>(text, &AddLabel(field, "Hint", inside, std::move(hint), style).Object());
+  return field.Add<TextField>(text,
+                              &AddLabel(field, "Hint", inside, std::move(hint), style).Object());
 }
 
 SceneObject& AddPage(SceneObject& scene, std::string title) {
   SceneObject& canvas = AddScreenCanvas(scene, "Page", 0);
   AddRect(canvas, "Sea").Add<Image>(kSea);
   for (const Scenery& piece : kScenery) {
-    AddImage(canvas, "Scenery", Placement::At(piece.point, piece.offset, {}), piece.sprite).SetNativeSize();
+    AddImage(canvas, "Scenery", Placement::At(piece.point, piece.offset, {}), piece.sprite)
+        .SetNativeSize();
   }
-  SceneObject& window = AddImage(canvas, "Window", Placement::Centred(kWindowSize), "Ui/window").Object();
-  SceneObject& plate = AddImage(window, "Title", Placement::At(anchor::kTop, {0, 0}, kTitleSize), "Ui/title").Object();
+  SceneObject& window =
+      AddImage(canvas, "Window", Placement::Centred(kWindowSize), "Ui/window").Object();
+  SceneObject& plate =
+      AddImage(window, "Title", Placement::At(anchor::kTop, {0, 0}, kTitleSize), "Ui/title")
+          .Object();
   TextStyle style = kOutlined;
   style.size = kTitleTextSize;
-  AddLabel(plate, "Text", Placement::Stretched({kGap, 0, kGap, kButtonLip / 2}), std::move(title), style);
+  AddLabel(plate, "Text", Placement::Stretched({kGap, 0, kGap, kButtonLip / 2}), std::move(title),
+           style);
   return window;
 }
 
@@ -107,7 +118,8 @@ Placement HalfStrip(float top, float height, bool isLeft) {
   return half;
 }
 
-SceneObject& AddIconRow(SceneObject& window, std::string name, float top, float height, std::string_view icon) {
+SceneObject& AddIconRow(SceneObject& window, std::string name, float top, float height,
+                        std::string_view icon) {
   SceneObject& row = AddImage(window, std::move(name), Strip(top, height), "Ui/row").Object();
   AddIcon(row, icon, {kGap + kIconSize / 2, 0});
   return AddRect(row, "Content", Placement::Stretched({2 * kGap + kIconSize, kGap, kGap, kGap}));
@@ -117,7 +129,10 @@ void AddConsole(SceneObject& window, float top) {
   const Placement rest = Placement::Stretched({kMargin, top, kMargin, kMargin});
   SceneObject& back = AddImage(window, "Console", rest, "Ui/field").Object();
   SceneObject& view = AddRect(back, "View", Placement::Stretched(Margins::All(kGap)));
-  const TextStyle style{.size = kConsoleTextSize, .color = kInk, .alignment = anchor::kTopLeft, .shrinksToFit = false};
+  const TextStyle style{.size = kConsoleTextSize,
+                        .color = kInk,
+                        .alignment = anchor::kTopLeft,
+                        .shrinksToFit = false};
   Label& lines = AddLabel(view, "Lines", Placement::AlongTop(0), "", style);
   lines.GrowAlong(Axis::Vertical);
   view.Add<Mask>();

@@ -19,16 +19,23 @@ namespace service_sdk {
 namespace widgets {
 
 inline constexpr engine::Color kInk = engine::Color::Hex(0x3b2a36);
-inline constexpr engine::TextStyle kBody{.size = 38, .color = kInk, .alignment = engine::anchor::kLeft, .isRich = false};
+inline constexpr engine::TextStyle kBody{
+    .size = 38, .color = kInk, .alignment = engine::anchor::kLeft, .isRich = false};
 inline constexpr engine::TextStyle kOutlined{.size = 52, .outline = 0.12f, .isRich = false};
 
 inline constexpr float kButtonHeight = 140;
 
-engine::Image& AddImage(engine::SceneObject& parent, std::string name, const engine::Placement& placement, std::string_view sprite);
-engine::Label& AddLabel(engine::SceneObject& parent, std::string name, const engine::Placement& placement, std::string text, const engine::TextStyle& style = kBody);
+engine::Image& AddImage(engine::SceneObject& parent, std::string name,
+                        const engine::Placement& placement, std::string_view sprite);
+engine::Label& AddLabel(engine::SceneObject& parent, std::string name,
+                        const engine::Placement& placement, std::string text,
+                        const engine::TextStyle& style = kBody);
 /// `face` is a sprite such as "Ui/button_green". The icon may be "".
-engine::Button& AddButton(engine::SceneObject& parent, std::string name, const engine::Placement& placement, std::string_view face, std::string_view icon, std::string text);
-engine::TextField& AddTextField(engine::SceneObject& parent, std::string name, const engine::Placement& placement, std::string hint);
+engine::Button& AddButton(engine::SceneObject& parent, std::string name,
+                          const engine::Placement& placement, std::string_view face,
+                          std::string_view icon, std::string text);
+engine::TextField& AddTextField(engine::SceneObject& parent, std::string name,
+                                const engine::Placement& placement, std::string hint);
 
 /// The scenery and a titled window over it. Returns the window.
 engine::SceneObject& AddPage(engine::SceneObject& scene, std::string title);
@@ -37,7 +44,8 @@ engine::Placement Strip(float top, float height);
 /// The left or the right half of such a strip.
 engine::Placement HalfStrip(float top, float height, bool isLeft);
 /// A row with an icon at its left. Returns the room beside the icon.
-engine::SceneObject& AddIconRow(engine::SceneObject& window, std::string name, float top, float height, std::string_view icon);
+engine::SceneObject& AddIconRow(engine::SceneObject& window, std::string name, float top,
+                                float height, std::string_view icon);
 /// Fills the window from `top` down with the log.
 void AddConsole(engine::SceneObject& window, float top);
 

@@ -16,7 +16,8 @@
 namespace service_sdk {
 
 bool WasTyped(char key) {
-  return std::ranges::any_of(engine::Input::TypedText(), [key](unsigned char typed) { return std::toupper(typed) == key; });
+  return std::ranges::any_of(engine::Input::TypedText(),
+                             [key](unsigned char typed) { return std::toupper(typed) == key; });
 }
 
 void ConfigureAndLogIn(const engine::Referable& owner) {
@@ -54,18 +55,20 @@ void QelDurationSample::Update() {
 
 void Test::Start() {
   const engine::DeviceInfo& device = engine::Device::Info();
-engine::Log("deviceName: {}", device.name);
-engine::Log("deviceModel: {}", device.model);
-engine::Log("deviceType: {}", device.type);
-engine::Log("deviceUniqueIdentifier: {}", device.uniqueId);
-engine::Log("operatingSystem: {}", device.operatingSystem);
-engine::Log("operatingSystemFamily: {}", device.operatingSystemFamily);
-engine::Log("processorType: {}", device.processorType);
-engine::Log("processorCount: {}", device.processorCount);
-engine::Log("systemMemorySize: {}", device.memoryMegabytes);
+  engine::Log("deviceName: {}", device.name);
+  engine::Log("deviceModel: {}", device.model);
+  engine::Log("deviceType: {}", device.type);
+  engine::Log("deviceUniqueIdentifier: {}", device.uniqueId);
+  engine::Log("operatingSystem: {}", device.operatingSystem);
+  engine::Log("operatingSystemFamily: {}", device.operatingSystemFamily);
+  engine::Log("processorType: {}", device.processorType);
+  engine::Log("processorCount: {}", device.processorCount);
+  engine::Log("systemMemorySize: {}", device.memoryMegabytes);
 }
 
-void TestEventBatch::SendEvent() { QelAnalytics::LevelLog("1_1_1", LevelTrackingStatus::start, "", "", ""); }
+void TestEventBatch::SendEvent() {
+  QelAnalytics::LevelLog("1_1_1", LevelTrackingStatus::start, "", "", "");
+}
 
 void CustomObject::Describe(engine::Fields& field) {
   field("address", address);

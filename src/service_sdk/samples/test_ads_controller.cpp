@@ -33,7 +33,8 @@ void TestAdsController::ShowInterstitial() {
     QelCore::Instance().MarkResume();
     engine::Log("CurrentTime: {}", QelCore::Instance().GetTotalTimePlay());
   };
-  router->ShowInterstitial({*this, [] { engine::Log("Ad Interstitial completed"); }}, {*this, onClosed});
+  router->ShowInterstitial({*this, [] { engine::Log("Ad Interstitial completed"); }},
+                           {*this, onClosed});
 }
 
 }  // namespace service_sdk

@@ -28,7 +28,8 @@ class EmptyAdsAdapter : public IAdsInterface {
   bool IsInterstitialAdsReady() override { return false; }
   void LoadRewardedVideo() override {}
   void LoadInterstitial() override {}
-  void ShowVideoAds(engine::Callback<> /*onUserEarnedReward*/, engine::Callback<> /*onAdClosed*/) override {}
+  void ShowVideoAds(engine::Callback<> /*onUserEarnedReward*/,
+                    engine::Callback<> /*onAdClosed*/) override {}
   void ShowInterstitial(engine::Callback<> /*onAdClosed*/) override {}
 };
 
