@@ -7,11 +7,11 @@ namespace service_sdk {
 namespace {
 
 constexpr std::size_t kMostLines = 60;
-constexpr std::size_t kLongestLine = 150;
+constexpr std::size_t kLongestLine = 110;
 
 std::string Decorate(engine::LogLevel level, std::string_view line) {
   const char* color = level == engine::LogLevel::Info ? "#4a90e2" : "#c8463f";
-  return fmt::format("<color={}>•</color> {}{}", color, line.substr(0, kLongestLine),
+  return fmt::format("<color={}>•</color>\u00a0{}{}", color, line.substr(0, kLongestLine),
                      line.size() > kLongestLine ? "…" : "");
 }
 
