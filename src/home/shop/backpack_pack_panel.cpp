@@ -33,8 +33,13 @@ void BackpackPackPanel::OnUseGem() {
 }
 
 void BackpackShelf::OpenOffer() {
-  auto& offer = OpenWindow(&PanelManager::backpackPackPanel).Get<BackpackPackPanel>();
-  offer.oncomplePurchase = {*this, [this] { Refresh(); }};
+  offer_ = OpenWindow(&PanelManager::backpackPackPanel).Get<BackpackPackPanel>();
+  offer_->oncomplePurchase = {*this, [this] { Refresh(); }};
+}
+
+// A player who is sent to the Store tab for gems must not find it covered by the offer.
+void BackpackShelf::OnDisable() {
+  if (offer_) offer_->Object().Destroy();
 }
 
 void BackpackShelf::Refresh() {

@@ -33,7 +33,10 @@ class BackpackShelf : public Component {
 
  private:
   void OnEnable() override { Refresh(); }
+  void OnDisable() override;
   void Refresh();
+
+  Ref<BackpackPackPanel> offer_;
 };
 
 }  // namespace game

@@ -44,11 +44,11 @@ void ItemDailyShop::SetupItem(std::size_t position) {
   uIPanelAnim->PlayAnimOpen();
 
   LoadIcon(*icon, NameOf(offer.type));
-  txtPrice->SetText(fmt::format("{}{}", IconTag("Gem"), offer.price));
+  txtPrice->SetText(fmt::format("{} {}", IconTag("Gem"), offer.price));
   txtAmount->SetText(std::to_string(offer.amount));
   txtSale->SetText(fmt::format("-{}%", offer.salePercent));
   txtdelete->SetText(std::to_string(offer.price));
-  txtnew->SetText(fmt::format("{}{}", IconTag("Gem"), OfferCost(offer)));
+  txtnew->SetText(fmt::format("{} {}", IconTag("Gem"), OfferCost(offer)));
 
   const bool isOnSale = offer.salePercent > 0;
   btnOn->Object().SetActive(!isOnSale);

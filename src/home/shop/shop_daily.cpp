@@ -1,9 +1,10 @@
 #include "home/shop/shop_daily.h"
 
 #include "ads/max_ads_controller.h"
+#include "core/messages/message_manager.h"
 #include "core/save/data_controller.h"
+#include "core/ui/price_button.h"
 #include "core/utils/utils.h"
-#include "core/visuals/sprite_controller.h"
 #include "engine/ui/label.h"
 #include "home/shop/gem_prompts.h"
 
@@ -25,6 +26,7 @@ void ShopDaily::Awake() {
 }
 
 void ShopDaily::OnEnable() {
+  Subscribe(*this, {KyrMessageType::OnCurrencyChange});
   if (LiesAhead(StartTime() + kPeriod)) {
     OnCountdownStart();
   } else {
@@ -33,6 +35,8 @@ void ShopDaily::OnEnable() {
   ShowPrice();
   setupEvent();
 }
+
+void ShopDaily::OnDisable() { Unsubscribe(*this); }
 
 void ShopDaily::OnCountdownStart() {
   if (!countdown_.IsCounting()) countdown_.StartCountdown(StartTime() + kPeriod);
@@ -77,7 +81,9 @@ void ShopDaily::BtnResetAds() {
 }
 
 void ShopDaily::ShowPrice() {
-  txtGem->SetText(fmt::format("{}{}", IconTag("Gem"), Saved().pricerefreshDailypack));
+  const int price = Saved().pricerefreshDailypack;
+  txtGem->SetPrice(price);
+  txtGem->SetAffordable(Data().Gem() >= price);
 }
 
 }  // namespace game

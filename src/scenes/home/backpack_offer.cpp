@@ -2,7 +2,6 @@
 
 #include "combat/equipment/equipment_definitions.h"
 #include "core/save/data_controller.h"
-#include "core/visuals/sprite_controller.h"
 #include "engine/assets/assets.h"
 #include "home/shop/backpack_pack_panel.h"
 #include "home/shop/gem_prompts.h"
@@ -23,20 +22,19 @@ const BackpackScriptableObj& OfferedBackpack() {
 
 /// The backpack, and what it is good for, above the place of the button.
 void AddBackpackDisplay(SceneObject& parent, float pictureSize) {
-  const BackpackScriptableObj& backpack = OfferedBackpack();
-  Image& picture = AddShowcase(parent, Placement::Stretched({.bottom = 310}), pictureSize,
-                               IconName(backpack.backpackData.id));
+  Image& picture =
+      AddShowcase(parent, Placement::Stretched({.bottom = 310}), pictureSize, "Shop/backpack");
   MakePulse(picture.Object());
   Label& text = AddLabel(parent, "text", Placement::AlongBottom(140, {.bottom = 158}),
                          theme::kHeading, "UI_backpack_text");
-  text.SetParameter("x", std::to_string(backpack.capapcity));
+  text.SetParameter("x", std::to_string(OfferedBackpack().capapcity));
 }
 
 }  // namespace
 
 void AddBackpackShelf(SceneObject& tab) {
-  AddBackpackDisplay(tab, 400);
-  const Placement top = Placement::At(anchor::kTop, {0, -70}, {520, 84});
+  AddBackpackDisplay(tab, 440);
+  const Placement top = Placement::At(anchor::kTop, {0, -62}, {520, 84});
   Label& name =
       AddRibbon(tab, "name", top, "UI_backpack_title").Object().Child("label").Get<Label>();
   name.SetStyle(theme::kInked);
@@ -53,7 +51,7 @@ void AddBackpackShelf(SceneObject& tab) {
 void BuildBackpackOffer(SceneObject& object) {
   auto& offer = object.Add<BackpackPackPanel>();
   SceneObject& content = AddWindowFrame(offer, "UI_backpack_title", 760).content;
-  AddBackpackDisplay(content, 320);
+  AddBackpackDisplay(content, 380);
 
   PriceButton& buy = AddPriceButton(content, "buy", kButtonPlace, "Gem");
   buy.SetPrice(BackpackPackPanel::kPrice);

@@ -36,7 +36,7 @@ void AddSlot(LuckyWheel& wheel, const LuckyWheelItem& item, float degrees) {
 
 void AddWheel(LuckyWheel& wheel, SceneObject& content) {
   const Vec2 centre{0, -kWheelSize / 2 - 30};
-  AddRays(content, Placement::At(anchor::kTop, centre, Vec2(1.5f * kWheelSize)));
+  AddRays(content, Placement::At(anchor::kTop, centre, Vec2(1.2f * kWheelSize)));
   const Placement disc = Placement::At(anchor::kTop, centre, Vec2(kWheelSize));
   wheel._roundPlane = AddImage(content, "wheel", disc, "Shop/wheel").Object();
   wheel.luckyItemList = Content<LuckyWheelItems>().slots;

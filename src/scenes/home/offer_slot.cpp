@@ -35,9 +35,9 @@ void AddGoods(ItemDailyShop& slot) {
 
 void AddSalePrices(ItemDailyShop& slot, SceneObject& face) {
   SceneObject& prices = AddRect(face, "prices", Placement::Stretched(kButtonFace));
-  slot.txtdelete = AddLabel(prices, "old", Placement::Docked(anchor::kLeft, {4, 0}, {60, 60}),
-                            theme::Sized(theme::kBody, 38));
-  SceneObject& strike = AddRect(slot.txtdelete->Object(), "strike", Placement::Centred({52, 6}));
+  slot.txtdelete = AddLabel(prices, "old", Placement::Docked(anchor::kLeft, {6, 0}, {60, 60}),
+                            theme::Sized(theme::kBody, 44));
+  SceneObject& strike = AddRect(slot.txtdelete->Object(), "strike", Placement::Centred({50, 4}));
   strike.Add<Image>(theme::kRed);
   strike.SetRotation(18);
   slot.txtnew = AddLabel(prices, "new", Placement::Stretched({.left = 62}), theme::kInked);

@@ -96,13 +96,13 @@ Placement RefreshPlace(float side) {
 }
 
 Button& AddPaidRefresh(ShopDaily& period) {
-  Button& button = AddButton(period.Object(), "refresh_gems", RefreshPlace(-1), ButtonColor::Green,
-                             "UI_shop_refresh");
-  SceneObject& object = button.Object();
-  RectTransform::Of(object.Child("label")).Place(Placement::Stretched({30, 10, 160, 22}));
-  period.txtGem = AddLabel(object, "price", Placement::Stretched({250, 10, 24, 22}), theme::kInked);
-  period.buttonUseGem = object.Add<ButtonUseGem>();
-  return OnClick(button, period, &ShopDaily::BtnResetGem);
+  PriceButton& price = AddPriceButton(period.Object(), "refresh_gems", RefreshPlace(-1), "Gem");
+  price.label->Frame().Place(Placement::Stretched({250, 10, 24, 22}));
+  AddLabel(price.Object(), "caption", Placement::Stretched({30, 10, 160, 22}), theme::kInked,
+           "UI_shop_refresh");
+  period.txtGem = price;
+  period.buttonUseGem = price.Object().Add<ButtonUseGem>();
+  return OnClick(*price.button, period, &ShopDaily::BtnResetGem);
 }
 
 /// The counter along the bottom of the screen, with the countdown and the two ways to refresh.

@@ -15,8 +15,8 @@ constexpr std::string_view kMenuButtons =
         "playerData": {"accountExp": 47}})";
 
 void BeginAtHome(Gallery& gallery) {
-  gallery.Begin({"quest q_b_market", kMenuButtons, "coins 1240", "gems 7", "tickets 0",
-                 "item Wood 87", "item Rock 30", "item Apple 12", "item Plank 3"});
+  gallery.Begin({"quest q_b_sawmill", "land land_rocks", kMenuButtons, "coins 1240", "gems 7",
+                 "tickets 0", "item Wood 87", "item Rock 30", "item Apple 12", "item Plank 3"});
 }
 
 void ShootHud(Gallery& gallery) {
@@ -35,7 +35,8 @@ void ShootHud(Gallery& gallery) {
 
   SceneController::Instance().LoadScene(kDungeonScene);
   gallery.session.WaitUntil([] { return FindObject("HomePanel/escape"); }, "the dungeon");
-  gallery.Shoot("hud_clouds", 1.4);
+  gallery.Shoot("hud_covered", 0.7);
+  gallery.Shoot("hud_clouds", 0.85);
   gallery.Shoot("hud_dungeon", 3);
 }
 
