@@ -1,0 +1,143 @@
+#include "scenes/ads/station_templates.h"
+
+#include "ads/stations/ads_cart.h"
+#include "ads/stations/offer_stations.h"
+#include "engine/animation/skeleton.h"
+#include "engine/assets/assets.h"
+#include "engine/physics/trigger_relay.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/tiled_map.h"
+#include "engine/ui/canvas.h"
+#include "player/player_controller.h"
+#include "scenes/ads/advert_buttons.h"
+#include "scenes/quests/quest_bindings.h"
+#include "scenes/theme/theme.h"
+#include "scenes/theme/world_widgets.h"
+#include "world/buildings/item_require.h"
+
+namespace game {
+namespace {
+
+constexpr Vec2 kFoot{0, 0.2f};
+constexpr float kSolidRadius = 0.55f;
+constexpr float kOfferReach = 0.85f;
+constexpr float kCartReach = 1.6f;
+
+struct StationInfo {
+  std::string rig;
+  /// The sprite of the bare stand.
+  std::string stand;
+  /// Reaching it opens the station.
+  std::string quest;
+  /// A cart's load, and the quest that counts it.
+  ItemsData load;
+  std::string countedBy;
+  /// A mount station's ride, and the rig of the pet that waits there.
+  MountData mount;
+  std::string pet;
+
+  void Describe(Fields& field) {
+    field.Required("rig", rig);
+    field.Required("stand", stand);
+    field.Required("quest", quest);
+    field("load", load);
+    field("countedBy", countedBy);
+    field("mount", mount);
+    field("pet", pet);
+  }
+};
+
+/// By the names of the map's objects.
+struct Stations {
+  static constexpr const char* kAddress = "data/stations.json";
+
+  std::map<std::string, StationInfo> stations;
+
+  void Describe(Fields& field) { field.Required("stations", stations); }
+};
+
+const StationInfo& InfoOf(const MapObject& placed) {
+  const auto& stations = Content<Stations>().stations;
+  const auto match = stations.find(placed.name);
+  if (match == stations.end()) placed.properties.Fail("name", "not in data/stations.json");
+  return match->second;
+}
+
+SceneObject& AddHiddenChild(SceneObject& parent, std::string name, Vec2 offset = {0, 0}) {
+  SceneObject& child = parent.AddChild(std::move(name), offset);
+  child.SetActive(false);
+  return child;
+}
+
+/// A small card with an icon and a few characters, which are its children "icon" and "text".
+SceneObject& AddTag(SceneObject& parent, Vec2 offset, std::string_view icon) {
+  SceneObject& canvas = AddWorldCanvas(parent, "tag", offset, {210, 84});
+  canvas.Add<Image>("Ui/bubble");
+  AddIcon(canvas, "icon", Placement::Docked(anchor::kLeft, {16, 0}, {56, 56}), icon);
+  AddLabel(canvas, "text", Placement::Stretched({74, 8, 14, 8}), theme::kBody);
+  return canvas;
+}
+
+void FillStation(AdvertStation& station, const StationInfo& info, float reach) {
+  SceneObject& object = station.Object();
+  object.AddChild("obstacle").Add<Collider>(Shape::Circle(kSolidRadius, kFoot));
+
+  SceneObject& look = object.AddChild("look");
+  station.scaleAnimObj = look;
+  station.emptyObj = AddSprite(look, "stand", info.stand).Object();
+  station.restObj = AddHiddenChild(look, "rest");
+  station.timetxt = AddTag(*station.restObj, {0, 2.1f}, "Ui/icon_clock").Child("text").Get<Label>();
+  station.appearanceObj = AddHiddenChild(look, "prize");
+  station.anim = AddRig(*station.appearanceObj, "rig", info.rig);
+  station.glowParticle = AddHiddenChild(look, "glow", {0, 1.3f});
+  station.glowParticle->Add<ParticleSystem>("sparkle", true);
+
+  station.triggerObj = AddHiddenChild(object, "zone");
+  TriggerRelay& zone =
+      AddTrigger(*station.triggerObj, Shape::Circle(reach, kFoot), PlayerController::kTag);
+  zone.onEnter.AddListener(station, [&station](Collider&) { station.OnTriggerAppear(); });
+  zone.onExit.AddListener(station, [&station](Collider&) { station.OnExitAppear(); });
+  OnQuestReached(object, info.quest, [&station] { station.SetupTut(); });
+}
+
+}  // namespace
+
+void BuildCartStation(SceneObject& object, const MapObject& placed) {
+  const StationInfo& info = InfoOf(placed);
+  auto& cart = object.Add<AdsCart>();
+  FillStation(cart, info, kCartReach);
+  cart.itemsData = info.load;
+  if (!info.countedBy.empty()) AddQuestCount(object, info.countedBy);
+
+  SceneObject& tag = AddTag(*cart.appearanceObj, {-0.7f, 2.3f}, "");
+  cart.itemRequire = tag.Add<itemRequire>();
+  cart.itemRequire->image = tag.Child("icon").Get<Image>();
+  cart.itemRequire->txt = tag.Child("text").Get<Label>();
+
+  OnclickObj& button = AddWorldAdvertButton(object, "button", {0, 3.6f});
+  button.onclick.AddListener(cart, [&cart] { cart.OnClickBtn(); });
+  cart.btnAds = button.Object();
+  cart.btnAds->SetActive(false);
+}
+
+void BuildAxeStation(SceneObject& object, const MapObject& placed) {
+  FillStation(object.Add<AdsAxe>(), InfoOf(placed), kOfferReach);
+}
+
+void BuildPickaxeStation(SceneObject& object, const MapObject& placed) {
+  FillStation(object.Add<AdsPickaxe>(), InfoOf(placed), kOfferReach);
+}
+
+void BuildScytheStation(SceneObject& object, const MapObject& placed) {
+  FillStation(object.Add<AdsScythe>(), InfoOf(placed), kOfferReach);
+}
+
+void BuildMountStation(SceneObject& object, const MapObject& placed) {
+  const StationInfo& info = InfoOf(placed);
+  auto& station = object.Add<AdsMount>();
+  FillStation(station, info, kOfferReach);
+  station.mountData = info.mount;
+  AddAnimatedSkeleton(station.appearanceObj->AddChild("pet", {0, -0.1f}), info.pet);
+}
+
+}  // namespace game

@@ -1,0 +1,62 @@
+#include "ads/max_ads_controller.h"
+#include "ads/stations/advert_station.h"
+#include "core/ui/panel_manager.h"
+#include "home/offers/offer_panels.h"
+#include "playtest/gallery/gallery.h"
+#include "quests/chest/chest.h"
+#include "player/player_controller.h"
+
+namespace playtest {
+namespace {
+
+void ShootAdverts(Gallery& gallery) {
+  gallery.Begin({"quest q_b_storage", "tickets 0"});
+  gallery.Shoot("advert_banner", 3);
+  WatchAdvert(Ads(), "coin_ad", [] {});
+  gallery.Shoot("advert_card", 2);
+}
+
+void ShootStations(Gallery& gallery) {
+  gallery.Begin({"quest q_c_wheat_20", "land land_rocks", "land land_farm", "tickets 0"});
+  for (AdvertStation* station : Scenes::Active().FindAll<AdvertStation>()) {
+    const std::string& name = station->Object().name;
+    gallery.LookAt(station->Position(), 8);
+    gallery.Shoot(name);
+    station->OnTriggerAppear();
+    gallery.Shoot(name + "_offer", 1.5);
+    station->OnExitAppear();
+    station->SetStartTime(Time::Now());
+    station->SetupTut();
+    gallery.Shoot(name + "_resting");
+  }
+}
+
+void ShootChest(Gallery& gallery) {
+  gallery.Begin({"quest q_b_market"});
+  const ChestData contents{.ismultiply = true,
+                           .coinValue = 120,
+                           .gemValue = 3,
+                           .equipments = {{"helmet1"}},
+                           .blueprints = {{BlueprintType::BlueprintArmor, 2}}};
+  Chest& chest = Chest::Spawn(std::make_shared<ChestData>(contents),
+                              PlayerController::Instance().chestPos->Position());
+  gallery.Shoot("chest", 3);
+  chest.isPlayerEnter = true;
+  chest.CheckPlayerStop();
+  gallery.Shoot("window_chest");
+  gallery.finger.Tap("PanelChest/claim");
+  gallery.Shoot("chest_open", 1.2);
+
+  OpenWindow(&PanelManager::panelChest).Get<PanelChest>().SetupPanel(true, 30, 0, 1);
+  gallery.Shoot("window_chest_plain");
+  gallery.CloseWindows();
+  OpenWindow(&PanelManager::panelBoostHarvest).Get<PanelBoostHarvest>().axeboost->SetupPanel(true);
+  gallery.Shoot("window_boost_gift");
+}
+
+const Gallery::Set kAdverts("adverts", ShootAdverts);
+const Gallery::Set kStations("stations", ShootStations);
+const Gallery::Set kChest("chest", ShootChest);
+
+}  // namespace
+}  // namespace playtest
