@@ -5,6 +5,7 @@
 #include "engine/navigation/nav_grid.h"
 #include "engine/render/camera.h"
 #include "engine/render/tile_map.h"
+#include "scenes/ads/station_templates.h"
 #include "scenes/buildings/producer_templates.h"
 #include "scenes/buildings/villager_templates.h"
 #include "scenes/combat/world_fights.h"
@@ -74,6 +75,11 @@ const std::map<std::string_view, MapObjectBuilder>& Builders() {
       {"sawmill", BuildMine<Sawmill>},
       {"storage_house", BuildStorageHouse},
       {"worker_house", BuildWorkerHouse},
+      {"station_axe", BuildAxeStation},
+      {"station_cart", BuildCartStation},
+      {"station_mount", BuildMountStation},
+      {"station_pickaxe", BuildPickaxeStation},
+      {"station_scythe", BuildScytheStation},
       {"first_villager", BuildFirstVillager},
   };
   return builders;

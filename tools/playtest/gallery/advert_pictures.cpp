@@ -2,9 +2,9 @@
 #include "ads/stations/advert_station.h"
 #include "core/ui/panel_manager.h"
 #include "home/offers/offer_panels.h"
+#include "player/player_controller.h"
 #include "playtest/gallery/gallery.h"
 #include "quests/chest/chest.h"
-#include "player/player_controller.h"
 
 namespace playtest {
 namespace {
