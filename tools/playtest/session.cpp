@@ -4,6 +4,7 @@
 
 #include "core/flow/game_manager.h"
 #include "core/flow/scene_controller.h"
+#include "engine/net/http.h"
 #include "scenes/game_scenes.h"
 
 namespace playtest {
@@ -41,6 +42,9 @@ void Session::Pause(TimeSpan gap) {
 
 void Session::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
+    if (waitsForRequests && !Http::WaitForRequests(kRequestPatience)) {
+      throw Stuck("a request to the backend never ended");
+    }
     const auto start = std::chrono::steady_clock::now();
     application_->Step(kFrame);
     lastStepMs_ =

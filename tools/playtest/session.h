@@ -22,6 +22,8 @@ class Session {
  public:
   static constexpr double kFrame = 1.0 / 60;
   static constexpr double kPatience = 60;
+  /// Seconds of the machine's time; longer than any request's own time-out.
+  static constexpr double kRequestPatience = 120;
 
   /// `options.now` must be set.
   Session(ApplicationOptions options, Settings settings)
@@ -30,6 +32,9 @@ class Session {
   /// For the next start.
   ApplicationOptions options;
   Settings settings;
+  /// Keeps simulated time from outrunning the backend. Without it no frame waits for a reply, as
+  /// in real play.
+  bool waitsForRequests = true;
   /// Raised in each new application, before the game's first scene is loaded.
   Event<> onStarting;
   /// Raised after every frame.
