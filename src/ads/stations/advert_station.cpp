@@ -12,7 +12,7 @@ namespace game {
 AdvertStation::AdvertStation(TimeSpan cooldown) : cooldown_(cooldown) {
   countdown_.OnCountdownEnd.AddListener(*this, [this] { OnCountDownEnd(); });
   countdown_.OnEverySecondCount.AddListener(*this, [this](TimeSpan remaining) {
-    if (timetxt) timetxt->SetText(Utils::FormatTimeSecond(std::max(remaining, 0.0)));
+    if (timetxt) timetxt->SetText(Utils::FormatTimeSecond(std::clamp(remaining, 0.0, cooldown_)));
   });
 }
 

@@ -52,8 +52,8 @@ void BuildBlueprintCell(SceneObject& object) {
 }
 
 void AddWornSlot(InventoryPanel& panel, SceneObject& stage, EquipSlotType type, Vec2 corner,
-                 int row) {
-  const Vec2 offset{0, -static_cast<float>(row) * (kStageHeight - kCellSize.y) / 2};
+                 float row) {
+  const Vec2 offset{0, -row * (kStageHeight - kCellSize.y) / 2};
   SceneObject& object = AddRect(stage, fmt::format("worn_{}", NameOf(type)),
                                 Placement::Docked(corner, offset, kCellSize));
   auto& slot = object.Add<EquipSlot>();
@@ -87,8 +87,8 @@ void AddHero(InventoryPanel& panel, SceneObject& stage) {
 void AddStage(InventoryPanel& panel, SceneObject& content) {
   SceneObject& stage = AddRect(content, "stage", Placement::AlongTop(kStageHeight));
   AddHero(panel, stage);
-  AddWornSlot(panel, stage, EquipSlotType::Weapon, anchor::kTopLeft, 0);
-  AddWornSlot(panel, stage, EquipSlotType::Backpack, anchor::kTopLeft, 1);
+  AddWornSlot(panel, stage, EquipSlotType::Weapon, anchor::kTopLeft, 0.5f);
+  AddWornSlot(panel, stage, EquipSlotType::Backpack, anchor::kTopLeft, 1.5f);
   AddWornSlot(panel, stage, EquipSlotType::Helmet, anchor::kTopRight, 0);
   AddWornSlot(panel, stage, EquipSlotType::Armor, anchor::kTopRight, 1);
   AddWornSlot(panel, stage, EquipSlotType::Shoes, anchor::kTopRight, 2);

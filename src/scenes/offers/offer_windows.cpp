@@ -74,7 +74,7 @@ SetupUiBoostHarvest& AddPreset(SceneObject& object, std::string_view tool) {
   auto& preset = object.Add<SetupUiBoostHarvest>();
   preset.title = fmt::format("offer_{}_title", tool);
   preset.description = fmt::format("offer_{}_text", tool);
-  preset.sprite = &Sprites::Get(fmt::format("Prop/{}_gold", tool));
+  preset.sprite = &Sprites::Get(fmt::format("Props/golden_{}", tool));
   return preset;
 }
 
@@ -86,7 +86,7 @@ void BuildChestOffer(SceneObject& object) {
   panel.titleTxt = frame.title;
 
   SceneObject& stage = AddStage(frame.content);
-  AddAnimatedSkeleton(AddPedestal(stage, 200), "chest");
+  AddAnimatedSkeleton(AddPedestal(stage, 180), "chest");
   panel.adsimg =
       AddImage(stage, "multiplier", Placement::Centred({140, 140}, {230, 100}), "Ui/level_badge")
           .Object();
@@ -109,7 +109,7 @@ void BuildMountOffer(SceneObject& object) {
 void BuildBoostOffer(SceneObject& object) {
   auto& panel = object.Add<PanelBoostHarvest>();
   SceneObject& stage = FillSingleOffer(panel, "", "");
-  panel.icon = AddIcon(stage, "tool", Placement::Centred({280, 280}), "Prop/axe_gold");
+  panel.icon = AddIcon(stage, "tool", Placement::Centred({280, 280}), "Props/golden_axe");
   panel.axeboost = AddPreset(object, "axe");
   panel.pickaxeboost = AddPreset(object, "pickaxe");
   panel.scytheboost = AddPreset(object, "scythe");

@@ -1,5 +1,6 @@
 #include "ads/max_ads_controller.h"
-#include "ads/stations/advert_station.h"
+#include "ads/stations/ads_cart.h"
+#include "ads/stations/offer_stations.h"
 #include "core/ui/panel_manager.h"
 #include "home/offers/offer_panels.h"
 #include "player/player_controller.h"
@@ -18,16 +19,20 @@ void ShootAdverts(Gallery& gallery) {
 
 void ShootStations(Gallery& gallery) {
   gallery.Begin({"quest q_c_wheat_20", "land land_rocks", "land land_farm", "tickets 0"});
-  for (AdvertStation* station : Scenes::Active().FindAll<AdvertStation>()) {
-    const std::string& name = station->Object().name;
-    gallery.LookAt(station->Position(), 8);
-    gallery.Shoot(name);
+  for (OfferStation* station : Scenes::Active().FindAll<OfferStation>()) {
     station->OnTriggerAppear();
-    gallery.Shoot(name + "_offer", 1.5);
+    gallery.Shoot("window_" + station->Object().name);
+    station->OnExitAppear();
+  }
+  gallery.session.Wait(1);
+  for (AdsCart* cart : Scenes::Active().FindAll<AdsCart>()) cart->OnTriggerAppear();
+  for (AdvertStation* station : Scenes::Active().FindAll<AdvertStation>()) {
+    gallery.LookAt(station->Position(), 8);
+    gallery.Shoot(station->Object().name, 1);
     station->OnExitAppear();
     station->SetStartTime(Time::Now());
     station->SetupTut();
-    gallery.Shoot(name + "_resting");
+    gallery.Shoot(station->Object().name + "_resting");
   }
 }
 

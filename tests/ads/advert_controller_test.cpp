@@ -1,0 +1,178 @@
+#include <gmock/gmock.h>
+
+#include "ads/max_ads_controller.h"
+#include "core/config/data_factory.h"
+#include "core/flow/scene_controller.h"
+#include "home/offers/banner_shift.h"
+#include "providers/mediation/mediation.h"
+#include "support/game_test.h"
+#include "support/service_records.h"
+
+namespace game {
+namespace {
+
+using providers::AdFormat;
+using testing::DoubleNear;
+using testing::ElementsAre;
+using testing::Pointwise;
+
+/// A service that has nothing to show until it is told to, and fails as it is told.
+struct UnreliableMediation : providers::Mediation {
+  bool hasAdverts = false;
+  std::map<AdFormat, std::vector<double>> loadTimes;
+
+  std::string Name() const override { return "unreliable"; }
+  std::string Version() const override { return "0"; }
+  void SetVerboseLogging(bool) override {}
+  void Initialize(const std::string&, Callback<> onInitialized) override { onInitialized(); }
+  void SetConsent(const providers::Consent&) override {}
+  void Load(AdFormat format, const std::string&) override {
+    loadTimes[format].push_back(Time::Elapsed());
+    hasAdverts ? Events(format).loaded({}) : Events(format).loadFailed({});
+  }
+  bool IsReady(AdFormat, const std::string&) const override { return hasAdverts; }
+  void Show(AdFormat format, const std::string&, const std::string&) override {
+    Events(format).displayFailed({});
+  }
+  void CreateBanner(const std::string&, const providers::BannerOptions&) override {}
+  void ShowBanner(const std::string&) override {}
+  void HideBanner(const std::string&) override {}
+  void CreateMRec(const std::string&, providers::AdPosition) override {}
+
+  std::vector<double> Pauses(AdFormat format, std::size_t count) {
+    std::vector<double> pauses;
+    const std::vector<double>& times = loadTimes[format];
+    for (std::size_t i = 0; i < count; ++i) pauses.push_back(times.at(i + 1) - times[i]);
+    return pauses;
+  }
+};
+
+class AdvertControllerTest : public GameTest {
+ protected:
+  void StartPastTheGates() { Start({"quest q_b_storage", "tickets 0"}); }
+  void Watch() {
+    WatchAdvert(Ads(), "coin_ad", [this] { ++rewards; });
+  }
+  bool ShowsInterstitial() {
+    OfferInterstitial("sell_r_ad");
+    const bool isShown = Ads().IsShowingAdvert();
+    if (isShown) finger.Tap("advert_close");
+    return isShown;
+  }
+  UnreliableMediation& UseUnreliableService() {
+    Ads().Object().Destroy();
+    session.Step();
+    SceneObject& object = Scenes::Persistent().Instantiate("adverts", [](SceneObject& made) {
+      made.Add<MaxAdsController>().mediation = made.Add<UnreliableMediation>();
+    });
+    return object.Get<UnreliableMediation>();
+  }
+  static const AdsConfig& Config() { return DataFactory::Instance().GetAdsConfig(); }
+
+  int rewards = 0;
+};
+
+TEST_F(AdvertControllerTest, OnlyAWholeTicketStandsInForAnAdvert) {
+  Start({"quest q_b_storage", "tickets 1.5"});
+  Watch();
+  EXPECT_EQ(rewards, 1);
+  EXPECT_FALSE(Ads().IsShowingAdvert());
+  Watch();
+  EXPECT_TRUE(Ads().IsShowingAdvert());
+  EXPECT_EQ(Data().Ticket(), 0.5);
+}
+
+TEST_F(AdvertControllerTest, TheGameStandsStillAndNoOtherRequestTakesThePendingReward) {
+  StartPastTheGates();
+  Watch();
+  const double gameTime = Time::Elapsed();
+  session.Wait(2);
+  EXPECT_EQ(Time::Elapsed(), gameTime);
+  OfferInterstitial("sell_r_ad");
+  WatchAdvert(Ads(), "chest_ad", [] { FAIL() << "the second request was served"; });
+  session.Wait(4);
+  EXPECT_EQ(rewards, 1);
+  EXPECT_GT(Time::Elapsed(), gameTime);
+}
+
+TEST_F(AdvertControllerTest, InterstitialsWaitForTheirQuestAndForBothCooldowns) {
+  Start({"quest q_b_market"});
+  EXPECT_FALSE(ShowsInterstitial());
+  EXPECT_FALSE(Ads().isShownBanner);
+  session.Quit();
+
+  StartPastTheGates();
+  EXPECT_TRUE(ShowsInterstitial());
+  session.Wait(Config().timeCheck - 2);
+  EXPECT_FALSE(ShowsInterstitial());
+
+  Watch();
+  finger.Tap("advert_close");
+  EXPECT_EQ(rewards, 0);
+  session.Wait(Config().timeCheckAfterRW - 2);
+  EXPECT_FALSE(ShowsInterstitial());
+  session.Wait(3);
+  EXPECT_TRUE(ShowsInterstitial());
+}
+
+TEST_F(AdvertControllerTest, ReportsAnAdvertAndTheThirdAndFifthOfTheInstallation) {
+  StartPastTheGates();
+  for (int i = 0; i < 6; ++i) {
+    if (i == 4) session.Restart();
+    Watch();
+    session.Wait(5.5);
+  }
+  EXPECT_EQ(rewards, 6);
+  EXPECT_THAT(Milestones(Folder()), ElementsAre("video3 level=1", "video5 level=1"));
+
+  const std::vector<std::string> events = AnalyticsEvents(Folder());
+  EXPECT_THAT(
+      std::vector(events.end() - 6, events.end()),
+      ElementsAre("ads_show source=coin_ad", "track_ads_reward source=coin_ad adshow=1 adviewed=",
+                  "ads_viewed source=coin_ad", "track_ads_reward source=coin_ad adshow= adviewed=1",
+                  "ad_impression ad_platform=local ad_source=placeholder "
+                  "ad_unit_name=0000000000000002 ad_format=REWARDED currency=USD value=0",
+                  "ad_removeadfull_viewed quest_name=q_b_storage"));
+}
+
+TEST_F(AdvertControllerTest, EachFormatRetriesByItsOwnRule) {
+  StartPastTheGates();
+  UnreliableMediation& service = UseUnreliableService();
+  session.Wait(195);
+  EXPECT_THAT(service.Pauses(AdFormat::Interstitial, 7),
+              Pointwise(DoubleNear(0.1), {2, 4, 8, 16, 32, 64, 64}));
+  EXPECT_THAT(service.Pauses(AdFormat::Rewarded, 7),
+              Pointwise(DoubleNear(0.1), {2, 4, 6, 8, 10, 12, 12}));
+}
+
+TEST_F(AdvertControllerTest, AMissingOrFailedAdvertGrantsNothingAndBlocksNothing) {
+  StartPastTheGates();
+  UnreliableMediation& service = UseUnreliableService();
+  session.Wait(1);
+  Watch();
+  session.Wait(0.6);
+  EXPECT_TRUE(playtest::IsTextVisible("No advert is ready yet."));
+
+  service.hasAdverts = true;
+  Watch();
+  EXPECT_EQ(rewards, 0);
+  EXPECT_FALSE(Ads().IsShowingAdvert());
+  EXPECT_FALSE(Ads().isDelayingAfterRW);
+}
+
+TEST_F(AdvertControllerTest, TheHudOfEveryLevelKeepsClearOfTheBanner) {
+  const auto bagHeight = [] { return playtest::FindObject("HomePanel/bag")->Position().y; };
+  Start({"quest q_b_storage", R"({"showBtnBag": true})"});
+  const float lifted = bagHeight();
+  SceneController::Instance().LoadScene(kWorldScene);
+  session.Wait(3);
+  EXPECT_EQ(bagHeight(), lifted);
+
+  Ads().HideBanner();
+  Ads().HideBanner();
+  EXPECT_FLOAT_EQ(bagHeight(), lifted - BannerShift::kLift / 2);
+  EXPECT_EQ(playtest::FindObject("advert_banner"), nullptr);
+}
+
+}  // namespace
+}  // namespace game

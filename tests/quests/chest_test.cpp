@@ -1,0 +1,96 @@
+#include "quests/chest/chest.h"
+
+#include "core/flow/scene_controller.h"
+#include "core/ui/panel_manager.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kChest = R"({"lastChest": {
+    "ismultiply": true, "coinValue": 1200, "gemValue": 3, "equipments": [{"id": "helmet1"}],
+    "blueprints": [{"blueprintType": "BlueprintArmor", "value": 2},
+                   {"blueprintType": "BlueprintBoots", "value": 1}]}})";
+
+class ChestTest : public GameTest {
+ protected:
+  void StartAtTheChest(std::string_view tickets = "tickets 0") {
+    Start({"quest q_b_market", "coins 0", "gems 0", tickets, kChest});
+    StopAtTheChest();
+  }
+  void StopAtTheChest() {
+    finger.WalkTo(playtest::FindObject("Props/Chest")->Position());
+    session.WaitUntil([] { return playtest::FindObject("PanelChest") != nullptr; }, "the offer");
+  }
+  /// Opens the chest if the restart has brought it back.
+  void FinishAfterRestart() {
+    if (!playtest::FindObject("Props/Chest")) return;
+    StopAtTheChest();
+    EXPECT_EQ(playtest::FindObject("PanelChest/claim_advert"), nullptr);
+    finger.Tap("PanelChest/claim");
+    session.Wait(5);
+  }
+  static void ExpectPaidOnce(double multiplier) {
+    EXPECT_EQ(Data().Coin(), 1200 * multiplier);
+    EXPECT_EQ(Data().Gem(), 3 * multiplier);
+    EXPECT_EQ(SavedPlayer().equipmentInBag.size(), 1u);
+    EXPECT_EQ(ToJson(SavedPlayer().blueprintDatas),
+              R"([{"blueprintType":4,"value":2},{"blueprintType":6,"value":1}])");
+  }
+};
+
+class ChestInterruptionTest : public ChestTest, public testing::WithParamInterface<double> {};
+
+TEST_P(ChestInterruptionTest, PaysExactlyOnceWhenTheGameIsKilled) {
+  StartAtTheChest("tickets 2");
+  finger.Tap("PanelChest/claim_advert");
+  session.Wait(GetParam());
+  session.Kill();
+  session.Start();
+  FinishAfterRestart();
+  ExpectPaidOnce(5);
+}
+
+TEST_P(ChestInterruptionTest, PaysExactlyOnceWhenTheSceneEnds) {
+  StartAtTheChest("tickets 2");
+  finger.Tap("PanelChest/claim_advert");
+  session.Wait(GetParam());
+  SceneController::Instance().LoadScene(kWorldScene);
+  session.Wait(4);
+  FinishAfterRestart();
+  ExpectPaidOnce(5);
+}
+
+INSTANTIATE_TEST_SUITE_P(SecondsAfterTheClaim, ChestInterruptionTest, testing::Values(0, 0.8, 2.5));
+
+TEST_F(ChestTest, SeveralPopupsMultiplyItOnceAndSpendOneTicket) {
+  StartAtTheChest("tickets 2");
+  playtest::FindObject("Props/Chest")->Get<Chest>().CheckPlayerStop();
+  for (int i = 0; i < 2; ++i) {
+    finger.Tap("PanelChest/claim_advert");
+    session.Wait(0.25);
+  }
+  session.Wait(5);
+  EXPECT_FALSE(PanelManager::Instance().IsWindowOpen());
+  EXPECT_EQ(Data().Ticket(), 1);
+  ExpectPaidOnce(5);
+}
+
+TEST_F(ChestTest, AChestThatThePoolHandsOutAgainPaysAgain) {
+  StartAtTheChest();
+  const SceneObject* first = playtest::FindObject("Props/Chest");
+  finger.Tap("PanelChest/claim");
+  session.Wait(5);
+  ExpectPaidOnce(1);
+
+  const Chest& second = Chest::Spawn(std::make_shared<ChestData>(ChestData{.coinValue = 1}),
+                                     playtest::PlayerPosition() + Vec2(0, -2));
+  EXPECT_EQ(&second.Object(), first);
+  StopAtTheChest();
+  finger.Tap("PanelChest/claim");
+  session.Wait(1);
+  EXPECT_EQ(Data().Coin(), 1201);
+}
+
+}  // namespace
+}  // namespace game
