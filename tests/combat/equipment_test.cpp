@@ -70,7 +70,7 @@ TEST_F(EquipmentTest, WearingSwapsTheSlotAndTwoWindowsCannotDuplicateAPiece) {
   first.Equip();
   EXPECT_THAT(IdsOf(Worn()), ElementsAre("helmet2"));
   EXPECT_THAT(IdsOf(Carried()), ElementsAre("wp1", "helmet1"));
-  EXPECT_EQ(PlayerController::Instance().maxhp, bareHp + 60 + 10 * 12 + 18);
+  EXPECT_EQ(PlayerController::Instance().playerAttribute.hp, bareHp + 60 + 10 * 12 + 18);
 
   second.Equip();
   EXPECT_THAT(IdsOf(Worn()), ElementsAre());
@@ -102,11 +102,11 @@ TEST_F(EquipmentTest, UpgradeMaxGoesAsFarAsCoinsBlueprintsAndTablesReach) {
 }
 
 TEST_F(EquipmentTest, DamagedRecordsAddNothingBreakNothingAndAreKept) {
-  StartWith(R"("equipmentWear": [{"id": "lost"}],
-               "equipmentInBag": [{"id": "gone", "tier": 9}, {"id": "wp1", "level": -5, "tier": -1},
-                                  {"id": "wp2", "level": 2147483647}],
-               "blueprintDatas": [{"blueprintType": 0, "value": 99}, {"blueprintType": 1, "value": 99},
-                                  {"blueprintType": 77, "value": 1}])");
+  StartWith(R"("equipmentWear": [{"id": "lost"}])");
+  SavedPlayer().AddNewEquipment("gone", 0, Tier{9});
+  SavedPlayer().AddNewEquipment("wp1", -5, Tier{-1});
+  SavedPlayer().AddNewEquipment("wp2", std::numeric_limits<int>::max(), Tier::Rare);
+  for (const int type : {0, 1, 77}) SavedPlayer().AddNewBlueprint({BlueprintType{type}, 99});
   Data().SetCoin(1e6);
   EXPECT_EQ(SavedPlayer().GetPlayerAttribute().hp, SavedPlayer().GetUnequipHp());
   OpenInventory().BtnMaterial();

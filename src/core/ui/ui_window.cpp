@@ -20,7 +20,6 @@ constexpr float kClosingSeconds = 0.2f;
 constexpr float kScrollDelay = 1;
 
 constexpr const char* kAdvertPlacement = "coin_ad";
-constexpr double kAdvertCoins = 100;
 constexpr int kAdvertIcons = 10;
 
 }  // namespace

@@ -10,6 +10,9 @@ class UIPanelAnim;
 /// and destroys itself when it is closed.
 class UIWindow : public Component, public IMessageHandle {
  public:
+  /// What the advert button gives.
+  static constexpr int kAdvertCoins = 100;
+
   // Any of these may be left out.
   /// The inner panel, which carries the opening and closing animation.
   Ref<SceneObject> window;

@@ -2,6 +2,8 @@
 
 #include "ads/buttons/button_ads_gem.h"
 #include "ads/buttons/setup_btn_ads.h"
+#include "core/ui/ui_window.h"
+#include "core/visuals/sprite_controller.h"
 #include "scenes/theme/theme.h"
 #include "scenes/theme/world_widgets.h"
 
@@ -40,6 +42,13 @@ OnclickObj& AddWorldAdvertButton(SceneObject& parent, std::string name, Vec2 off
       AddWorldButton(parent, std::move(name), offset, kAdvertSign, "Ui/button_gold");
   button.Object().Child("look/canvas/face/icon").Add<SetupBtnAds>().isNativeSize = false;
   return button;
+}
+
+void AddCoinAdvertButton(UIWindow& window) {
+  const Placement edge = Placement::At(anchor::kBottom, {0, -24}, {360, theme::kButtonSize.y});
+  window.adsBtn = AddAdvertButton(*window.window, "coin_advert", edge, "");
+  window.adsBtn->Object().Child("label").Get<Label>().SetText(
+      fmt::format("+{} {}", UIWindow::kAdvertCoins, IconTag("Coin")));
 }
 
 ButtonAdsGem& AddFreeGemButton(SceneObject& parent, std::string name, const Placement& placement) {

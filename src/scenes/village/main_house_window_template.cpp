@@ -1,4 +1,5 @@
 #include "engine/assets/assets.h"
+#include "scenes/ads/advert_buttons.h"
 #include "scenes/quests/guide.h"
 #include "scenes/theme/theme.h"
 #include "scenes/village/village_templates.h"
@@ -98,6 +99,7 @@ void BuildMainHouseWindow(SceneObject& object) {
   const std::vector<UpgradeRow>& rows = Content<UpgradeContent>().rows;
   auto& window = object.Add<MainHouseWindow>();
   SceneObject& content = AddWindowFrame(window, "main_house_title", ListHeight(rows)).content;
+  AddCoinAdvertButton(window);
   window.content = AddScrollList(content, "list", Placement::Stretched()).Content();
   SceneObject& hand = AddGuideHand(object, anchor::kRight, kHandOffset);
   hand.SetActive(false);
