@@ -24,9 +24,9 @@ namespace game {
 namespace {
 
 /// Popups grow as they fly, so they start small, and above the feet of whom they concern.
-template <class Popup, int kTextSize>
+template <class Popup, int kTextSize, float kHeight>
 void BuildPopup(SceneObject& object) {
-  SceneObject& canvas = AddWorldCanvas(object, "canvas", {0, kTextSize / 40.f}, {0, 0});
+  SceneObject& canvas = AddWorldCanvas(object, "canvas", {0, kHeight}, {0, 0});
   object.Add<Popup>().textMesh =
       AddLabel(canvas, "text", {}, theme::Sized(theme::kInked, kTextSize));
 }
@@ -34,8 +34,8 @@ void BuildPopup(SceneObject& object) {
 void AddPool(SceneObject& scene) {
   auto& pools = scene.AddChild("ObjectPool").Add<ObjectPool>().startupPools;
   pools = {
-      {"DamagePopup", BuildPopup<DamagePopup, 32>, 8},
-      {"AmountPopup", BuildPopup<AmountPopup, 46>, 8},
+      {"DamagePopup", BuildPopup<DamagePopup, 32, 0.8f>, 8},
+      {"AmountPopup", BuildPopup<AmountPopup, 46, 1.7f>, 8},
       {Chest::kTemplate, BuildChest, 1},
   };
   AddCombatPools(pools);

@@ -9,8 +9,8 @@ namespace game {
 class PlayerTest : public GameTest {
  protected:
   void StartAtHome(std::string_view given = "tool axe") {
-    Start({"quest end", "tool axe", given});
-    session.Wait(3);
+    Start({"quest q_b_market", "tool axe", given});
+    session.Wait(8);
   }
 
   static PlayerController& Player() { return PlayerController::Instance(); }

@@ -20,7 +20,7 @@
 namespace game {
 namespace {
 
-constexpr Vec2 kBarSize{76, 24};
+constexpr Vec2 kBarSize{90, 30};
 /// How far from what it blocks a worker stands.
 constexpr Vec2 kWorkerGap{0.6f, -0.15f};
 

@@ -42,7 +42,7 @@ class Sheet {
 };
 
 void ShootResources(Gallery& gallery) {
-  gallery.Begin({"quest end"});
+  gallery.Begin({"quest q_b_market"});
   Sheet sheet(gallery, 8, {2, 3.2f});
   for (const auto& [type, definition] : Content<ResourceContent>().types) {
     for (std::size_t stage = 0; stage < definition.stages.size(); ++stage) {
@@ -83,7 +83,7 @@ void ShootSkins(Gallery& gallery) {
 }
 
 void ShootHero(Gallery& gallery) {
-  gallery.Begin({"quest end"});
+  gallery.Begin({"quest q_b_market"});
   PlayerController& player = PlayerController::Instance();
   for (auto* boost : player.Object().FindAll<HarvestBoostController>()) boost->StartCount();
   player.mountController->UpdateMountData({.timeMount = 4000, .skin = "pet/pet_alpaca"});
