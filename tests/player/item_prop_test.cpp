@@ -1,3 +1,5 @@
+#include "core/ui/panel_manager.h"
+#include "core/ui/ui_window.h"
 #include "player/player_test.h"
 #include "player/props/world_drop.h"
 
@@ -66,6 +68,17 @@ TEST_F(ItemPropTest, ADropThatIsLeftAloneVanishes) {
   EXPECT_TRUE(playtest::FindObject("ItemPropMineral"));
   EXPECT_EQ(ArrivalsAfter(0.3), 0);
   EXPECT_FALSE(playtest::FindObject("ItemPropMineral"));
+}
+
+TEST_F(ItemPropTest, AWindowsAdvertPaysOnceAndShowersTheCoinCounter) {
+  StartAtHome("tickets 1");
+  const double coins = Data().Coin();
+  OpenWindow(&PanelManager::notificationPanel).Get<UIWindow>().BtnAds();
+  session.Wait(1);
+  EXPECT_EQ(playtest::FindObjects("ItemPropUI").size(), 10);
+  session.Wait(2);
+  EXPECT_FALSE(playtest::FindObject("ItemPropUI"));
+  EXPECT_EQ(Data().Coin(), coins + 100);
 }
 
 }  // namespace
