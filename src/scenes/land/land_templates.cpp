@@ -4,6 +4,7 @@
 
 #include "core/audio/audio_manager.h"
 #include "engine/assets/assets.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/tween/tween.h"
 #include "player/player_controller.h"
@@ -25,10 +26,16 @@ constexpr float kBlockRadius = 0.7f;
 
 constexpr float kCloudDrift = 5;
 /// The parting spreads outwards from the player at this many seconds a unit, up to a limit.
-constexpr float kPartingLag = 0.06f;
-constexpr float kLongestLag = 1.2f;
+constexpr float kPartingLag = 0.08f;
+constexpr float kLongestLag = 1.5f;
 /// Clouds within this distance of the player go with a puff.
 constexpr float kPuffRange = 10;
+
+// The camera steps back to show the plot opening.
+constexpr float kViewDistance = 6;
+constexpr float kViewWidth = 17;
+constexpr float kViewSeconds = 2.4f;
+constexpr int kViewPriority = 2;
 
 constexpr float kBridgePopSeconds = 0.5f;
 constexpr float kBridgePopScale = 0.6f;
@@ -141,9 +148,21 @@ void WireCloud(GroupCloud& group, Cloud& cloud, Vec2 inland) {
   group.listCloud.emplace_back(cloud);
 }
 
+void AddOpeningView(LandGroup& group, Vec2 inland) {
+  auto& view = group.Object().AddChild("view", inland * kViewDistance).Add<VirtualCamera>();
+  view.width = kViewWidth;
+  view.priority = kViewPriority;
+  view.SetEnabled(false);
+  group.onUnlock.AddListener(view, [&view] {
+    view.SetEnabled(true);
+    DelayedCall(view, kViewSeconds, [&view] { view.SetEnabled(false); });
+  });
+}
+
 void WireParts(WorldSite& world, LandGroup& group) {
   const MapObject* bridge = world.map.FindObject(group.id + "_bridge");
   const Vec2 inland = bridge ? Normalized(bridge->position - group.Position()) : Vec2(0, 1);
+  if (bridge) AddOpeningView(group, inland);
   for (const MapObject* part : world.Where("group", group.id)) {
     SceneObject& object = world.Object(part->name);
     if (part->type == "bridge") WireBridge(group, object);

@@ -18,6 +18,7 @@ namespace {
 constexpr float kZoneGap = 1;
 /// The appear zone reaches this far beyond the field on every side.
 constexpr float kAppearMargin = 2;
+constexpr Vec2 kBoardFoot{0, 0.6f};
 constexpr Vec2 kAmountOffset{0, -0.95f};
 
 struct FieldBonus {
@@ -59,7 +60,7 @@ void BuildField(SceneObject& object, const MapObject& placed) {
   AddConstruction(field, placed.name,
                   {.buildZone = {0, -size.y / 2 - kZoneGap},
                    .appearZone = Shape::Box(size + 2 * kAppearMargin),
-                   .board = {0, 1 - size.y / 2}});
+                   .board = kBoardFoot});
   AddSprite(*field.unbuildObj, "ground", "Buildings/site_field", {0, 0}, Layer::Ground);
   AddAdvertOffer(field, Content<FieldContent>().bonuses.at(placed.name));
 }

@@ -13,7 +13,7 @@ constexpr float kRowHeight = 230;
 /// With more rows than this the list scrolls, and shows half a row to say so.
 constexpr float kMostRows = 4.5f;
 /// From the right end of the button at which it points.
-constexpr Vec2 kHandOffset{-56, 24};
+constexpr Vec2 kHandOffset{-26, -4};
 constexpr float kTextLeft = 214;
 constexpr float kTextRight = 270;
 
@@ -56,11 +56,11 @@ void AddRowWidgets(UpgradeItem& item, const UpgradeRow& row) {
   item.highligtBg = highlight.Object();
   item.highligtBg->SetActive(false);
   AddIconSlot(object, "slot", Placement::Docked(anchor::kLeft, {26, 0}, {170, 170}), row.icon);
-  item.leveltxt = AddLabel(object, "name", Placement::AlongTop(110, {kTextLeft, 14, kTextRight, 0}),
-                           theme::Aligned(theme::kHeading, anchor::kBottomLeft), "main_house_row");
+  item.leveltxt = AddLabel(object, "name", Placement::AlongTop(110, {kTextLeft, 20, kTextRight, 0}),
+                           theme::Aligned(theme::Sized(theme::kHeading, 44), anchor::kBottomLeft), "main_house_row");
   item.leveltxt->SetParameter("name", Localization::Translate(row.name));
   item.infotxt =
-      AddLabel(object, "gain", Placement::AlongBottom(84, {kTextLeft, 0, kTextRight, 14}),
+      AddLabel(object, "gain", Placement::AlongBottom(80, {kTextLeft, 0, kTextRight, 14}),
                theme::Aligned(theme::kNote, anchor::kTopLeft), row.info);
   item.upgradeBtn =
       AddPriceButton(object, "upgrade", Placement::Docked(anchor::kRight, {-24, 0}, {236, 130}));

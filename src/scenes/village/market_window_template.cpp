@@ -11,7 +11,7 @@ constexpr float kRowHeight = 200;
 /// With more stacks than this the list scrolls, and shows half a row to say so.
 constexpr float kMostRows = 4.5f;
 /// From the right end of the button at which it points.
-constexpr Vec2 kHandOffset{-56, 24};
+constexpr Vec2 kHandOffset{-26, -4};
 constexpr float kFewestRows = 2;
 constexpr Vec2 kSellAllSize{560, 130};
 
@@ -20,7 +20,7 @@ Slider& AddShareSlider(SceneObject& row) {
   SceneObject& bar =
       AddImage(track, "bar", Placement::Stretched({0, 40, 0, 40}), "Ui/bar_back").Object();
   Image& fill = AddImage(bar, "fill", Placement::Stretched(Margins::All(6)), "Ui/bar_gold");
-  Image& handle = AddIcon(bar, "handle", Placement::Centred({72, 72}), "Ui/joystick_handle");
+  Image& handle = AddImage(bar, "handle", Placement::Centred({64, 84}, {0, -2}), "Ui/button_blue");
   auto& slider = track.Add<Slider>(fill, &handle.Object());
   slider.interactable = true;
   return slider;

@@ -30,10 +30,20 @@ void ShootLand(Gallery& gallery) {
     group->OnTriggerAppear();
     gallery.LookAt(group->Position());
     gallery.Shoot("price_" + group->id);
+    group->groupCloudData->coinReceive = group->coinRequire;
+    group->groupCloudData->listItemRequire = group->listRequireItems;
+    group->CheckIfEnough();
+    gallery.session.Wait(3);
   }
-  gallery.Begin({"quest q_b_market", "land land_rocks", "land land_farm", "land land_red_forest",
-                 "land land_ores", "land land_grove", "land grove_rockfall"});
   ShootPlots(gallery, "open");
+}
+
+void ShootOpening(Gallery& gallery) {
+  gallery.Begin({"quest q_l_farm", "coins 5000", "item Plank 200", "item StoneBrick 200"});
+  auto& farm = FindObject("land_farm")->Get<LandGroup>();
+  gallery.finger.WalkTo(farm.Position());
+  gallery.session.WaitUntil([&farm] { return farm.IsUnlocked(); }, "the farm to open");
+  for (int moment = 1; moment <= 4; ++moment) gallery.Shoot(fmt::format("opening_{}", moment));
 }
 
 void ShootObject(Gallery& gallery, std::string_view name, std::string_view state) {
@@ -100,6 +110,7 @@ void ShootVillage(Gallery& gallery) {
 }
 
 const Gallery::Set kLand("land", ShootLand);
+const Gallery::Set kOpening("land_opening", ShootOpening);
 const Gallery::Set kFields("village_fields", ShootFields);
 const Gallery::Set kShip("village_ship", ShootShip);
 const Gallery::Set kVillage("village_houses", ShootVillage);
