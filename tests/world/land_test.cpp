@@ -73,7 +73,7 @@ TEST_F(LandTest, EachGroupAloneOpensTheWayToItsPlotsAndTheirResources) {
   const TiledMap& map = TiledMap::Get("maps/world.tmx");
   const std::pair<const char*, const char*> cases[] = {
       {"land_rocks", "rocks_rock_1"},           {"land_farm", "farm_wheat_1"},
-      {"land_red_forest", "red_forest_salt_1"}, {"land_ores", "ores_iron_1"},
+      {"land_red_forest", "red_forest_salt_1"}, {"land_ores", "ores_iron_6"},
       {"land_grove", "grove_tree_1"},           {"grove_rockfall", "grove_hole_3"}};
   for (const auto& [name, resource] : cases) {
     SCOPED_TRACE(name);

@@ -57,7 +57,8 @@ void AddRowWidgets(UpgradeItem& item, const UpgradeRow& row) {
   item.highligtBg->SetActive(false);
   AddIconSlot(object, "slot", Placement::Docked(anchor::kLeft, {26, 0}, {170, 170}), row.icon);
   item.leveltxt = AddLabel(object, "name", Placement::AlongTop(110, {kTextLeft, 20, kTextRight, 0}),
-                           theme::Aligned(theme::Sized(theme::kHeading, 44), anchor::kBottomLeft), "main_house_row");
+                           theme::Aligned(theme::Sized(theme::kHeading, 44), anchor::kBottomLeft),
+                           "main_house_row");
   item.leveltxt->SetParameter("name", Localization::Translate(row.name));
   item.infotxt =
       AddLabel(object, "gain", Placement::AlongBottom(80, {kTextLeft, 0, kTextRight, 14}),

@@ -2,6 +2,7 @@
 
 #include "ads/max_ads_controller.h"
 #include "ads/stations/bundle_drop.h"
+#include "core/save/data_controller.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/label.h"
 #include "player/resources/mineral.h"
@@ -29,6 +30,7 @@ void BuildingResource::CheckIfEnough() {
   ShowCrops();
   for (const Ref<Mineral>& crop : listMineral) crop->PlayFx();
   CheckQuest();
+  Data().SaveData();
 }
 
 void BuildingResource::OnTriggerAppear() {

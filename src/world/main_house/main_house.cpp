@@ -1,5 +1,6 @@
 #include "world/main_house/main_house.h"
 
+#include "core/save/data_controller.h"
 #include "engine/tween/tween.h"
 
 namespace game {
@@ -28,6 +29,7 @@ void MainHouse::CheckIfEnough() {
   SetActive(triggerObj, false);
   SetActive(circleUnlock, true);
   CheckQuest();
+  Data().SaveData();
   DelayedCall(*this, kWelcomeDelay, [this] { Welcome(); }, Clock::Real);
 }
 

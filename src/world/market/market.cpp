@@ -49,6 +49,7 @@ void Market::CheckIfEnough() {
   SetActive(triggerObj, false);
   SetActive(circleUnlock, true);
   CheckQuest();
+  Data().SaveData();
   ShowBubbleLater();
   DelayedCall(*this, kSignDelay, [this] { SetActive(infoObj, true); }, Clock::Real);
 }
