@@ -1,0 +1,83 @@
+#include "playtest/gallery/gallery.h"
+#include "world/buildings/building.h"
+#include "world/storage/storage_house.h"
+#include "world/workers/ai_building_panel.h"
+#include "world/workers/ai_worker.h"
+#include "world/world_controller.h"
+
+namespace playtest {
+namespace {
+
+constexpr std::array kUpgradable{"plank_factory", "stone_workshop", "bread_factory",
+                                 "weaving_factory", "iron_factory", "gold_factory", "sawmill",
+                                 "stone_mine", "iron_mine", "gold_mine", "storage_house"};
+constexpr Vec2 kMiddleOfBuilding{0, 2};
+constexpr float kCloseUpWidth = 8;
+
+void BeginOnOpenLand(Gallery& gallery) {
+  gallery.Begin({"quest q_b_ship_lv2", "coins 200", "land land_rocks", "land land_farm",
+                 "land land_red_forest", "land land_ores"});
+}
+
+void Shoot(Gallery& gallery, Building& building, std::string_view stage) {
+  gallery.LookAt(building.Position() + kMiddleOfBuilding, kCloseUpWidth);
+  gallery.Shoot(fmt::format("building_{}_{}", building.id, stage), 1.5);
+}
+
+void Complete(Building& building) {
+  building.buildingData->listItemRequire = building.listRequireItems;
+  building.CheckIfEnough();
+}
+
+void ShootSiteAndHouse(Gallery& gallery, std::string_view id) {
+  Building& building = *World().buildings.Find(id);
+  building.buildingData->listItemRequire.front() = building.listRequireItems.front();
+  building.buildingData->listItemRequire.back().value = building.listRequireItems.back().value / 3;
+  building.SetupBuilding();
+  building.OnTriggerAppear();
+  Shoot(gallery, building, "site");
+  Complete(building);
+  Shoot(gallery, building, "built");
+  building.OnExitAppear();
+}
+
+void ShootBuildings(Gallery& gallery) {
+  BeginOnOpenLand(gallery);
+  for (const char* id : kUpgradable) ShootSiteAndHouse(gallery, id);
+  ShootSiteAndHouse(gallery, "worker_house_1");
+
+  auto& storage = dynamic_cast<StorageHouse&>(*World().storageHouse);
+  storage.buildingData->level = 3;
+  storage.buildingData->itemsDatas = {
+      {ItemType::Wood, 48}, {ItemType::Rock, 25}, {ItemType::Apple, 12}, {ItemType::Wheat, 10}};
+  storage.Init(storage.buildingData);
+  Shoot(gallery, storage, "full");
+}
+
+void ShootWindows(Gallery& gallery) {
+  BeginOnOpenLand(gallery);
+  for (const char* id : kUpgradable) {
+    Building& building = *World().buildings.Find(id);
+    Complete(building);
+    building.buildingData->level = &building == World().storageHouse.Get() ? 4 : 0;
+    building.UpgradeBtn();
+    gallery.Shoot(fmt::format("window_upgrade_{}", id));
+    gallery.CloseWindows();
+  }
+
+  for (const char* id : {"apple_field", "potato_field", "carrot_field", "tomato_field",
+                         "worker_house_1", "worker_house_2", "worker_house_3"}) {
+    Complete(*World().buildings.Find(id));
+  }
+  AiBuildingPanel::Open(*World().aiWorkers.All().front()).itemsSelectActive.front()->ChooseItem();
+  gallery.Shoot("window_worker");
+  gallery.CloseWindows();
+  World().buildings.Find("worker_house_1")->UpgradeBtn();
+  gallery.Shoot("window_worker_list");
+}
+
+const Gallery::Set kBuildings("buildings", ShootBuildings);
+const Gallery::Set kWindows("building_windows", ShootWindows);
+
+}  // namespace
+}  // namespace playtest
