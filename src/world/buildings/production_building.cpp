@@ -38,7 +38,7 @@ void ProductionBuilding::DelayEnable() {
     OnCountdownStart(StartTime());
     return;
   }
-  Produce(Truncate((Time::Now() - end) / producer_.period));
+  Produce(std::max(0, Truncate((Time::Now() - end) / producer_.period)));
   OnCountDownEnd();
 }
 

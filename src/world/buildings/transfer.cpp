@@ -26,6 +26,12 @@ void EnsureRow(std::vector<ItemsData>& rows, ItemType type) { AddToStack(rows, t
 
 ItemsData BagStack(ItemType type) { return {type, Bag().Count(type)}; }
 
+bool EnsureBagStack(ItemType type) {
+  const bool hasStack = FindStack(Bag().listItems, type) != nullptr;
+  EnsureRow(Bag().listItems, type);
+  return hasStack;
+}
+
 void MoveFromBag(ItemsData& row, int amount, int limit) {
   const int room = Truncate(static_cast<double>(limit) - row.value);
   const int moved = std::min({amount, room, Bag().Count(row.type)});

@@ -43,6 +43,8 @@ void EnsureRow(std::vector<ItemsData>& rows, ItemType type);
 
 /// A copy of the bag's stack of `type`, which is empty when there is none.
 ItemsData BagStack(ItemType type);
+/// Gives the bag an empty stack of `type` if it has none; true when it had one already.
+bool EnsureBagStack(ItemType type);
 /// Moves up to `amount` from the bag into `row`, which takes no more than `limit` in all.
 void MoveFromBag(ItemsData& row, int amount, int limit);
 /// Moves as much of `amount` from `row` as the bag has room for, and returns that.

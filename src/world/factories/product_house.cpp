@@ -80,11 +80,13 @@ bool ProductHouse::CheckIfContinueCount() {
 
 void ProductHouse::Produce(int periods) {
   for (std::size_t row = 0; row < costPerExchange.size(); ++row) {
-    for (int done = 0; done < periods && CanExchange(row); ++done) {
-      buildingData->itemsDatas[row].value -= costPerExchange[row];
-      ++buildingData->itemsDatasExchange[row].value;
-    }
+    for (int done = 0; done < periods && CanExchange(row); ++done) ExchangeItem(row);
   }
+}
+
+void ProductHouse::ExchangeItem(std::size_t row) {
+  buildingData->itemsDatas[row].value -= costPerExchange[row];
+  ++buildingData->itemsDatasExchange[row].value;
 }
 
 void ProductHouse::OnPlayerEnter(Collider& other) {
@@ -186,8 +188,8 @@ Routine ProductHouse::TakeLoop(Ref<PlayerController> player) {
 
 Routine ProductHouse::OnTake(Ref<PlayerController> player, std::size_t row) {
   ItemsData& output = buildingData->itemsDatasExchange[row];
-  EnsureRow(Bag().listItems, output.type);
-  while (output.value > 0 && CheckCanTake(*player)) {
+  const bool hasStack = EnsureBagStack(output.type);
+  while (hasStack && output.value > 0 && CheckCanTake(*player)) {
     co_await Seconds(kTakeInterval);
     if (output.value <= 0 || !CheckCanTake(*player)) break;
     ItemsData stack = BagStack(output.type);

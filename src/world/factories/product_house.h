@@ -62,6 +62,7 @@ class ProductHouse : public ProductionBuilding {
   void Produce(int periods) override;
   Image& ProgressFill() override;
   bool CanExchange(std::size_t row);
+  void ExchangeItem(std::size_t row);
   void ShowWorks();
 
   Routine OnGiveCor(Ref<PlayerController> player);

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "core/save/data_controller.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "player/player_controller.h"
@@ -62,11 +61,12 @@ bool GenerateHouse::CheckIfContinueCount() {
 }
 
 void GenerateHouse::Produce(int periods) {
-  const double cap = GetMaxGenerate();
-  for (ItemsData& row : buildingData->itemsDatas) {
-    const double stock = row.value;
-    if (stock < cap && periods > 0) row.value = Truncate(std::min(cap, stock + periods));
-  }
+  for (ItemsData& row : buildingData->itemsDatas) GenerateResource(row, periods);
+}
+
+void GenerateHouse::GenerateResource(ItemsData& row, int amount) {
+  const int cap = GetMaxGenerate();
+  if (row.value < cap) row.value = std::min(cap, AddSaturated(row.value, amount));
 }
 
 void GenerateHouse::OnPlayerEnter(Collider& other) {
@@ -101,8 +101,8 @@ Routine GenerateHouse::TakeLoop(Ref<PlayerController> player) {
 
 Routine GenerateHouse::OnTake(Ref<PlayerController> player, std::size_t row) {
   ItemsData& stock = buildingData->itemsDatas[row];
-  EnsureRow(Bag().listItems, stock.type);
-  while (stock.value > 0 && CheckCanTake(*player)) {
+  const bool hasStack = EnsureBagStack(stock.type);
+  while (hasStack && stock.value > 0 && CheckCanTake(*player)) {
     ItemsData stack = BagStack(stock.type);
     AddItemToPlayer(stack, stock);
     Fly(stock.type, Object(), *player->spawnPos);

@@ -38,6 +38,7 @@ class GenerateHouse : public ProductionBuilding {
  private:
   void Produce(int periods) override;
   Image& ProgressFill() override;
+  void GenerateResource(ItemsData& row, int amount);
   Routine TakeLoop(Ref<PlayerController> player);
   Routine OnTake(Ref<PlayerController> player, std::size_t row);
 

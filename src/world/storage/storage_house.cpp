@@ -155,8 +155,8 @@ Routine StorageHouse::TakeRow(Ref<PlayerController> player, std::size_t row) {
   // Workers add rows meanwhile, so this one is looked up anew for every step.
   std::vector<ItemsData>& stock = buildingData->itemsDatas;
   const ItemType type = stock[row].type;
-  EnsureRow(Bag().listItems, type);
-  while (stock[row].value > 0 && CheckCanTakeStorage(*player)) {
+  const bool hasStack = EnsureBagStack(type);
+  while (hasStack && stock[row].value > 0 && CheckCanTakeStorage(*player)) {
     ItemsData stack = BagStack(type);
     AddItemToPlayer(stack, stock[row]);
     Fly(type, Object(), *player->spawnPos);

@@ -227,8 +227,7 @@ void AIWorker::ClearStorageFull() {
 }
 
 int AIWorker::CaculateTotal() const {
-  const double load = aIWorkerData->itemsData.value;
-  return Truncate(load + TotalCount(aIWorkerData->listItemsData));
+  return AddSaturated(aIWorkerData->itemsData.value, TotalCount(aIWorkerData->listItemsData));
 }
 
 int AIWorker::GetMaxStorage() const { return game::GetMaxStorage(Saved().aIWorkerStat); }
