@@ -3,10 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "core/ui/panel_manager.h"
+#include "core/visuals/mecanim_animation_controller.h"
 #include "engine/animation/skeleton.h"
 #include "engine/ui/image.h"
 #include "scenes/buildings/cost_board.h"
-#include "core/visuals/mecanim_animation_controller.h"
 #include "support/game_test.h"
 #include "world/upgrades/building_upgrade_panel.h"
 #include "world/world_controller.h"

@@ -1,6 +1,6 @@
 #include "core/ui/panel_manager.h"
 #include "scenes/buildings/building_windows.h"
-#include "scenes/theme/theme.h"
+#include "scenes/theme/ornaments.h"
 #include "world/upgrades/building_upgrade_panels.h"
 
 namespace game {
@@ -34,7 +34,7 @@ void FillUpgradeWindow(BuildingUpgradePanel& panel, const std::string& type) {
   AddIncrease(panel, content);
   panel.upgradeButton =
       AddPriceButton(content, "upgrade", Placement::Docked(anchor::kBottom, {0, 6}, {420, 146}));
-  panel.upgradeButton->button->onClick.AddListener(panel, [&panel] { panel.UpgradeBtn(); });
+  OnClick(*panel.upgradeButton->button, panel, &BuildingUpgradePanel::UpgradeBtn);
 }
 
 /// `type` is the building's, as in the map.

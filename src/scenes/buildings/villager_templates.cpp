@@ -4,10 +4,12 @@
 #include "engine/animation/skeleton.h"
 #include "engine/assets/assets.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/ui/rect_transform.h"
 #include "player/player_controller.h"
 #include "player/resources/mineral.h"
 #include "scenes/buildings/building_content.h"
 #include "scenes/buildings/building_template.h"
+#include "scenes/quests/guide.h"
 #include "scenes/quests/quest_bindings.h"
 #include "scenes/theme/world_widgets.h"
 #include "world/buildings/building_parts.h"
@@ -53,10 +55,7 @@ void AddWorkButton(AIWorker& worker) {
 
 /// It shows with the button, at which it points.
 void AddHand(AIWorker& worker, const std::string& quest) {
-  SpriteRenderer& hand = AddSprite(*worker.btnWork, "hand", "Ui/hand", {0, -0.4f}, Layer::Overlay);
-  hand.order = 1;
-  hand.Object().Add<Animator>("buildings/hover");
-  worker.tutHand = hand.Object();
+  worker.tutHand = AddGuideHand(worker.btnWork->Child("look/canvas"), anchor::kBottom, {10, 30});
   worker.tutHand->SetActive(false);
   OnQuestReached(worker.Object(), quest, [&worker] {
     worker.TurnOnHand();

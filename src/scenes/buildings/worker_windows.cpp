@@ -1,6 +1,6 @@
 #include "core/ui/panel_manager.h"
 #include "scenes/buildings/building_windows.h"
-#include "scenes/theme/theme.h"
+#include "scenes/theme/ornaments.h"
 #include "world/workers/ai_building_panel.h"
 #include "world/workers/panel_manage_worker.h"
 
@@ -40,7 +40,7 @@ void BuildResourceTile(SceneObject& object) {
   tile.icon = AddIcon(object, "icon", Placement::Centred({120, 120}, {0, 24}));
   tile.valuetxt =
       AddLabel(object, "workers", Placement::AlongBottom(56, {10, 0, 10, 16}), theme::kBody);
-  MakeButton(object).onClick.AddListener(tile, [&tile] { tile.ChooseItem(); });
+  OnClick(MakeButton(object), tile, &ItemSelect::ChooseItem);
 }
 
 void BuildWorkerWindow(SceneObject& object) {
@@ -70,7 +70,7 @@ void BuildVillagerRow(SceneObject& object) {
   row.btnSwitch =
       AddIconButton(object, "switch", Placement::Docked(anchor::kRight, {-28, 0}, {140, 140}),
                     ButtonColor::Blue, "Ui/icon_refresh");
-  row.btnSwitch->onClick.AddListener(row, [&row] { row.OnClickBtn(); });
+  OnClick(*row.btnSwitch, row, &VillagerItem::OnClickBtn);
 }
 
 void BuildWorkerList(SceneObject& object) {
@@ -82,8 +82,8 @@ void BuildWorkerList(SceneObject& object) {
   panel.content = panel.scrollRect->Content();
   panel.villagerItemTemplate = BuildVillagerRow;
   const Placement bottom = Placement::Docked(anchor::kBottom, {0, 0}, {520, theme::kButtonSize.y});
-  AddButton(content, "remove_all", bottom, ButtonColor::Blue, "UI_workers_rest_all")
-      .onClick.AddListener(panel, [&panel] { panel.OnClickRemoveAll(); });
+  OnClick(AddButton(content, "remove_all", bottom, ButtonColor::Blue, "UI_workers_rest_all"), panel,
+          &PanelManageWorker::OnClickRemoveAll);
 }
 
 }  // namespace

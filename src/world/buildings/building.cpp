@@ -1,5 +1,6 @@
 #include "world/buildings/building.h"
 
+#include "ads/max_ads_controller.h"
 #include "core/messages/message_manager.h"
 #include "core/save/data_controller.h"
 #include "core/ui/panel_manager.h"
@@ -129,7 +130,7 @@ Routine Building::Deliver(Ref<SceneObject> from) {
   for (std::size_t row = 0; row < listRequireItems.size(); ++row) co_await DeliverRow(row, from);
   // A cost that was met without a step, because it is 0 or has been lowered, completes here.
   if (!IsBuilt() && canBuild && RefreshRequirements()) CheckIfEnough();
-  RequestInterstitial(kGiveAdPlacement);
+  OfferInterstitial(kGiveAdPlacement);
 }
 
 Routine Building::DeliverRow(std::size_t row, Ref<SceneObject> from) {

@@ -1,5 +1,6 @@
 #include "world/buildings/production_building.h"
 
+#include "ads/firebase_service_controller.h"
 #include "core/timing/constant.h"
 #include "core/visuals/mecanim_animation_controller.h"
 #include "engine/ui/image.h"
@@ -56,6 +57,10 @@ void ProductionBuilding::StartCount() {
 
 void ProductionBuilding::ForgetIdleTime() {
   if (!isCounting_) buildingData->timeReset = ToStamp(Time::Now());
+}
+
+void ProductionBuilding::LogActivity() const {
+  Analytics().BuildingActive(producer_.analyticsName);
 }
 
 void ProductionBuilding::OnCountdownStart(DateTime start) {

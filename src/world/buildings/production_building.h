@@ -39,7 +39,7 @@ class ProductionBuilding : public Building {
   void StartCount();
   /// For a change of stock: the time for which production stood still must not be paid out.
   void ForgetIdleTime();
-  void LogActivity() const { LogBuildingActive(producer_.analyticsName); }
+  void LogActivity() const;
 
  private:
   /// The yield of that many periods, as far as stock and room allow.

@@ -1,7 +1,5 @@
 #include "world/buildings/transfer.h"
 
-#include "ads/firebase_service_controller.h"
-#include "ads/max_ads_controller.h"
 #include "core/save/data_controller.h"
 #include "player/player_controller.h"
 #include "player/props/item_prop.h"
@@ -57,9 +55,5 @@ bool CheckBagRoom(PlayerController& player) {
 void FlyIcon(std::string_view id, SceneObject& from, SceneObject& to, Callback<> onArrival) {
   ItemProp::Spawn(id, 1, from, to, false, true, onArrival);
 }
-
-void RequestInterstitial(const char* placement) { OfferInterstitial(placement); }
-
-void LogBuildingActive(const char* buildingName) { Analytics().BuildingActive(buildingName); }
 
 }  // namespace game

@@ -58,8 +58,4 @@ void FlyIcon(std::string_view id, SceneObject& from, SceneObject& to, Callback<>
 inline constexpr const char* kGiveAdPlacement = "give_resrource_ad";
 inline constexpr const char* kTakeAdPlacement = "take_resrource_ad";
 
-/// The advert controller decides whether one is shown.
-void RequestInterstitial(const char* placement);
-void LogBuildingActive(const char* buildingName);
-
 }  // namespace game

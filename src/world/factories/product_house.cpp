@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "ads/max_ads_controller.h"
 #include "core/save/data_controller.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -153,7 +154,7 @@ Routine ProductHouse::OnGiveCor(Ref<PlayerController> player) {
     }
   }
   HandleUpdateEvent();
-  RequestInterstitial(kGiveAdPlacement);
+  OfferInterstitial(kGiveAdPlacement);
   OnGiveEnd();
 }
 
@@ -198,7 +199,7 @@ Routine ProductHouse::OnTake(Ref<PlayerController> player, std::size_t row) {
   }
   HandleUpdateEvent();
   CheckShowAlert();
-  RequestInterstitial(kTakeAdPlacement);
+  OfferInterstitial(kTakeAdPlacement);
 }
 
 void ProductHouse::AddItemToPlayer(ItemsData& /*playerItemdata*/, ItemsData& buildingItemdata) {

@@ -1,5 +1,6 @@
 #include "world/main_house/main_house.h"
 
+#include "ads/firebase_service_controller.h"
 #include "core/save/data_controller.h"
 #include "engine/tween/tween.h"
 
@@ -20,7 +21,7 @@ void MainHouse::Init(std::shared_ptr<BuildingData> data) {
 void MainHouse::UpgradeBtn() {
   if (!IsBuilt()) return;
   Building::UpgradeBtn();
-  LogBuildingActive("main_house");
+  Analytics().BuildingActive("main_house");
 }
 
 void MainHouse::CheckIfEnough() {

@@ -1,5 +1,6 @@
 #include "world/market/market.h"
 
+#include "ads/firebase_service_controller.h"
 #include "ads/max_ads_controller.h"
 #include "core/save/data_controller.h"
 #include "core/ui/panel_manager.h"
@@ -71,7 +72,7 @@ void Market::CheckPlayerStop() {
 void Market::UpgradeBtn() {
   if (!IsBuilt()) return;
   OpenWindow(&PanelManager::marketPanel).Get<MarketWindow>().SetupPanel(*this);
-  LogBuildingActive("market");
+  Analytics().BuildingActive("market");
 }
 
 void Market::OnSell() {

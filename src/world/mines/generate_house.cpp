@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "ads/max_ads_controller.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "player/player_controller.h"
@@ -110,7 +111,7 @@ Routine GenerateHouse::OnTake(Ref<PlayerController> player, std::size_t row) {
   }
   HandleUpdateEvent();
   CheckShowAlert();
-  RequestInterstitial(kTakeAdPlacement);
+  OfferInterstitial(kTakeAdPlacement);
 }
 
 void GenerateHouse::AddItemToPlayer(ItemsData& /*playerItemdata*/, ItemsData& buildingItemdata) {

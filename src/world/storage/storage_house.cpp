@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "ads/firebase_service_controller.h"
+#include "ads/max_ads_controller.h"
 #include "core/messages/message_manager.h"
 #include "core/save/data_controller.h"
 #include "core/ui/panel_manager.h"
@@ -148,7 +150,7 @@ Routine StorageHouse::TakeLoop(Ref<PlayerController> player) {
       StartRoutine(TakeRow(player, row));
     }
   }
-  LogBuildingActive("storage");
+  Analytics().BuildingActive("storage");
 }
 
 Routine StorageHouse::TakeRow(Ref<PlayerController> player, std::size_t row) {
@@ -163,7 +165,7 @@ Routine StorageHouse::TakeRow(Ref<PlayerController> player, std::size_t row) {
     co_await Seconds(kTakeInterval);
   }
   Send(KyrMessageType::OnStorageTaken);
-  RequestInterstitial(kTakeAdPlacement);
+  OfferInterstitial(kTakeAdPlacement);
   CheckShowAlert();
 }
 

@@ -1,5 +1,6 @@
 #include "world/workers/ai_building.h"
 
+#include "ads/firebase_service_controller.h"
 #include "core/save/data_controller.h"
 #include "core/ui/panel_manager.h"
 #include "world/workers/panel_manage_worker.h"
@@ -9,7 +10,7 @@ namespace game {
 
 void AiBuilding::UpgradeBtn() {
   OpenWindow(&PanelManager::PanelManageWorker).Get<PanelManageWorker>().SetupPanel();
-  LogBuildingActive("worker_house");
+  Analytics().BuildingActive("worker_house");
 }
 
 void AiBuilding::CheckIfEnough() {

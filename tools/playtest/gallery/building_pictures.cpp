@@ -8,9 +8,10 @@
 namespace playtest {
 namespace {
 
-constexpr std::array kUpgradable{"plank_factory", "stone_workshop", "bread_factory",
-                                 "weaving_factory", "iron_factory", "gold_factory", "sawmill",
-                                 "stone_mine", "iron_mine", "gold_mine", "storage_house"};
+constexpr std::array kUpgradable{"plank_factory",   "stone_workshop", "bread_factory",
+                                 "weaving_factory", "iron_factory",   "gold_factory",
+                                 "sawmill",         "stone_mine",     "iron_mine",
+                                 "gold_mine",       "storage_house"};
 constexpr Vec2 kMiddleOfBuilding{0, 2};
 constexpr float kCloseUpWidth = 8;
 
