@@ -98,7 +98,8 @@ TEST_P(ProductionTest, ABagWithLittleRoomTakesWhatFitsAndTheQuestCountsThat) {
   Bag().AddItem(ItemType::Rock, Bag().Room() - 7);
   session.Wait(8);
   finger.WalkTo(Factory().takePoint->Position());
-  session.Wait(2);
+  session.WaitUntil([] { return Bag().CheckFullBag(); }, "a full bag");
+  session.Wait(1);
   EXPECT_EQ(Bag().Count(ItemType::Plank), 7);
   EXPECT_EQ(Planks(), 13);
   EXPECT_EQ(SavedPlayer().FindQuest("q_c_plank_20")->countRequires[0], 7);

@@ -57,9 +57,10 @@ void AddWorkButton(AIWorker& worker) {
 void AddHand(AIWorker& worker, const std::string& quest) {
   worker.tutHand = AddGuideHand(worker.btnWork->Child("look/canvas"), anchor::kBottom, {10, 30});
   worker.tutHand->SetActive(false);
-  OnQuestReached(worker.Object(), quest, [&worker] {
-    worker.TurnOnHand();
-  }).onSetupComplete.AddListener(worker, [&worker] { worker.TurnOffHand(); });
+  OnQuestCurrent(worker.Object(), quest, [&worker] {
+    if (!worker.aIWorkerData->isChoosedItem) worker.TurnOnHand();
+  });
+  worker.btnWork->Get<OnclickObj>().onclick.AddListener(worker, [&] { worker.TurnOffHand(); });
 }
 
 void Employ(SceneObject& home, AIWorker& worker) {

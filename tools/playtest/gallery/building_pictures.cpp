@@ -14,10 +14,14 @@ constexpr std::array kUpgradable{"plank_factory",   "stone_workshop", "bread_fac
                                  "gold_mine",       "storage_house"};
 constexpr Vec2 kMiddleOfBuilding{0, 2};
 constexpr float kCloseUpWidth = 8;
+/// By then the clouds have parted and the daily reward has opened.
+constexpr double kOpeningSeconds = 8;
 
 void BeginOnOpenLand(Gallery& gallery) {
   gallery.Begin({"quest q_b_ship_lv2", "coins 200", "land land_rocks", "land land_farm",
                  "land land_red_forest", "land land_ores"});
+  gallery.session.Wait(kOpeningSeconds);
+  gallery.CloseWindows();
 }
 
 void Shoot(Gallery& gallery, Building& building, std::string_view stage) {
