@@ -108,7 +108,7 @@ void AddHouse(Building& building, const MapObject& place, std::string_view icon)
   AddBody(building, place.type);
 
   SceneObject& object = building.Object();
-  OnclickObj& button = AddWorldButton(object, "button", kButtonPlace, icon);
+  OnclickObj& button = AddWorldButton(object, "button", kButtonPlace, icon, "Ui/button_blue");
   button.onclick.AddListener(building, [&building] { building.UpgradeBtn(); });
   building.btnOpenPopup = button.Object();
   building.btnOpenPopup->SetActive(false);

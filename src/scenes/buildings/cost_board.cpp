@@ -19,7 +19,7 @@ void FillCostRow(itemRequire& row) {
       AddImage(object, "bar", Placement::Stretched({80, 10, 0, 10}), "Ui/bar_back").Object();
   row.fill = AddImage(bar, "fill", Placement::Stretched(Margins::All(6)), "Ui/bar_green");
   row.txt = AddLabel(bar, "missing", Placement::Stretched(), theme::Sized(theme::kInked, 42));
-  row.vtick = AddIcon(bar, "tick", Placement::Centred({64, 64}), "Ui/tick");
+  row.vtick = AddIcon(bar, "tick", Placement::Centred({84, 84}, {0, 6}), "Ui/tick");
   row.vtick->Object().SetActive(false);
   row.image = AddIcon(object, "icon", Placement::Docked(anchor::kLeft, {0, 0}, {76, 76}));
 }

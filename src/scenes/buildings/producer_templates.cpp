@@ -6,6 +6,7 @@
 #include "scenes/buildings/building_template.h"
 #include "scenes/buildings/cost_board.h"
 #include "scenes/theme/theme.h"
+#include "scenes/theme/world_widgets.h"
 #include "world/buildings/building_parts.h"
 #include "world/storage/storage_house.h"
 
@@ -15,10 +16,14 @@ namespace {
 /// Far enough apart that the player is never in both zones.
 constexpr Vec2 kGivePlace = kDoorstep - Vec2{1.3f, 0};
 constexpr Vec2 kTakePlace = kDoorstep + Vec2{1.3f, 0};
+/// For the low mines, and for the stock board, which grows upwards.
+constexpr Vec2 kOnRoof = kOverRoof - Vec2{0, 0.6f};
+/// From the middle of a pad.
+constexpr Vec2 kPadItemPlace{0.75f, -0.4f};
 
 constexpr Vec2 kIconSize{76, 76};
-constexpr TextStyle kCount{.size = 44, .color = theme::kWhite, .outline = 0.12f, .wraps = false};
-constexpr Vec2 kTileSize{136, 64};
+constexpr TextStyle kCount{.size = 48, .color = theme::kInk, .wraps = false};
+constexpr Vec2 kTileSize{124, 64};
 constexpr int kTileColumns = 3;
 constexpr float kStockWidth = kTileSize.x * kTileColumns;
 
@@ -55,12 +60,18 @@ ExchangeCanvas& AddExchangeCanvas(SceneObject& factory, const FactoryKind& kind)
 }
 
 GenerateValue& AddGenerateValue(SceneObject& mine, ItemType item) {
-  auto& counter = mine.AddChild("counter", kOverRoof).Add<GenerateValue>();
+  auto& counter = mine.AddChild("counter", kOnRoof).Add<GenerateValue>();
   SceneObject& card = AddWorldCard(counter.Object(), {290, 170});
   counter.icon = AddItemIcon(card, "icon", -84, item);
   counter.txt = AddCount(card, "stock", OnCounter(42, {160, 60}));
   counter.fill = AddProgress(card);
   return counter;
+}
+
+/// A pad with the item that changes hands on it.
+void AddItemPad(SceneObject& parent, std::string_view kind, ItemType item, Vec2 offset = {0, 0}) {
+  SceneObject& pad = AddPad(parent, kind, offset);
+  AddSprite(pad, "item", IconName(NameOf(item)), kPadItemPlace, Layer::Ground).order = 1;
 }
 
 using ZoneHandler = void (ProductHouse::*)(Collider&);
@@ -70,20 +81,19 @@ SceneObject& AddWorkZone(ProductHouse& factory, std::string_view kind, Vec2 plac
   TriggerRelay& zone = AddZone(factory.Object(), fmt::format("{}_zone", kind), place);
   zone.onEnter.AddListener(factory, std::bind_front(onEnter, &factory));
   zone.onExit.AddListener(factory, std::bind_front(onExit, &factory));
-  AddPad(zone.Object(), kind);
   return zone.Object();
 }
 
 void BuildStockTile(SceneObject& object) {
   RectTransform::Of(object).Place(Placement::Centred(kTileSize));
   auto& tile = object.Add<ItemStorage>();
-  tile.icon = AddIcon(object, "icon", Placement::Docked(anchor::kLeft, {0, 0}, {60, 60}));
-  tile.txt = AddLabel(object, "count", Placement::Stretched({64, 0, 0, 0}),
+  tile.icon = AddIcon(object, "icon", Placement::Docked(anchor::kLeft, {0, 0}, {56, 56}));
+  tile.txt = AddLabel(object, "count", Placement::Stretched({58, 0, 0, 0}),
                       theme::Aligned(theme::kBody, anchor::kLeft));
 }
 
 void AddStockBoard(StorageHouse& house) {
-  house.infoObj = house.Object().AddChild("counter", kOverRoof);
+  house.infoObj = house.Object().AddChild("counter", kOnRoof);
   SceneObject& card = AddGrowingCard(*house.infoObj, kStockWidth);
   SceneObject& heading = AddRect(card, "heading", Placement::Centred({kStockWidth, 68}));
   AddIcon(heading, "icon", Placement::Centred({68, 68}, {-104, 0}), "Buildings/pile_crates");
@@ -108,11 +118,13 @@ void FillFactory(ProductHouse& factory, const MapObject& placed) {
                                   &ProductHouse::OnPlayerExitGive);
   factory.takePoint = AddWorkZone(factory, "take", kTakePlace, &ProductHouse::OnPlayerEnterTake,
                                   &ProductHouse::OnPlayerExitTake);
+  AddItemPad(*factory.givePoint, "give", factory.Kind().input);
+  AddItemPad(*factory.takePoint, "take", factory.Kind().output);
 }
 
 void FillMine(GenerateHouse& mine, const MapObject& placed) {
   AddHouse(mine, placed);
-  AddPad(*mine.buildObj, "take", kDoorstep);
+  AddItemPad(*mine.buildObj, "take", mine.Item(), kDoorstep);
   mine.generateValue = AddGenerateValue(mine.Object(), mine.Item());
 }
 

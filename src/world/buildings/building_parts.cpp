@@ -8,7 +8,8 @@
 namespace game {
 namespace {
 
-constexpr Color kAlertColor = Color::Hex(0xff7a6a);
+constexpr Color kCountColor = Color::Hex(0x3b2a36);
+constexpr Color kAlertColor = Color::Hex(0xd9362e);
 
 }  // namespace
 
@@ -39,7 +40,7 @@ void AnimInOutBuilding::PlayAnimIdle() {
 }
 
 void ShowAlert(Label& counter, bool isFull) {
-  counter.SetColor(isFull ? kAlertColor : Color{});
+  counter.SetColor(isFull ? kAlertColor : kCountColor);
   Animator& animator = counter.Object().Get<Animator>();
   const std::string_view state = isFull ? "ScaleRed" : "Idle";
   if (animator.CurrentState() != state) animator.Play(state);

@@ -13,7 +13,7 @@ constexpr std::array kUpgradable{"plank_factory",   "stone_workshop", "bread_fac
                                  "sawmill",         "stone_mine",     "iron_mine",
                                  "gold_mine",       "storage_house"};
 constexpr Vec2 kMiddleOfBuilding{0, 2};
-constexpr float kCloseUpWidth = 8;
+constexpr float kCloseUpWidth = 10;
 /// By then the clouds have parted and the daily reward has opened.
 constexpr double kOpeningSeconds = 8;
 
