@@ -9,8 +9,13 @@ namespace {
 
 constexpr float kRowHeight = 200;
 constexpr Vec2 kTileSize{182, 220};
-constexpr float kTileRows = 3;
-constexpr float kListedRows = 4;
+constexpr int kTileColumns = 4;
+/// A longer list scrolls.
+constexpr int kMaxRows = 4;
+
+float HeightOfRows(int rows, float rowHeight) {
+  return static_cast<float>(std::clamp(rows, 1, kMaxRows)) * (rowHeight + theme::kGap);
+}
 
 struct Nameplate {
   Image& portrait;
@@ -45,7 +50,8 @@ void BuildResourceTile(SceneObject& object) {
 
 void BuildWorkerWindow(SceneObject& object) {
   auto& panel = object.Add<AiBuildingPanel>();
-  const float height = kRowHeight + kTileRows * (kTileSize.y + theme::kGap);
+  const int rows = (AiBuildingPanel::CountChoices() + kTileColumns - 1) / kTileColumns;
+  const float height = kRowHeight + HeightOfRows(rows, kTileSize.y);
   SceneObject& content = AddWindowFrame(panel, "UI_worker_title", height).content;
   const Nameplate plate =
       AddNameplate(AddRow(content, "worker", kRowHeight), theme::kGap, "UI_worker_question");
@@ -75,7 +81,7 @@ void BuildVillagerRow(SceneObject& object) {
 
 void BuildWorkerList(SceneObject& object) {
   auto& panel = object.Add<PanelManageWorker>();
-  const float listHeight = kListedRows * (kRowHeight + theme::kGap);
+  const float listHeight = HeightOfRows(PanelManageWorker::CountRows(), kRowHeight);
   SceneObject& content =
       AddWindowFrame(panel, "UI_workers_title", listHeight + theme::kButtonSize.y).content;
   panel.scrollRect = AddScrollList(content, "workers", Placement::AlongTop(listHeight));

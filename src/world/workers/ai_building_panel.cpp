@@ -82,6 +82,11 @@ AiBuildingPanel& AiBuildingPanel::Open(AIWorker& worker) {
   return panel;
 }
 
+int AiBuildingPanel::CountChoices() {
+  const auto& selections = Saved().playerStorage.mineralSelections;
+  return static_cast<int>(std::count_if(selections.begin(), selections.end(), IsOpenToWorkers));
+}
+
 void AiBuildingPanel::OnShow() {
   UIWindow::OnShow();
   SetupPanel();

@@ -52,6 +52,8 @@ class AiBuildingPanel : public UIWindow {
   Ref<Label> nametxt;
 
   static AiBuildingPanel& Open(AIWorker& worker);
+  /// How many tiles a window would show now.
+  static int CountChoices();
 
   void SetupPanel();
   void CheckTutPanel();

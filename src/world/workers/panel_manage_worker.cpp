@@ -37,6 +37,12 @@ void VillagerItem::UpdateItem() {
 
 void VillagerItem::OnClickBtn() { AiBuildingPanel::Open(*aiWorker); }
 
+int PanelManageWorker::CountRows() {
+  const std::vector<AIWorker*> workers = World().aiWorkers.All();
+  const auto hasAppeared = [](const AIWorker* worker) { return worker->aIWorkerData->isAppear; };
+  return static_cast<int>(std::count_if(workers.begin(), workers.end(), hasAppeared));
+}
+
 void PanelManageWorker::SetupPanel() {
   for (AIWorker* worker : World().aiWorkers.All()) {
     aiWorkers.emplace_back(worker);

@@ -36,6 +36,9 @@ class PanelManageWorker : public UIWindow {
   Ref<SceneObject> content;
   std::vector<Ref<VillagerItem>> villagerItems;
 
+  /// How many rows a list would show now.
+  static int CountRows();
+
   void SetupPanel();
   void CheckTutPanel();
   void OnClickRemoveAll();
