@@ -36,7 +36,7 @@ void PlayerAttRange::Awake() {
 
 void TriggerHitbox::OnTriggerEnter(Collider& other) {
   if (!other.HasTag(Projectile::kName)) return;
-  Projectile& projectile = other.Object().Get<Projectile>();
+  Projectile& projectile = *other.Object().FindInParents<Projectile>();
   if (!projectile.canDamage) return;
   onHit(projectile.playerAttribute);
   projectile.Spend();

@@ -3,6 +3,7 @@
 #include "combat/dungeon/gate.h"
 #include "combat/dungeon/heal_tree.h"
 #include "combat/dungeon/map_manager.h"
+#include "combat/dungeon/traps.h"
 #include "combat/enemies/bull_axe_boss.h"
 #include "combat/enemies/group_enemy.h"
 #include "core/flow/game_manager.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr double kFightPatience = 180;
 constexpr float kStrikingDistance = 1.8f;
 constexpr float kDodgeMargin = 0.4f;
+constexpr float kTrapReach = 0.8f;
 constexpr float kRestsBelow = 0.7f;
 /// In front of a tree or a gate.
 constexpr Vec2 kFront{0, -0.9f};
@@ -46,6 +48,17 @@ const Enemy* NearestOf(const std::vector<GroupEnemy*>& groups) {
     }
   }
   return nearest;
+}
+
+const Trap* TrapUnderfoot() {
+  const MapManager* map = MapManager::FindInstance();
+  if (!map) return nullptr;
+  for (const Ref<Room>& room : map->rooms) {
+    for (const Ref<Trap>& trap : room->traps) {
+      if (Distance(trap->Position(), PlayerPosition()) < kTrapReach) return trap.Get();
+    }
+  }
+  return nullptr;
 }
 
 /// The nearest free place `distance` away from `danger`.
@@ -107,6 +120,12 @@ void Delver::WalkInto(const Room& room) {
   WalkUntil(room.Position(), hasAppeared, "the enemies of " + room.Object().name);
 }
 
+void Delver::WalkIntoNext() {
+  for (const Ref<Room>& room : MapManager::Instance().rooms) {
+    if (room->HasLivingEnemy()) return WalkInto(*room);
+  }
+}
+
 void Delver::FaceBoss() {
   if (BossRoom().enemies.front()->Object().IsActive()) return;
   Rest(*BossRoom().previousRoomLink);
@@ -140,6 +159,8 @@ void Delver::FightOn(const Enemy& enemy) {
     if (Distance(PlayerPosition(), boss->Position()) < safe - Finger::kArrived) {
       std::ignore = finger_.TryWalkTo(RefugeFrom(boss->Position(), safe));
     }
+  } else if (const Trap* trap = TrapUnderfoot()) {
+    std::ignore = finger_.TryWalkTo(RefugeFrom(trap->Position(), kTrapReach + kDodgeMargin));
   } else if (!PlayerController::Instance().enemies.Contains(enemy)) {
     const auto isInReach = [&enemy] {
       return enemy.IsDead() || Distance(PlayerPosition(), enemy.Position()) < kStrikingDistance;

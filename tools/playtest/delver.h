@@ -13,8 +13,8 @@ class Room;
 namespace playtest {
 
 /// Plays the dungeon like a steady player: it stands and fights whoever is nearest, steps out of
-/// the boss's circle and rests at a heal tree when it is hurt. It never revives; a defeat throws
-/// `Stuck`.
+/// the boss's circle, steps off traps and rests at a heal tree when it is hurt. It never revives; a
+/// defeat throws `Stuck`.
 class Delver {
  public:
   Delver(Session& session, Finger& finger) : session_(session), finger_(finger) {}
@@ -37,6 +37,8 @@ class Delver {
   void Fight();
   /// Walks into a room and stops when its enemies appear.
   void WalkInto(const Room& room);
+  /// The same for the first room that has not been cleared.
+  void WalkIntoNext();
 
   /// The smallest share of the hit points that was left in any fight.
   float LowestHealth() const { return lowestHealth_; }

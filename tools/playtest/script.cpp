@@ -9,6 +9,7 @@
 #include "engine/render/screen.h"
 #include "engine/storage/files.h"
 #include "engine/ui/label.h"
+#include "playtest/delver.h"
 #include "playtest/fixture.h"
 #include "playtest/saved_value.h"
 #include "playtest/sight.h"
@@ -90,6 +91,7 @@ void Script::Play(std::string_view line) {
       {"tap", &Script::Tap},
       {"drag", &Script::Drag},
       {"walk", &Script::Walk},
+      {"delve", &Script::Delve},
       {"remember", &Script::Remember},
       {"expect", &Script::Expect},
       {"until", &Script::Until},
@@ -142,6 +144,17 @@ void Script::Walk(Words& words) {
   if (!object) throw Stuck("there is no " + name);
   const double x = words.NumberOr(0);
   finger_.WalkTo(object->Position() + Vec2(x, words.NumberOr(0)));
+}
+
+void Script::Delve(Words& words) {
+  static const std::map<std::string, void (Delver::*)()> steps{
+      {"enter", &Delver::Enter}, {"rooms", &Delver::ClearRooms}, {"next", &Delver::WalkIntoNext},
+      {"fight", &Delver::Fight}, {"boss", &Delver::FaceBoss},    {"chests", &Delver::OpenChests},
+      {"leave", &Delver::Leave},
+  };
+  const auto step = steps.find(words.Next());
+  if (step == steps.end()) throw std::invalid_argument("there is no such step");
+  (Delver(session_, finger_).*step->second)();
 }
 
 void Script::Remember(Words& words) {

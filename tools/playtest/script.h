@@ -32,6 +32,7 @@ class Script : public Referable {
   void Tap(Words& words);
   void Drag(Words& words);
   void Walk(Words& words);
+  void Delve(Words& words);
   void Remember(Words& words);
   void Expect(Words& words) { Await(words, 0); }
   void Until(Words& words) { Await(words, Session::kPatience); }

@@ -9,6 +9,7 @@
 #include "combat/enemies/group_enemy.h"
 #include "core/messages/message_manager.h"
 #include "core/utils/mono_utility.h"
+#include "engine/physics/collider.h"
 #include "quests/chest/chest.h"
 #include "quests/quest_controller.h"
 
@@ -89,6 +90,13 @@ void Room::SetupRoom() {
   for (const Ref<SceneObject>& place : chestPos) {
     chests.emplace_back(Place("chest", map.chestTemplates, *place).Get<Chest>());
   }
+  OfferChests(false);
+}
+
+void Room::OfferChests(bool isOffered) {
+  for (const Ref<Chest>& chest : chests) {
+    if (chest) chest->triggerCollider->SetEnabled(isOffered);
+  }
 }
 
 SceneObject& Room::Place(std::string name, const std::vector<Template>& choices,
@@ -111,6 +119,7 @@ void Room::CheckRoomClear() {
   if (isCleared || roomType == RoomType::MainHall || HasLivingEnemy()) return;
   isCleared = true;
   OpenGate();
+  OfferChests(true);
   if (roomType == RoomType::Boss) RewardVictory();
 }
 

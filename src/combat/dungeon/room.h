@@ -80,6 +80,8 @@ class Room : public Component, public IMessageHandle {
   SceneObject& Place(std::string name, const std::vector<Template>& choices,
                      const SceneObject& place);
   void PlaceGroup(const Template& group, const SceneObject& place);
+  /// Not before the fight is over, in which a chest's window would cover the joystick.
+  void OfferChests(bool isOffered);
   void RewardVictory();
 };
 

@@ -47,7 +47,7 @@ Routine ShakeObj::Shake() {
 ElbowRoom::ElbowRoom(Enemy& enemy) : enemy_(enemy) {}
 
 void ElbowRoom::Update() {
-  if (enemy_->state != EnemyState::Attack) return;
+  if (enemy_->state != EnemyState::Attack && enemy_->state != EnemyState::Chasing) return;
   Vec2 away{0, 0};
   for (const Collider* other : Physics::OverlapCircle(Position(), kElbowReach, Enemy::kTag)) {
     away += Normalized(Position() - other->Position());

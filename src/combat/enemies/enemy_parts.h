@@ -62,7 +62,7 @@ class RotateObject : public Component {
   void Update() override { Object().SetRotation(Object().Rotation() + spinSpeed * Time::Delta()); }
 };
 
-/// Edges an attacking enemy away from its fellows, so that a crowd surrounds the player instead of
+/// Edges a fighting enemy away from its fellows, so that a crowd surrounds the player instead of
 /// standing on one spot.
 class ElbowRoom : public Component {
  public:

@@ -12,6 +12,8 @@ namespace {
 constexpr float kFlightSeconds = 1;
 /// From the middle of the way to the control point of the arc.
 constexpr Vec2 kArcLift{0, 5};
+/// Throws start at this height. Axes are aimed at it too, and arrows at the feet.
+constexpr Vec2 kChestHeight{0, 0.9f};
 constexpr float kLandedRotation = 280;
 constexpr double kHarmfulSeconds = 0.05;
 constexpr double kLyingSeconds = 1;
@@ -40,6 +42,7 @@ void Projectile::SendProjectile(const PlayerAttribute& attacker, SceneObject& ma
   canFly_ = true;
   canDamage = true;
   box->SetEnabled(false);
+  box->Object().SetLocalPosition(look_ == Look::Axe ? -kChestHeight : Vec2(0, 0));
   SetActive(shadow, true);
   Dress(targetPos_.x < startPos_.x);
 }
@@ -65,7 +68,8 @@ void Projectile::Fly() {
   const Vec2 behind = Lerp(startPos_, midpoint_, share);
   const Vec2 ahead = Lerp(midpoint_, targetPos_, share);
   Object().SetPosition(Lerp(behind, ahead, share));
-  if (shadow) shadow->SetPosition(Lerp(startPos_, targetPos_, share));
+  const Vec2 impact = targetPos_ + box->Object().LocalPosition();
+  if (shadow) shadow->SetPosition(Lerp(startPos_ - kChestHeight, impact, share));
   if (look_ != Look::Arrow) return;
   const Vec2 heading = ahead - behind;
   spriteRenderer->Object().SetRotation(Degrees(std::atan2(heading.y, heading.x)));

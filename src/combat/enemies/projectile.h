@@ -10,13 +10,14 @@ class RotateObject;
 /// Flies in an arc to where its target stood, and for a moment hurts whoever stands there.
 class Projectile : public Component {
  public:
-  /// Its tag, and the name of its template in the pool.
+  /// The tag of its box, and the name of its template in the pool.
   static constexpr const char* kName = "EnemyProjectile";
 
   /// The thrower's stats.
   PlayerAttribute playerAttribute;
   bool canDamage = true;
 
+  /// On a child, which lies on the ground below the point that is aimed at.
   Ref<Collider> box;
   Ref<SpriteRenderer> spriteRenderer;
   /// May be left out, as may the shadow.

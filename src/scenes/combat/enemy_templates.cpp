@@ -24,7 +24,7 @@ constexpr float kBarHeight = 32;
 /// Interface units of bar to a world unit of the enemy's height.
 constexpr float kBarWidthPerHeight = 68;
 /// A projectile need not land on the very feet.
-constexpr float kHitboxMargin = 0.5f;
+constexpr float kHitboxMargin = 0.25f;
 /// Of the art of the boss's warning.
 constexpr float kWarningRadius = 97 / kArtPixelsPerUnit;
 constexpr float kAxeSpin = 900;
@@ -99,9 +99,10 @@ void EquipBoss(BullAxeBoss& boss, const EnemyKind& kind, EnemyAnimEvents& events
 }
 
 void BuildProjectile(SceneObject& object) {
-  object.tag = Projectile::kName;
   auto& projectile = object.Add<EnemyProjectile>();
-  projectile.box = object.Add<Collider>(Shape::Box({0.6f, 0.6f}), ColliderKind::Trigger);
+  SceneObject& impact = object.AddChild("impact");
+  impact.tag = Projectile::kName;
+  projectile.box = impact.Add<Collider>(Shape::Box({0.6f, 0.6f}), ColliderKind::Trigger);
   projectile.box->Sense(Projectile::kName);
   projectile.box->SetEnabled(false);
   projectile.spriteRenderer = AddSprite(object, "picture", "Projectiles/axe", {0, 0}, Layer::Air);

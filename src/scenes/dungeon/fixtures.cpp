@@ -26,7 +26,7 @@ namespace {
 /// Of the art of a glow.
 constexpr float kGlowRadius = 80 / kArtPixelsPerUnit;
 constexpr float kTorchLightRadius = 2.8f;
-constexpr float kGroupSpacing = 1.3f;
+constexpr float kGroupSpacing = 1.1f;
 constexpr float kHealRadius = 1.4f;
 
 void Arm(Trap& trap, std::string_view rig, Shape area) {

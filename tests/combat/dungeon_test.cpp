@@ -1,0 +1,196 @@
+#include <set>
+
+#include "combat/dungeon/gate.h"
+#include "combat/dungeon/heal_tree.h"
+#include "combat/dungeon/map_manager.h"
+#include "combat/dungeon/obstacle_update.h"
+#include "combat/enemies/bull_axe_boss.h"
+#include "core/flow/game_manager.h"
+#include "core/flow/scene_controller.h"
+#include "core/messages/message_manager.h"
+#include "engine/navigation/nav_grid.h"
+#include "engine/physics/collider.h"
+#include "engine/time/random.h"
+#include "player/player_controller.h"
+#include "playtest/delver.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+using playtest::FindObjects;
+
+class DungeonTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    Start({"quest q_e_dungeonEnd", "tool sword", "land land_farm",
+           R"({"playerData": {"equipmentWear": [{"id": "wp1"}]}})"});
+  }
+
+  void SwitchTo(const char* scene) {
+    SceneController::Instance().LoadScene(scene);
+    session.Step();
+    session.WaitUntil(playtest::Session::IsLevelReady, scene);
+  }
+
+  /// Loads a dungeon and stops before its growth has got anywhere.
+  MapManager& BeginGrowth(int seed) {
+    Random::Seed(seed);
+    Scenes::LoadAlone(kDungeonScene);
+    session.Step();
+    return MapManager::Instance();
+  }
+
+  MapManager& Grow(int seed) {
+    MapManager& map = BeginGrowth(seed);
+    session.WaitUntil([&map] { return map.IsReady(); }, "the dungeon");
+    return map;
+  }
+
+  static int ShutGates(const Room& room) {
+    return std::ranges::count_if(room.gates, [](const Ref<Gate>& gate) {
+      return gate->nearSide.obstacle->Object().IsActive();
+    });
+  }
+
+  playtest::Delver delver{session, finger};
+};
+
+TEST_F(DungeonTest, EverySeedGrowsNineSeparateRoomsThatCanBeWalkedWithABossInTheLast) {
+  for (int seed = 0; seed < 500; ++seed) {
+    SCOPED_TRACE(seed);
+    const MapManager& map = Grow(seed);
+    ASSERT_EQ(map.rooms.size(), 9u);
+    ASSERT_EQ(map.roomContainer->Children().size(), 9u);
+    for (const Ref<Room>& room : map.rooms) {
+      for (const Ref<Room>& other : map.rooms) {
+        ASSERT_TRUE(room == other || !room->Bounds().Overlaps(other->Bounds()));
+      }
+      ASSERT_EQ(room->enemies.empty(), room == map.rooms.front());
+      for (const Ref<Enemy>& enemy : room->enemies) {
+        const Vec2 goal = enemy->Position();
+        const Vec2 end = NavGrid::Current()->FindPath(playtest::PlayerPosition(), goal).back();
+        ASSERT_LT(Distance(end, goal), 0.5f) << enemy->Object().Path();
+      }
+    }
+    const Room& last = *map.rooms.back();
+    ASSERT_TRUE(last.enemies.front()->Object().Find<BullAxeBoss>());
+    ASSERT_EQ(last.previousRoomLink->healTrees.size(), 1u);
+    ASSERT_EQ(map.rooms[2]->healTrees.size(), 1u);
+    ASSERT_EQ(map.rooms[4]->chests.size(), last.previousRoomLink == map.rooms[4] ? 0u : 2u);
+  }
+}
+
+TEST_F(DungeonTest, GrowthThatRunsOutOfGatesStartsAgain) {
+  MapManager& map = BeginGrowth(1);
+  session.WaitUntil([&map] { return map.rooms.size() == 3; }, "three rooms");
+  const Ref<Room> early = map.rooms[1];
+  session.WaitUntil(
+      [&] {
+        for (std::size_t i = 1; i < map.rooms.size(); ++i) map.rooms[i]->isDone = true;
+        return !early;
+      },
+      "a new start");
+  session.WaitUntil([&map] { return map.IsReady(); }, "the dungeon");
+  EXPECT_EQ(map.roomContainer->Children().size(), 9u);
+  EXPECT_EQ(ShutGates(*map.rooms.front()), 3);
+}
+
+TEST_F(DungeonTest, GrowthThatNeverSucceedsReturnsToTheWorld) {
+  MapManager& map = BeginGrowth(1);
+  map.bossRoomTemplates = {[build = map.bossRoomTemplates.front()](SceneObject& object) {
+    build(object);
+    object.Get<Room>().passValidate = false;
+  }};
+  session.WaitUntil([] { return Scenes::ActiveName() == kWorldScene; }, "the world");
+}
+
+TEST_F(DungeonTest, ARoomLocksUntilItsEnemiesAreDeadButNeverWithoutAny) {
+  const MapManager& map = Grow(1);
+  const Room& first = *map.rooms[1];
+  const int walled = ShutGates(first);
+  delver.WalkInto(first);
+  EXPECT_EQ(ShutGates(first), 4);
+  delver.Fight();
+  EXPECT_EQ(ShutGates(first), walled);
+
+  Room& second = *map.rooms[2];
+  second.enemies.clear();
+  const int before = ShutGates(second);
+  finger.WalkTo(second.Position() + Vec2(0, 2));
+  EXPECT_EQ(ShutGates(second), before);
+}
+
+TEST_F(DungeonTest, TheBossLeavesOnePortalAndOneChest) {
+  const Room& last = *Grow(1).rooms.back();
+  last.enemies.front()->Object().SetActive(true);
+  for (int hit = 0; hit < 2; ++hit) last.enemies.front()->TakeDamage({.damage = 1e6f});
+  Send(KyrMessageType::OnCheckClearRoom);
+  EXPECT_EQ(FindObjects("portal").size(), 1u);
+  EXPECT_EQ(FindObjects("Props/Chest").size(), 1u);
+  EXPECT_TRUE(SavedPlayer().IsQuestComplete("q_e_dungeonEnd"));
+}
+
+TEST_F(DungeonTest, TheHealTreeHealsOnceAndLosesProgressWhenLeft) {
+  HealTree& tree = *Grow(1).rooms[2]->healTrees.front();
+  MapManager::Instance().rooms[2]->enemies.clear();
+  SceneObject& player = PlayerController::Instance().Object();
+  const auto stay = [&](double seconds) {
+    SavedPlayer().hp = 10;
+    player.SetPosition(tree.Position() + Vec2(0, -1));
+    session.Wait(seconds);
+    player.SetPosition({0, 0});
+    session.Step(2);
+    return SavedPlayer().hp == PlayerController::Instance().maxhp;
+  };
+  EXPECT_FALSE(stay(tree.timeDelay - 0.1));
+  EXPECT_FALSE(stay(tree.timeDelay - 0.1));
+  EXPECT_TRUE(stay(tree.timeDelay + 0.1));
+  EXPECT_FALSE(stay(tree.timeDelay + 0.1));
+}
+
+TEST_F(DungeonTest, ASteadyPlayerWinsWithoutReviving) {
+  for (int seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE(seed);
+    SavedPlayer().currentExp = 0;
+    SavedPlayer().hp = SavedPlayer().GetPlayerAttribute().hp;
+    Grow(seed);
+    playtest::Delver run(session, finger);
+    run.ClearRooms();
+    run.BeatBoss();
+    EXPECT_GT(run.LowestHealth(), 0.2f);
+  }
+}
+
+TEST_F(DungeonTest, ThirtySwitchesLeaveTheNumberOfObjectsLevel) {
+  std::vector<int> counts;
+  for (int visit = 0; visit < 15; ++visit) {
+    SwitchTo(kDungeonScene);
+    session.WaitUntil([] { return MapManager::Instance().IsReady(); }, "the dungeon");
+    // Leaving in the middle of a fight strands projectiles and popups.
+    delver.WalkInto(*MapManager::Instance().rooms[1]);
+    session.Wait(2);
+    SwitchTo(kWorldScene);
+    session.Wait(5);
+    SavedPlayer().hp = PlayerController::Instance().maxhp;
+    counts.push_back(Scenes::LiveObjectCount());
+  }
+  EXPECT_LE(counts.back(), *std::max_element(counts.begin(), counts.begin() + 3));
+}
+
+TEST_F(DungeonTest, ARollPicksGroupsFromItsBand) {
+  struct Case {
+    int roll, first, last;
+  };
+  for (const auto [roll, first, last] :
+       {Case{0, 0, 6}, {39, 0, 6}, {40, 7, 13}, {41, 14, 19}, {70, 14, 19}, {71, 0, 0}}) {
+    std::set<int> picked;
+    for (int i = 0; i < 200; ++i) picked.insert(PickGroupIndex(roll));
+    EXPECT_EQ(*picked.begin(), first) << roll;
+    EXPECT_EQ(*picked.rbegin(), last) << roll;
+  }
+}
+
+}  // namespace
+}  // namespace game
