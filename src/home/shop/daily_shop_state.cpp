@@ -6,8 +6,7 @@
 #include "core/utils/mono_utility.h"
 #include "engine/assets/assets.h"
 #include "home/shop/item_daily_shop.h"
-#include "player/resources/mineral.h"
-#include "world/world_controller.h"
+#include "world/workers/gathering.h"
 
 namespace game {
 namespace {
@@ -18,13 +17,6 @@ struct Discount {
   int percent;
 };
 constexpr std::array<Discount, 4> kDiscounts{{{39, 0}, {69, 20}, {89, 60}, {99, 90}}};
-
-bool CanBeGathered(const MineralSelection& selection) {
-  return std::ranges::any_of(selection.minerals, [](const auto& record) {
-    const Mineral* mineral = World().minerals.Find(record->id);
-    return mineral && mineral->isAppear && !mineral->onlyForPlayer;
-  });
-}
 
 }  // namespace
 
@@ -39,7 +31,7 @@ void ShopCatalogue::Describe(Fields& field) {
 void DailyShopState::CheckMineral() {
   auto& eligible = dailyScriptablesAvailable_;
   for (const MineralSelection& selection : Saved().playerStorage.mineralSelections) {
-    if (!CanBeGathered(selection)) continue;
+    if (!IsOpenToWorkers(selection)) continue;
     for (const DailyScriptable& entry : Content<ShopCatalogue>().offers) {
       const bool isNew = std::ranges::find(eligible, &entry) == eligible.end();
       if (entry.type == selection.itemType && isNew) eligible.push_back(&entry);

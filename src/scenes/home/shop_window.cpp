@@ -58,14 +58,14 @@ SceneObject& AddTabContent(SceneObject& content, std::string name) {
 void AddFreeGems(SceneObject& store) {
   SceneObject& card =
       AddImage(store, "free_gems", Placement::AlongTop(kFreeGemsHeight), "Ui/tier_back_2").Object();
-  AddRays(card, Placement::At(anchor::kLeft, {120, 0}, {240, 240}));
-  AddIcon(card, "picture", Placement::At(anchor::kLeft, {120, 4}, {200, 176}), "Shop/gems_2");
-  AddLabel(card, "name", Placement::At(anchor::kLeft, {362, 36}, {290, 60}),
+  AddRays(card, Placement::At(anchor::kLeft, {108, 0}, {200, 200}));
+  AddIcon(card, "picture", Placement::At(anchor::kLeft, {108, 4}, {182, 160}), "Shop/gems_2");
+  AddLabel(card, "name", Placement::At(anchor::kLeft, {340, 36}, {264, 60}),
            theme::Sized(theme::kInked, 42), "UI_shop_free_gems");
-  AddLabel(card, "amount", Placement::At(anchor::kLeft, {362, -32}, {290, 76}),
+  AddLabel(card, "amount", Placement::At(anchor::kLeft, {340, -32}, {264, 76}),
            theme::Sized(theme::kInked, 60))
       .SetText(fmt::format("+{} <icon=Prop/Gem>", ButtonAdsGem::kGems));
-  AddFreeGemButton(card, "claim", Placement::At(anchor::kRight, {-152, -2}, {256, 130}));
+  AddFreeGemButton(card, "claim", Placement::At(anchor::kRight, {-168, -2}, {288, 130}));
 }
 
 DailyShopState& AddOffers(SceneObject& store) {

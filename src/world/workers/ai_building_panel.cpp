@@ -8,23 +8,12 @@
 #include "core/visuals/sprite_controller.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "player/resources/mineral.h"
 #include "quests/panels/tut_panel.h"
 #include "quests/quest_controller.h"
 #include "world/workers/ai_worker.h"
-#include "world/world_controller.h"
+#include "world/workers/gathering.h"
 
 namespace game {
-namespace {
-
-bool IsOpenToWorkers(const MineralSelection& selection) {
-  return std::any_of(selection.minerals.begin(), selection.minerals.end(), [](const auto& record) {
-    const Mineral* mineral = World().minerals.Find(record->id);
-    return mineral && mineral->isAppear && !mineral->onlyForPlayer;
-  });
-}
-
-}  // namespace
 
 void ItemSelect::OnEnable() { Subscribe(*this, {KyrMessageType::OnUpdateTxtItem}); }
 

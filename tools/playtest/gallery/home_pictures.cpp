@@ -35,8 +35,7 @@ void ShootHud(Gallery& gallery) {
 
   SceneController::Instance().LoadScene(kDungeonScene);
   gallery.session.WaitUntil([] { return FindObject("HomePanel/escape"); }, "the dungeon");
-  gallery.Shoot("hud_covered", 0.7);
-  gallery.Shoot("hud_clouds", 0.85);
+  gallery.Shoot("hud_clouds", 1.55);
   gallery.Shoot("hud_dungeon", 3);
 }
 
