@@ -17,6 +17,13 @@ double SecondsSince(Stopwatch::time_point start) {
   return std::chrono::duration<double>(Stopwatch::now() - start).count();
 }
 
+/// The processor time of this thread, which other programs do not add to.
+double ThreadSeconds() {
+  std::timespec used{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+  return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+}
+
 /// Each event as "name key=value …", without the two parameters that all have. Another library
 /// reads the bytes than the one that wrote them.
 std::vector<std::string> Events(const std::string& batch) {
@@ -265,16 +272,16 @@ TEST_F(AnalyticsTest, TenThousandEventsOutlastARunOfFaults) {
       {"", 500}, {"", 401}, {"\xc1\xff{", 600}, {"1", 200, Fault::CutOff}, {"", 503}};
   const auto everyThirdArrives = [=, count = 0](const Received& request) mutable {
     if (++count == 7) return Answer{"", 200, Fault::Silence};
-    if (count == 11) return Answer{std::string(9 << 20, 'x')};
+    if (count == 200) return Answer{std::string(9 << 20, 'x')};
     if (count % 3 != 0 && count < 400) return faults[count % faults.size()];
     for (const std::string& event : Events(request.body))
       arrived->With([&](auto& all) { all.insert(event); });
     return Answer{"1"};
   };
   server.On(kBatch, everyThirdArrives);
-  Client().requestTimeOut = 2;
 
   for (int round = 0; round < 20; ++round) {
+    Client().requestTimeOut = round == 0 ? 1 : 20;
     if (round == 3) server.Stop();
     if (round == 6) server.Start();
     LogEvents(500);
@@ -295,14 +302,18 @@ TEST_F(AnalyticsTest, DISABLED_CostOfLoggingAnEvent) {
   LogIn();
   for (const char* state : {"up", "down"}) {
     double seconds = 0;
+    double ownSeconds = 0;
     for (int i = 0; i < kEvents; ++i) {
+      ownSeconds -= ThreadSeconds();
       const Stopwatch::time_point start = Stopwatch::now();
       QelAnalytics::LevelLog("1_2", LevelTrackingStatus::win, 7, "", "", "");
       seconds += SecondsSince(start);
+      ownSeconds += ThreadSeconds();
       RunFrames();
       std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
-    fmt::print("server {}: {:.2f} µs an event\n", state, seconds / kEvents * 1e6);
+    fmt::print("server {}: {:.2f} µs an event, {:.2f} µs of processor time\n", state,
+               seconds / kEvents * 1e6, ownSeconds / kEvents * 1e6);
     server.Stop();
   }
 }

@@ -5,6 +5,7 @@
 #include "service_sdk/app/qel_app.h"
 #include "service_sdk/app/validator_gift_code.h"
 #include "service_sdk/client/config_response.h"
+#include "service_sdk/client/login_response.h"
 #include "service_sdk/codecs/json_helper.h"
 #include "service_sdk/mail/qel_mail_box.h"
 #include "service_sdk/ranking/leaderboards.h"

@@ -35,7 +35,7 @@ std::string Encode(std::string_view value, std::string_view keptMarks) {
 Url Url::Parse(std::string_view text) {
   Url url{.text = std::string(text)};
   const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
-  constexpr unsigned kFlags = CURLU_NON_SUPPORT_SCHEME | CURLU_PATH_AS_IS;
+  constexpr unsigned kFlags = CURLU_NON_SUPPORT_SCHEME | CURLU_PATH_AS_IS | CURLU_ALLOW_SPACE;
   if (text.find('\0') != text.npos) return url;
   if (curl_url_set(parsed.get(), CURLUPART_URL, url.text.c_str(), kFlags) != CURLUE_OK) return url;
   url.scheme = PartOf(parsed.get(), CURLUPART_SCHEME);
