@@ -26,6 +26,12 @@ Backend::Backend(const Options& options)
       log(fmt::format("{} {} {}", response.status, request.method, request.target));
     });
   }
+  if (options.onServed) {
+    server_.Routes().set_post_routing_handler(
+        [onServed = options.onServed](const auto& request, const auto& response) {
+          if (response.status == 200) onServed(request.path, request.body);
+        });
+  }
   server_.Start();
 }
 

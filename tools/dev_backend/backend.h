@@ -20,6 +20,8 @@ class Backend {
     std::string creativesFolder;
     /// Told of each request and its status, from any thread.
     std::function<void(const std::string&)> log;
+    /// Shown the path and the body of each request that succeeds, before the reply goes out.
+    std::function<void(const std::string&, const std::string&)> onServed;
   };
 
   /// Serves until it is destroyed.
