@@ -13,7 +13,7 @@ constexpr float kRowHeight = 230;
 /// With more rows than this the list scrolls, and shows half a row to say so.
 constexpr float kMostRows = 4.5f;
 /// From the right end of the button at which it points.
-constexpr Vec2 kHandOffset{-26, -4};
+constexpr Vec2 kHandOffset{-76, -26};
 constexpr float kTextLeft = 214;
 constexpr float kTextRight = 270;
 

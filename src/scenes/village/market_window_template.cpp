@@ -11,7 +11,7 @@ constexpr float kRowHeight = 200;
 /// With more stacks than this the list scrolls, and shows half a row to say so.
 constexpr float kMostRows = 4.5f;
 /// From the right end of the button at which it points.
-constexpr Vec2 kHandOffset{-26, -4};
+constexpr Vec2 kHandOffset{-76, -26};
 constexpr float kFewestRows = 2;
 constexpr Vec2 kSellAllSize{560, 130};
 
