@@ -148,7 +148,8 @@ TEST_F(AdvertControllerTest, EachFormatRetriesByItsOwnRule) {
 TEST_F(AdvertControllerTest, AMissingOrFailedAdvertGrantsNothingAndBlocksNothing) {
   StartPastTheGates();
   UnreliableMediation& service = UseUnreliableService();
-  session.Wait(1);
+  // The quest's hint takes the camera off the player for a while.
+  session.Wait(5);
   Watch();
   session.Wait(0.6);
   EXPECT_TRUE(playtest::IsTextVisible("No advert is ready yet."));

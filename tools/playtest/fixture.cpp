@@ -29,7 +29,13 @@ void ReachQuest(GameData& data, Words& words) {
   const std::string id = words.Next();
   data.playerData.questDatas.clear();
   for (const auto& quest : Content<QuestList>().quests) {
-    if (quest.id == id) return;
+    if (quest.id == id) {
+      data.playerData.questDatas.push_back(std::make_shared<QuestData>(
+          QuestData{.id = id,
+                    .isShowStory = true,
+                    .countRequires = std::vector<double>(quest.maxRequires.size())}));
+      return;
+    }
     data.playerData.questDatas.push_back(
         std::make_shared<QuestData>(QuestData{.id = quest.id,
                                               .isunlock = true,
@@ -40,6 +46,12 @@ void ReachQuest(GameData& data, Words& words) {
                                               .countRequires = quest.maxRequires}));
   }
   if (id != "end") throw std::invalid_argument("there is no quest " + id);
+}
+
+/// Takes back what `ReachQuest` says of the story of the quest that it has reached.
+void LeaveStoryUntold(GameData& data, Words& /*words*/) {
+  if (data.playerData.questDatas.empty()) throw std::invalid_argument("give a quest first");
+  data.playerData.questDatas.back()->isShowStory = false;
 }
 
 void AddItem(GameData& data, Words& words) {
@@ -77,6 +89,7 @@ void Apply(GameData& data, std::string_view line) {
     return ReadJson(JsonNode::Parse(line, "given", JsonMode::Strict), data);
   static const std::map<std::string, Change> changes{
       {"quest", ReachQuest},
+      {"story", LeaveStoryUntold},
       {"coins", [](GameData& d, Words& w) { SetCurrency(d, Collectible::kCoin, w.Number()); }},
       {"gems", [](GameData& d, Words& w) { SetCurrency(d, Collectible::kGem, w.Number()); }},
       {"tickets", [](GameData& d, Words& w) { SetCurrency(d, Collectible::kTicket, w.Number()); }},

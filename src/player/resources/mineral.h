@@ -77,6 +77,9 @@ class Mineral : public Component, public IMessageHandle, public IActiveWithGroun
   Ref<SceneObject> scaleAnimObj;
   Ref<AudioSource> audioSource;
 
+  /// The quest that counts its items; empty for none.
+  std::string_view QuestId() const { return kind.questId; }
+
   void Handle(const Message& message) override;
   void ActivewGround() override;
   void FirstActive() override;

@@ -12,7 +12,7 @@ namespace {
 
 enum Step { kOpenInventory, kOpenPiece, kEquip };
 
-constexpr Vec2 kEquipSize{400, 300};
+constexpr Vec2 kEquipSize{800, 150};
 
 }  // namespace
 
@@ -23,7 +23,7 @@ TutPanel::Spot TutPanelEquipment::FindSpot() const {
       const UnequipSlot* slot = inventoryPanel ? inventoryPanel->FirstPiece() : nullptr;
       return {slot ? &slot->Object() : nullptr};
     }
-    case kEquip: return {panelUnequip ? panelUnequip->equipImg.Get() : nullptr, kEquipSize};
+    case kEquip: return {panelUnequip ? &panelUnequip->equipBtn->Object() : nullptr, kEquipSize};
     default: return {};
   }
 }

@@ -34,6 +34,8 @@ Routine IntroEventStory::EventCor() {
 
 Routine JoystickEventStory::EventCor() {
   Hud().Object().SetActive(true);
+  // The HUD was off when the level was prepared.
+  Hud().ResetAds();
   GameManager::Instance().JoyStickPanel->Object().SetActive(true);
   Send(KyrMessageType::OnShowTutJoystick);
   Send(KyrMessageType::OnCurrencyChange);

@@ -6,7 +6,7 @@
 #include "quests/panels/tut_panel.h"
 #include "quests/tutorials/guide_trail.h"
 #include "quests/tutorials/line_path.h"
-#include "scenes/theme/theme.h"
+#include "scenes/theme/ornaments.h"
 #include "scenes/theme/world_widgets.h"
 
 namespace game {
@@ -44,15 +44,15 @@ void Dress(TutPanel& panel) {
   panel.highlight = RectTransform::Of(highlight);
   panel.fakeButton = MakeButton(AddRect(highlight, "tut_button"));
   panel.fakeButton->interactable = false;
-  panel.fakeButton->onClick.AddListener(panel, [&panel] { panel.OnclickTut(); });
+  OnClick(*panel.fakeButton, panel, &TutPanel::OnclickTut);
   panel.hand = AddGuideHand(object, anchor::kCentre);
   panel.hand->SetActive(false);
 }
 
 }  // namespace
 
-LinePath& AddGuide(SceneObject& scene) {
-  SceneObject& object = scene.AddChild("Guide");
+LinePath& AddGuide(SceneObject& parent) {
+  SceneObject& object = parent.AddChild("Guide");
   auto& guide = object.Add<LinePath>();
   guide.line = object.Add<GuideTrail>(Sprites::Get("Ui/guide_dot"));
   guide.line->order = kGuideOrder;
@@ -79,8 +79,6 @@ SceneObject& AddGuideHand(SceneObject& parent, Vec2 anchorPoint, Vec2 offset) {
   AddImage(hand, "look", placement, "Ui/hand").Object().Add<Animator>("guide/hand", Clock::Real);
   return hand;
 }
-
-void AddPulse(SceneObject& object) { object.Add<Animator>("guide/pulse", Clock::Real); }
 
 void BuildTutPanelFirstAI(SceneObject& object) { Dress(object.Add<TutPanelFirstAI>()); }
 

@@ -7,12 +7,10 @@ namespace game {
 class LinePath;
 
 /// The guide point, hidden until the first hint.
-LinePath& AddGuide(SceneObject& scene);
+LinePath& AddGuide(SceneObject& parent);
 
 /// A hand whose fingertip keeps tapping a point of the interface.
 SceneObject& AddGuideHand(SceneObject& parent, Vec2 anchorPoint, Vec2 offset = {0, 0});
-/// Makes `object` swell and shrink, to draw the eye.
-void AddPulse(SceneObject& object);
 
 /// The overlays that lead through a window.
 void BuildTutPanelFirstAI(SceneObject& object);

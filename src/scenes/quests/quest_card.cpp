@@ -3,7 +3,7 @@
 #include "engine/render/sprite.h"
 #include "quests/mission_ui.h"
 #include "scenes/quests/guide.h"
-#include "scenes/theme/theme.h"
+#include "scenes/theme/ornaments.h"
 
 namespace game {
 namespace {
@@ -41,7 +41,7 @@ void AddIcons(MissionUI& card, SceneObject& plate) {
   card.imgIconClear->SetActive(false);
   card.coinIcon = AddIcon(plate, "reward", place, "Prop/Chest").Object();
   card.coinIcon->SetActive(false);
-  AddPulse(*card.coinIcon);
+  MakePulse(*card.coinIcon);
 }
 
 void AddProgress(MissionUI& card, SceneObject& plate) {

@@ -24,11 +24,11 @@ Tutorial& AddBossTutorial(SceneObject& tutorials) {
 }  // namespace
 
 void AddQuestRun(SceneObject& scene, SceneName name) {
-  SceneObject& object = scene.AddChild("Quests");
+  SceneObject& object = scene.AddChild(kQuestsPath);
   auto& quests = object.Add<QuestController>();
   quests.questScriptables = Content<QuestList>().quests;
   quests.isInDungeon = name == SceneName::Dungeon;
-  const LinePath& guide = AddGuide(scene);
+  const LinePath& guide = AddGuide(object);
 
   auto& registry = object.AddChild("Tutorials").Add<TutController>();
   if (quests.isInDungeon) {

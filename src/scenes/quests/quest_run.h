@@ -4,7 +4,9 @@
 
 namespace game {
 
-/// Where `AddQuestRun` puts the `TutController`, below the scene.
+// Where `AddQuestRun` puts the three, below the scene.
+inline constexpr const char* kQuestsPath = "Quests";
+inline constexpr const char* kGuidePath = "Quests/Guide";
 inline constexpr const char* kTutorialsPath = "Quests/Tutorials";
 
 /// Adds the quest controller, the guide point and the registry of tutorials. It comes before the

@@ -4,8 +4,7 @@
 
 #include "engine/assets/assets.h"
 #include "quests/story/story_canvas.h"
-#include "scenes/quests/guide.h"
-#include "scenes/theme/theme.h"
+#include "scenes/theme/ornaments.h"
 
 namespace game {
 namespace {
@@ -94,14 +93,14 @@ void BuildStory(SceneObject& object, const std::vector<StoryLine>& lines) {
   auto& canvas = object.Add<StoryCanvas>();
   SceneObject& page = AddRect(object, "story_page");
   page.Add<Image>(kBackdrop);
-  page.Add<Button>().onClick.AddListener(canvas, [&canvas] { canvas.OnTouchScreen(); });
+  OnClick(page.Add<Button>(), canvas, &StoryCanvas::OnTouchScreen);
   AddLines(canvas, lines);
 
   const Placement footer = Placement::At(anchor::kBottom, {0, 190}, {800, 70});
-  AddPulse(AddLabel(object, "prompt", footer, theme::kInked, "story_tap").Object());
+  MakePulse(AddLabel(object, "prompt", footer, theme::kInked, "story_tap").Object());
   const Placement corner = Placement::Docked(anchor::kTopRight, {-40, -100}, kSkipSize);
-  AddButton(object, "story_skip", corner, ButtonColor::Blue, "story_skip")
-      .onClick.AddListener(canvas, [&canvas] { canvas.BtnSkip(); });
+  Button& skip = AddButton(object, "story_skip", corner, ButtonColor::Blue, "story_skip");
+  OnClick(skip, canvas, &StoryCanvas::BtnSkip);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "scenes/land/build_grid.h"
 #include "scenes/land/faders.h"
 #include "scenes/land/land_templates.h"
+#include "scenes/quests/campaign.h"
 #include "scenes/resources/resource_template.h"
 #include "scenes/scenery.h"
 #include "scenes/village/village_templates.h"
@@ -80,6 +81,7 @@ const std::map<std::string_view, MapObjectBuilder>& Builders() {
       {"station_mount", BuildMountStation},
       {"station_pickaxe", BuildPickaxeStation},
       {"station_scythe", BuildScytheStation},
+      {"club", BuildClub},
       {"first_villager", BuildFirstVillager},
   };
   return builders;
@@ -118,6 +120,7 @@ void BuildWorld(SceneObject& scene, const TiledMap& map) {
   AddFaders(world);
   AddBuildGrid(world);
   WireVillagers(world);
+  WireCampaign(world);
 }
 
 }  // namespace game

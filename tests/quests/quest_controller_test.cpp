@@ -1,0 +1,143 @@
+#include "quests/quest_controller.h"
+
+#include "core/flow/game_manager.h"
+#include "engine/assets/assets.h"
+#include "engine/ui/slider.h"
+#include "player/player_controller.h"
+#include "quests/chest/chest.h"
+#include "quests/mission_ui.h"
+#include "quests/quest_scriptable.h"
+#include "quests/tutorials/setup_tut.h"
+#include "scenes/quests/campaign_check.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+using playtest::IsTextVisible;
+
+class QuestTest : public GameTest {
+ protected:
+  static QuestData& Record(std::string_view id) { return *SavedPlayer().FindQuest(id); }
+  static double CoinsOf(std::string_view id) {
+    return Quests().FindScriptable(id)->chestData.coinValue;
+  }
+  static std::vector<Chest*> Chests() { return PropContainer().FindAll<Chest>(); }
+
+  void FinishCurrent() {
+    Quests().CheckQuest(Quests().currentQuest->id);
+    finger.Tap("quest_button");
+  }
+};
+
+TEST_F(QuestTest, OnlyTheCurrentQuestCountsUnlessAnotherAllowsIt) {
+  Start({"quest q_c_coin_20"});
+  ASSERT_EQ(SavedPlayer().questDatas.size(), Content<QuestList>().quests.size());
+
+  Quests().CheckQuest("q_c_stone_10", 5, 0);
+  Quests().CheckQuest("q_b_mainHouse");
+  Quests().CheckQuest("no_such_quest", 5, 0);
+  for (const int index : {-1, 0, 1}) Quests().CheckQuest("q_c_coin_20", 7, index);
+  EXPECT_EQ(Record("q_c_stone_10").countRequires, std::vector{0.0});
+  EXPECT_TRUE(IsTextVisible("7 / 20"));
+
+  Quests().DoneQuest();
+  EXPECT_FALSE(Record("q_c_coin_20").isClaim);
+
+  Quests().CheckQuest("q_c_coin_20", 30, 0);
+  EXPECT_TRUE(IsTextVisible("GET REWARD"));
+  finger.Tap("quest_button");
+  EXPECT_EQ(Quests().currentQuest->id, "q_b_mainHouse");
+  EXPECT_TRUE(IsTextVisible("GET REWARD"));
+  EXPECT_FALSE(Record("q_b_mainHouse").isClaim);
+
+  session.Wait(4);
+  EXPECT_EQ(SavedPlayer().accountExp, 10);
+}
+
+TEST_F(QuestTest, ATargetOfNothingShowsAsFull) {
+  Start({"quest q_c_coin_20"});
+  QuestScriptable quest = *Quests().CurrentScriptable();
+  quest.maxRequires = {0};
+  Quests().missionUI->SetupMission(quest, Record(quest.id));
+  EXPECT_EQ(Quests().missionUI->slider->Value(), 1);
+}
+
+TEST_F(QuestTest, TheChestComesOnceAfterAWhile) {
+  Start({"quest q_c_coin_20"});
+  FinishCurrent();
+  session.Wait(5);
+  EXPECT_TRUE(Chests().empty());
+  session.Wait(10);
+  ASSERT_EQ(Chests().size(), 1u);
+  EXPECT_EQ(Chests()[0]->chestData, Saved().lastChest);
+}
+
+TEST_F(QuestTest, AChestSurvivesACrashRightAfterTheClaim) {
+  Start({"quest q_c_coin_20"});
+  FinishCurrent();
+  session.Kill();
+  session.Start();
+  session.Wait(10);
+  ASSERT_EQ(Chests().size(), 1u);
+  EXPECT_EQ(Chests()[0]->chestData->coinValue, CoinsOf("q_c_coin_20"));
+}
+
+TEST_F(QuestTest, AnUnopenedChestTakesInTheNextRewardAndFollowsThePlayer) {
+  Start({"quest q_c_coin_20"});
+  const double before = Data().Coin();
+  FinishCurrent();
+  session.Wait(6);
+  finger.WalkTo(playtest::PlayerPosition() + Vec2(-5, 0));
+  FinishCurrent();
+  session.Wait(6);
+  ASSERT_EQ(Chests().size(), 1u);
+  EXPECT_EQ(Chests()[0]->Position(), PlayerController::Instance().chestPos->Position());
+
+  session.Restart();
+  ASSERT_EQ(Chests().size(), 1u);
+  Chests()[0]->PlayAnimOpen();
+  session.Wait(6);
+  EXPECT_EQ(Data().Coin(), before + CoinsOf("q_c_coin_20") + CoinsOf("q_b_mainHouse"));
+}
+
+TEST_F(QuestTest, SwitchesFollowTheStateOfTheirQuest) {
+  Start({"quest q_c_coin_20"});
+  std::string heard;
+  const auto listen = [&](QuestSwitch& questSwitch, const char* name) {
+    questSwitch.idTut = "q_b_mainHouse";
+    questSwitch.onSetup.AddListener(questSwitch, [&heard, name] { heard += name; });
+    questSwitch.onSetupComplete.AddListener(questSwitch, [&heard] { heard += "complete "; });
+  };
+  Scenes::Active().Instantiate("switches", [&](SceneObject& object) {
+    listen(object.Add<SetupTutCurrent>(), "current ");
+    listen(object.Add<SetupTut>(), "reached ");
+  });
+
+  Quests().GetCurrentQuest();
+  EXPECT_EQ(heard, "");
+  FinishCurrent();
+  EXPECT_EQ(std::exchange(heard, ""), "reached current ");
+  FinishCurrent();
+  EXPECT_EQ(heard, "reached complete ");
+}
+
+TEST_F(QuestTest, TheCheckOfTheContentNamesEachFault) {
+  Start({"quest q_c_coin_20"});
+  std::vector<QuestScriptable> quests = Content<QuestList>().quests;
+  EXPECT_EQ(FindCampaignFaults(quests, Scenes::Active()), std::vector<std::string>{});
+
+  quests[7] = {.id = "q_new", .tutIds = {"nowhere"}, .sprite = "Prop/Nothing"};
+  std::swap(quests[13], quests[14]);
+  std::string faults;
+  for (const std::string& fault : FindCampaignFaults(quests, Scenes::Active())) faults += fault;
+  for (const char* expected :
+       {"q_new is reported by nothing", "unknown tutorial nowhere", "sprite Prop/Nothing",
+        "q_new_name in English", "q_new_hint in Spanish", "q_cr_pickaxe must be at position 13",
+        "q_b_market is waited for"}) {
+    EXPECT_TRUE(faults.find(expected) != std::string::npos) << expected;
+  }
+}
+
+}  // namespace
+}  // namespace game

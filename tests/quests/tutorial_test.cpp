@@ -1,0 +1,209 @@
+#include "core/camera/camera_controller.h"
+#include "core/flow/game_manager.h"
+#include "engine/assets/assets.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/button.h"
+#include "home/hud/home_panel.h"
+#include "home/offers/offer_panels.h"
+#include "player/boosts/harvest_boost_controller.h"
+#include "player/player_controller.h"
+#include "quests/gifts/first_gifts.h"
+#include "quests/quest_controller.h"
+#include "quests/quest_scriptable.h"
+#include "quests/story/story_canvas.h"
+#include "quests/tutorials/guide_trail.h"
+#include "quests/tutorials/line_path.h"
+#include "quests/tutorials/tut_steps.h"
+#include "support/game_test.h"
+#include "world/mission_house/mission_house.h"
+
+namespace game {
+namespace {
+
+using playtest::FindObject;
+using playtest::IsTextVisible;
+
+class TutorialTest : public GameTest {
+ protected:
+  static Vec2 GuidePoint() { return LinePath::Instance().triggerPoint->Position(); }
+  static SceneObject& MapObject(const std::string& path) {
+    return Scenes::Active().Child("Map/" + path);
+  }
+  static MissionHouse& Forge() { return MapObject("mission_house").Get<MissionHouse>(); }
+
+  void CloseLoginReward() {
+    if (FindObject("DailyRewardWindow")) finger.Tap("DailyRewardWindow/close");
+  }
+};
+
+TEST_F(TutorialTest, AStoryIsTappedThroughLineByLineAndToldOnce) {
+  Start({"quest q_c_wood_10", "story"});
+  session.Wait(2.5);
+  const Ref<StoryCanvas> story = FindObject("Story_rescue")->Get<StoryCanvas>();
+  int endings = 0;
+  story->eventStory.AddListener(*story, [&endings] { ++endings; });
+  EXPECT_TRUE(PlayerController::Instance().isFreeze);
+
+  // The third tap comes while the last line is fading in, and only completes it.
+  for (int i = 0; i < 3; ++i) story->OnTouchScreen();
+  EXPECT_EQ(endings, 0);
+  EXPECT_TRUE(IsTextVisible("Take my axe"));
+  story->OnTouchScreen();
+  story->OnTouchScreen();
+  story->BtnSkip();
+  EXPECT_EQ(endings, 1);
+  EXPECT_FALSE(PlayerController::Instance().isFreeze);
+
+  // The axe is handed over after the story's save, so the event is played again.
+  session.Kill();
+  session.Start();
+  session.Wait(4);
+  EXPECT_FALSE(FindObject("Story_rescue"));
+  EXPECT_TRUE(SavedPlayer().axe.isUnlock);
+  EXPECT_TRUE(LinePath::Instance().IsShow());
+}
+
+TEST_F(TutorialTest, ANewQuestsHintWaitsForTheRunningPan) {
+  Start({"quest q_c_coin_20"});
+  session.WaitUntil([] { return CameraController::Instance().IsCamMoving(); }, "the first hint");
+  Quests().CheckQuest("q_c_coin_20");
+  Quests().DoneQuest();
+  EXPECT_FALSE(FindObject("guide_point"));
+  session.Wait(5);
+  EXPECT_TRUE(FindObject("guide_point"));
+  EXPECT_EQ(GuidePoint(), MapObject("main_house/build_zone").Position());
+}
+
+TEST_F(TutorialTest, TheTrailEndsOnArrivalAndTheCardBringsItBack) {
+  Start({"quest q_b_mainHouse"});
+  session.Wait(6);
+  const LinePath& guide = LinePath::Instance();
+  const Vec2 start = playtest::PlayerPosition();
+  EXPECT_FALSE(guide.line->IsEmpty());
+  finger.WalkTo(GuidePoint());
+  finger.WalkTo(start);
+  EXPECT_TRUE(guide.line->IsEmpty());
+  EXPECT_TRUE(FindObject("guide_point"));
+  finger.Tap("quest_button");
+  EXPECT_FALSE(guide.line->IsEmpty());
+}
+
+TEST_F(TutorialTest, ACraftIsOfferedAfterARestartUntilItIsMade) {
+  struct Case {
+    const char* quest;
+    MissionCraft tool;
+    double price;
+    PlayerTool& (*record)();
+  };
+  const Case cases[] = {
+      {"q_cr_pickaxe", MissionCraft::Pickaxe, 100,
+       []() -> PlayerTool& { return SavedPlayer().pickaxe; }},
+      {"q_cr_sword", MissionCraft::Sword, 300, []() -> PlayerTool& { return SavedPlayer().sword; }},
+      {"q_cr_sickle", MissionCraft::Scythe, 500,
+       []() -> PlayerTool& { return SavedPlayer().scythe; }},
+      {"q_cr_shovel", MissionCraft::Shovel, 300,
+       []() -> PlayerTool& { return SavedPlayer().shovel; }},
+  };
+  for (const Case& craft : cases) {
+    SCOPED_TRACE(craft.quest);
+    Start({fmt::format("quest {}", craft.quest), "land land_rocks", "built mission_house"});
+    CloseLoginReward();
+    session.Wait(2);
+    EXPECT_TRUE(Forge().isWorking && Forge().uiCreateTool->IsActive());
+    EXPECT_EQ(Forge().toolCraft, craft.tool);
+    EXPECT_EQ(Forge().coinRequire, craft.price);
+    EXPECT_EQ(GuidePoint(), Forge().triggerObj->Position());
+
+    craft.record().isUnlock = true;
+    Quests().CheckQuest(craft.quest);
+    session.Restart();
+    EXPECT_FALSE(Forge().isWorking);
+    session.Quit();
+  }
+}
+
+TEST_F(TutorialTest, EveryQuestStartsPlayableAndShowsTheWay) {
+  Start({"quest 1_0"});
+  std::vector<std::string> ids;
+  for (const QuestScriptable& quest : Quests().questScriptables) ids.push_back(quest.id);
+  // The first and the last are stories that play by themselves.
+  for (const std::string& id : std::span(ids).subspan(1, ids.size() - 2)) {
+    SCOPED_TRACE(id);
+    session.Quit();
+    Start({"quest " + id, "story", "land land_rocks", "land land_farm", "land land_red_forest",
+           "land land_ores", "built apple_field", "built potato_field", "built carrot_field"});
+    CloseLoginReward();
+    session.Wait(1.5);
+    if (FindObject("story_skip")) finger.Tap("story_skip");
+    EXPECT_TRUE(session.TryWaitUntil(
+        [] { return FindObject("guide_point") || Quests().currentQuest->isComplete; }, 4));
+    EXPECT_TRUE(Hud().Object().IsActive());
+    EXPECT_TRUE(finger.Steer({0, 1}));
+    finger.Lift();
+  }
+}
+
+TEST_F(TutorialTest, AGuidedPanelWithoutItsTargetClosesItself) {
+  Start({"quest q_c_coin_20"});
+  PanelManager& panels = PanelManager::Instance();
+  for (const PanelTemplate& panel :
+       {panels.tutPanelFirstAI, panels.tutPanelAiBuilding, panels.tutPanelEquipment}) {
+    const Ref<SceneObject> overlay = panels.CreatePanel(panel, *panels.tutPanelContainer);
+    session.Wait(0.6);
+    EXPECT_FALSE(overlay) << panel.name;
+  }
+
+  // With the button there, it gets as far as the empty inventory.
+  Hud().buttonInventory->Object().SetActive(true);
+  panels.CreatePanel(panels.tutPanelEquipment, *panels.tutPanelContainer);
+  finger.Tap("tut_button");
+  session.Wait(0.6);
+  EXPECT_FALSE(FindObject("TutPanelEquipment"));
+  EXPECT_TRUE(panels.IsWindowOpen());
+}
+
+TEST_F(TutorialTest, AnAxeThatLiesReadyIsShownAndPickedUp) {
+  Start({"quest q_c_coin_20"});
+  session.Wait(6);
+  auto& step = Scenes::Active().AddChild("step").Add<Tt1_1>();
+  step.pickupAxe = Scenes::Active().AddChild("axe", playtest::PlayerPosition() + Vec2(3, 0));
+  step.pickupAxe->SetActive(false);
+  step.StartTut();
+  session.Wait(2.1);
+  EXPECT_TRUE(step.pickupAxe->IsActive());
+  EXPECT_EQ(GuidePoint(), step.pickupAxe->Position());
+
+  step.OnPickupAxe();
+  EXPECT_TRUE(SavedPlayer().axe.isUnlock);
+  EXPECT_FALSE(step.pickupAxe->IsActive() || LinePath::Instance().IsShow());
+}
+
+TEST_F(TutorialTest, TheGiftsWaitForTheirQuestsAndComeOnce) {
+  const auto offerBoth = [this] {
+    MapObject("home_tree_1").Get<CheckEventShowFirstGoldenAxe>().CheckEvent();
+    MapObject("mission_house").Get<CheckEventShowFirstPetmount>().CheckEvent();
+    session.Wait(6);
+    return PanelManager::Instance().panelContainer->Children().size();
+  };
+  Start({"quest q_c_coin_20"});
+  EXPECT_EQ(offerBoth(), 0u);
+  session.Quit();
+
+  Start({"quest q_b_forge"});
+  ASSERT_EQ(offerBoth(), 2u);
+  PlayerController& player = PlayerController::Instance();
+  EXPECT_FALSE(player.isMount);
+  for (int i = 0; i < 2; ++i) {
+    const SceneObject& top = *PanelManager::Instance().panelContainer->Children().back();
+    finger.Tap(top.Get<OfferPanel>().adsClaimBtn->Object());
+    session.Wait(0.5);
+  }
+  EXPECT_TRUE(player.isMount);
+  EXPECT_TRUE(player.Object().Get<BoostAxeController>().isCounting);
+
+  session.Restart();
+  EXPECT_EQ(offerBoth(), 0u);
+}
+
+}  // namespace
+}  // namespace game
