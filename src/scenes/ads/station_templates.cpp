@@ -86,7 +86,8 @@ void FillStation(AdvertStation& station, const StationInfo& info, float reach) {
   station.scaleAnimObj = look;
   station.emptyObj = AddSprite(look, "stand", info.stand).Object();
   station.restObj = AddHiddenChild(look, "rest");
-  station.timetxt = AddTag(*station.restObj, {0, 2.1f}, "Ui/icon_clock").Child("text").Get<Label>();
+  station.timetxt =
+      AddTag(*station.restObj, {0, -0.6f}, "Ui/icon_clock").Child("text").Get<Label>();
   station.appearanceObj = AddHiddenChild(look, "prize");
   station.anim = AddRig(*station.appearanceObj, "rig", info.rig);
   station.glowParticle = AddHiddenChild(look, "glow", {0, 1.3f});
