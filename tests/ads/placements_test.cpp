@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "ads/max_ads_controller.h"
 #include "player/resources/mineral.h"
 #include "playtest/script.h"
 #include "support/game_test.h"
@@ -25,8 +24,11 @@ class PlacementTest : public GameTest {
     for (const char* line : lines) script.Play(line);
   }
   void ExpectAdvert(const std::string& placement) {
-    session.WaitUntil([] { return Ads().IsShowingAdvert(); }, "an advert", 20);
-    EXPECT_TRUE(WasLogged(" for " + placement));
+    // An interstitial may have come and gone during a walk, so the service's log is asked.
+    const auto wasShown = [&] {
+      return WasLogged("REWARDED for " + placement) || WasLogged("INTER for " + placement);
+    };
+    session.WaitUntil(wasShown, "the advert " + placement, 20);
   }
 };
 
