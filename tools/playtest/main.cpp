@@ -6,6 +6,7 @@
 #include "engine/json/record.h"
 #include "engine/storage/files.h"
 #include "playtest/bench.h"
+#include "playtest/campaign/campaign.h"
 #include "playtest/gallery/gallery.h"
 #include "playtest/monkey.h"
 #include "playtest/report.h"
@@ -36,6 +37,7 @@ class Playtest {
   Playtest() {
     commandLine_.require_subcommand(1);
     AddScript();
+    AddCampaign();
     AddMonkey();
     AddGallery();
     AddBench();
@@ -63,6 +65,22 @@ class Playtest {
     });
     flags.add_option("FILE", scriptFile_, "The scenario")->required();
     flags.add_option("--shots", shotFolder_, "Where its screenshots go")->type_name("DIR");
+    app::AddSizeFlag(flags, options_);
+  }
+
+  void AddCampaign() {
+    CLI::App& flags =
+        AddVerb("campaign", "Plays the quest list", [this](Session& session, Report& report) {
+          if (!campaign_.shotFolder.empty()) session.options.display = Display::Offscreen;
+          Campaign(session, campaign_).Play(report);
+        });
+    flags.add_option("--until", campaign_.until, "Stops when this quest comes up")
+        ->type_name("QUEST");
+    flags.add_option("--restart-every", campaign_.restartEvery, "Closes and starts the game")
+        ->type_name("SECONDS")
+        ->check(CLI::PositiveNumber);
+    flags.add_option("--shots", campaign_.shotFolder, "Where a picture of each quest's hint goes")
+        ->type_name("DIR");
     app::AddSizeFlag(flags, options_);
   }
 
@@ -117,6 +135,7 @@ class Playtest {
   CLI::App commandLine_{"Plays Cloudacre without a screen, on a simulated clock.", "playtest"};
   ApplicationOptions options_{.seed = 1, .now = DateTime::Of(2026, 6, 1, 12)};
   Verb verb_;
+  CampaignOptions campaign_;
   std::string settingsFile_;
   std::string scriptFile_;
   std::string shotFolder_;

@@ -51,6 +51,10 @@ void Session::Step(int frames) {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     ++frames_;
     onFrame();
+    if (interruptAt && PlayedSeconds() >= *interruptAt) {
+      interruptAt.reset();
+      throw Interruption();
+    }
   }
 }
 

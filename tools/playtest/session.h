@@ -17,6 +17,9 @@ class Stuck : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// Breaks off whatever the player is doing; see `Session::interruptAt`.
+struct Interruption {};
+
 /// The real game on a simulated clock, across any number of restarts.
 class Session {
  public:
@@ -35,6 +38,8 @@ class Session {
   /// Keeps simulated time from outrunning the backend. Without it no frame waits for a reply, as
   /// in real play.
   bool waitsForRequests = true;
+  /// The first frame after this many played seconds throws an `Interruption`, once.
+  std::optional<double> interruptAt;
   /// Raised in each new application, before the game's first scene is loaded.
   Event<> onStarting;
   /// Raised after every frame.

@@ -79,6 +79,13 @@ const UpgradeKind* UpgradeKind::Find(std::string_view name) {
   return nullptr;
 }
 
+const UpgradeKind* UpgradeKind::FindForQuest(std::string_view questId) {
+  for (const UpgradeKind& kind : kKinds) {
+    if (kind.questAtLevel2 == questId || kind.questAtLevel4 == questId) return &kind;
+  }
+  return nullptr;
+}
+
 void UpgradeKind::Raise() const {
   int& level = *findLevel();
   level = Truncate(level + 1.0);

@@ -18,6 +18,8 @@ struct UpgradeKind {
 
   /// None when no kind has that name.
   static const UpgradeKind* Find(std::string_view name);
+  /// The kind that a quest asks to raise, if any.
+  static const UpgradeKind* FindForQuest(std::string_view questId);
 
   /// Raises the level by one, reports it and saves. It needs no row, so that a purchase which ends
   /// after the window has closed is not lost.

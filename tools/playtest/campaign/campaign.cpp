@@ -1,0 +1,144 @@
+#include "playtest/campaign/campaign.h"
+
+#include "combat/dungeon/map_manager.h"
+#include "core/camera/camera_controller.h"
+#include "core/save/data_controller.h"
+#include "core/timing/constant.h"
+#include "engine/assets/assets.h"
+#include "engine/render/screen.h"
+#include "engine/storage/files.h"
+#include "playtest/sight.h"
+#include "quests/quest_controller.h"
+#include "quests/quest_scriptable.h"
+
+namespace playtest {
+namespace {
+
+constexpr double kMostQuestMinutes = 30;
+/// Between two errands.
+constexpr double kThinkingSeconds = 0.25;
+/// From a claim until its chest has landed.
+constexpr double kRewardSeconds = 6;
+/// The camera has reached the hint's target by then.
+constexpr double kPanSeconds = 1.4;
+constexpr const char* kClearedText = "Cleared all quest!";
+
+int CountClaimed() {
+  return static_cast<int>(std::ranges::count_if(SavedPlayer().questDatas,
+                                                [](const auto& quest) { return quest->isClaim; }));
+}
+
+}  // namespace
+
+Campaign::Campaign(Session& session, CampaignOptions options)
+    : session_(session), options_(std::move(options)) {
+  session_.onFrame.AddListener(*this, [this] { Watch(); });
+}
+
+void Campaign::Play(Report& report) {
+  if (!options_.shotFolder.empty()) Files::CreateFolder(options_.shotFolder);
+  session_.Start();
+  Guard("stuck", [this] { PlayQuests(); });
+  report.Add("claimed", claimed_);
+  report.Add("total", static_cast<double>(Content<QuestList>().quests.size()));
+  report.Add("gameMinutes", session_.PlayedSeconds() / Constant::kMinute);
+  report.Add("longestQuestMinutes", longestQuestMinutes_);
+}
+
+void Campaign::PlayQuests() {
+  if (!options_.until.empty() && !Quests().FindScriptable(options_.until)) {
+    throw Stuck("there is no quest " + options_.until);
+  }
+  ScheduleRestart();
+  while (!IsOver()) {
+    if (QuestMinutes() > kMostQuestMinutes) {
+      const Vec2 here = Session::IsLevelReady() ? PlayerPosition() : Vec2(0, 0);
+      throw Stuck(fmt::format("{} is not done after {} minutes, at ({:.1f}, {:.1f}): {}", quest_,
+                              kMostQuestMinutes, here.x, here.y,
+                              setback_.empty() ? "the errands lead nowhere" : setback_));
+    }
+    try {
+      Act();
+    } catch (const Stuck& stuck) {
+      if (std::exchange(setback_, stuck.what()) != setback_)
+        fmt::print("  setback: {}\n", setback_);
+    } catch (const Interruption&) {
+      Restart();
+    }
+  }
+  session_.interruptAt.reset();
+  if (!Quests().isCleared) return;
+  walker_.usher.ClearScreen();
+  session_.WaitUntil([] { return IsTextVisible(kClearedText); }, kClearedText);
+}
+
+bool Campaign::IsOver() const {
+  return Session::IsLevelReady() &&
+         (Quests().isCleared || SavedPlayer().IsQuestUnlocked(options_.until));
+}
+
+void Campaign::Act() {
+  session_.Wait(kThinkingSeconds);
+  walker_.usher.ClearScreen();
+  const QuestScriptable* quest = Quests().CurrentScriptable();
+  if (!quest) return;
+  Quests().currentQuest->isComplete ? Claim() : planner_.Advance(*quest);
+}
+
+void Campaign::Claim() {
+  const double rewardTime = session_.PlayedSeconds() + kRewardSeconds;
+  walker_.finger.Tap("quest_button");
+  while (session_.PlayedSeconds() < rewardTime) {
+    walker_.usher.ClearScreen();
+    session_.Wait(kThinkingSeconds);
+  }
+}
+
+void Campaign::Restart() {
+  session_.Restart();
+  walker_.finger.Lift();
+  ScheduleRestart();
+}
+
+void Campaign::ScheduleRestart() {
+  if (options_.restartEvery > 0) {
+    session_.interruptAt = session_.PlayedSeconds() + options_.restartEvery;
+  }
+}
+
+void Campaign::Watch() {
+  // Closing the game abandons the dungeon, so nobody could ever finish it between two restarts.
+  if (session_.interruptAt && MapManager::FindInstance()) ScheduleRestart();
+  if (!Session::IsLevelReady()) return;
+  const std::string& current = Quests().isCleared ? std::string() : Quests().currentQuest->id;
+  if (current != quest_) {
+    FinishQuest();
+    quest_ = current;
+  }
+  claimed_ = CountClaimed();
+  if (!options_.shotFolder.empty()) ShootHint();
+}
+
+void Campaign::FinishQuest() {
+  if (!quest_.empty()) {
+    longestQuestMinutes_ = std::max(longestQuestMinutes_, QuestMinutes());
+    fmt::print("{:2} {:<20} {:4.1f} min, {:3.0f} s idle, {:5.0f} coins\n", claimed_, quest_,
+               QuestMinutes(), walker_.IdleSeconds() - idleAtQuestStart_, Data().Coin());
+  }
+  questStart_ = session_.PlayedSeconds();
+  idleAtQuestStart_ = walker_.IdleSeconds();
+  hasShot_ = false;
+  setback_.clear();
+}
+
+void Campaign::ShootHint() {
+  hintSeconds_ = CameraController::Instance().IsCamMoving() ? hintSeconds_ + Session::kFrame : 0;
+  if (hintSeconds_ < kPanSeconds || std::exchange(hasShot_, true)) return;
+  Screen::CapturePng(fmt::format("{}/{:02}_{}.png", options_.shotFolder, claimed_, quest_));
+}
+
+double Campaign::QuestMinutes() const {
+  return (session_.PlayedSeconds() - questStart_) / Constant::kMinute;
+}
+
+}  // namespace playtest
