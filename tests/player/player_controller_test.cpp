@@ -135,7 +135,7 @@ TEST_F(PlayerTest, ABowTurnsToTheNextEnemyWhenTheNearestIsGone) {
 
 TEST_F(PlayerTest, AProjectileHurtsOnceAndReturnsToThePool) {
   StartAtHome();
-  Projectile::Launch(Projectile::Look::Axe, {.damage = 7}, *Player().chestPos, Player().Object());
+  Projectile::Launch(Projectile::Look::Axe, {.damage = 7}, *Player().chestPos, *Player().spawnPos);
   session.Wait(1.2);
   EXPECT_EQ(SavedPlayer().hp, Player().maxhp - 7);
   EXPECT_EQ(ObjectPool::CountSpawned(ObjectPool::GetTemplateByName(Projectile::kName)), 0);
