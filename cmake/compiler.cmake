@@ -18,6 +18,11 @@ if(SANITIZERS)
   add_link_options(-fsanitize=${SANITIZERS})
 endif()
 
+option(FUZZ "Build the libFuzzer programs, with coverage compiled into every target" OFF)
+if(FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # With paths relative to the checkout, several checkouts share one cache.
 find_program(CCACHE ccache)
 if(CCACHE)

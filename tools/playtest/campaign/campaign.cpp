@@ -5,6 +5,7 @@
 #include "core/save/data_controller.h"
 #include "core/timing/constant.h"
 #include "engine/assets/assets.h"
+#include "engine/localization/localization.h"
 #include "engine/render/screen.h"
 #include "engine/storage/files.h"
 #include "playtest/sight.h"
@@ -21,7 +22,8 @@ constexpr double kThinkingSeconds = 0.25;
 constexpr double kRewardSeconds = 6;
 /// The camera has reached the hint's target by then.
 constexpr double kPanSeconds = 1.4;
-constexpr const char* kClearedText = "Cleared all quest!";
+/// The card's words once the list is done, in whatever language the player has chosen.
+constexpr std::string_view kClearedTerm = "q_z_clear_name";
 
 int CountClaimed() {
   return static_cast<int>(std::ranges::count_if(SavedPlayer().questDatas,
@@ -69,7 +71,8 @@ void Campaign::PlayQuests() {
   session_.interruptAt.reset();
   if (!Quests().isCleared) return;
   walker_.usher.ClearScreen();
-  session_.WaitUntil([] { return IsTextVisible(kClearedText); }, kClearedText);
+  const std::string cleared = engine::Localization::Translate(kClearedTerm);
+  session_.WaitUntil([&cleared] { return IsTextVisible(cleared); }, cleared);
 }
 
 bool Campaign::IsOver() const {
