@@ -8,11 +8,13 @@
 #include "core/flow/game_manager.h"
 #include "core/flow/scene_controller.h"
 #include "core/messages/message_manager.h"
+#include "core/save/data_controller.h"
 #include "engine/navigation/nav_grid.h"
 #include "engine/physics/collider.h"
 #include "engine/time/random.h"
 #include "player/player_controller.h"
 #include "playtest/delver.h"
+#include "quests/chest/chest.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -130,6 +132,21 @@ TEST_F(DungeonTest, TheBossLeavesOnePortalAndOneChest) {
   EXPECT_EQ(FindObjects("portal").size(), 1u);
   EXPECT_EQ(FindObjects("Props/Chest").size(), 1u);
   EXPECT_TRUE(SavedPlayer().IsQuestComplete("q_e_dungeonEnd"));
+}
+
+TEST_F(DungeonTest, ABossChestThatIsOpeningWhenTheDungeonEndsStillPays) {
+  const Room& last = *Grow(1).rooms.back();
+  last.enemies.front()->Object().SetActive(true);
+  last.enemies.front()->TakeDamage({.damage = 1e6f});
+  Send(KyrMessageType::OnCheckClearRoom);
+  Chest& chest = FindObjects("Props/Chest").front()->Get<Chest>();
+  const double coins = Data().Coin() + chest.chestData->coinValue;
+  const std::size_t pieces =
+      SavedPlayer().equipmentInBag.size() + chest.chestData->equipments.size();
+  chest.PlayAnimOpen();
+  SwitchTo(kWorldScene);
+  EXPECT_EQ(Data().Coin(), coins);
+  EXPECT_EQ(SavedPlayer().equipmentInBag.size(), pieces);
 }
 
 TEST_F(DungeonTest, TheHealTreeHealsOnceAndLosesProgressWhenLeft) {

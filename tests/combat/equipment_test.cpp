@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "combat/equipment/backpack_controller.h"
+#include "combat/equipment/equipment_definitions.h"
 #include "combat/equipment/info_equipment_panel.h"
 #include "combat/equipment/inventory_panel.h"
 #include "core/config/data_factory.h"
@@ -99,6 +102,15 @@ TEST_F(EquipmentTest, UpgradeMaxGoesAsFarAsCoinsBlueprintsAndTablesReach) {
     EXPECT_GE(Data().Coin(), 0);
     EXPECT_GE(SavedPlayer().blueprintDatas[0].value, 0);
   }
+}
+
+TEST(UpgradeCostTest, APriceStaysInsideItsTableAndAnEmptyTableCannotBePaid) {
+  const std::vector<float> table{100, 200, 300};
+  EXPECT_EQ(UpgradeCostAt(table, 0), 100);
+  EXPECT_EQ(UpgradeCostAt(table, 2), 300);
+  EXPECT_EQ(UpgradeCostAt(table, 50), 300);
+  EXPECT_EQ(UpgradeCostAt(table, -3), 100);
+  EXPECT_TRUE(std::isinf(UpgradeCostAt({}, 0)));
 }
 
 TEST_F(EquipmentTest, DamagedRecordsAddNothingBreakNothingAndAreKept) {

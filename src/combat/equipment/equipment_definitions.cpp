@@ -8,11 +8,6 @@
 namespace game {
 namespace {
 
-double CostAt(const std::vector<float>& table, int level) {
-  if (table.empty()) return std::numeric_limits<double>::infinity();
-  return table[std::clamp(level, 0, static_cast<int>(table.size()) - 1)];
-}
-
 void DescribeIncrements(Fields& field, std::string_view key, LevelIncrements& increments) {
   std::vector<float> values(increments.begin(), increments.end());
   field(key, values);
@@ -21,6 +16,11 @@ void DescribeIncrements(Fields& field, std::string_view key, LevelIncrements& in
 }
 
 }  // namespace
+
+double UpgradeCostAt(const std::vector<float>& table, int level) {
+  if (table.empty()) return std::numeric_limits<double>::infinity();
+  return table[std::clamp(level, 0, static_cast<int>(table.size()) - 1)];
+}
 
 float EquipmentScriptableObj::GetDamage(int level) const {
   return PlayerData::GetDamage(baseDamage, increaseDamage, level);
@@ -31,11 +31,11 @@ float EquipmentScriptableObj::GetHp(int level) const {
 }
 
 double EquipmentScriptableObj::GetPrice(int level) const {
-  return CostAt(DataFactory::Instance().GetEquipmentCoinCost(), level);
+  return UpgradeCostAt(DataFactory::Instance().GetEquipmentCoinCost(), level);
 }
 
 double EquipmentScriptableObj::GetPriceBlueprint(int level) const {
-  return CostAt(DataFactory::Instance().GetEquipmentBlueprintCost(), level);
+  return UpgradeCostAt(DataFactory::Instance().GetEquipmentBlueprintCost(), level);
 }
 
 void EquipmentScriptableObj::Describe(Fields& field) {

@@ -23,6 +23,10 @@ constexpr auto NamesOf(EquipSlotType) {
   return std::array{"Weapon", "Helmet", "Armor", "Backpack", "Shoes"};
 }
 
+/// The cost in `table` of the step from `level` to the next. Past its end a step costs the last
+/// entry, and an empty table cannot be paid.
+double UpgradeCostAt(const std::vector<float>& table, int level);
+
 /// A kind of equipment.
 struct EquipmentScriptableObj {
   std::string id;
@@ -42,8 +46,7 @@ struct EquipmentScriptableObj {
   float GetDamage(int level) const;
   float GetHp(int level) const;
   float GetPower(int level) const { return GetDamage(level) + GetHp(level); }
-  // The cost of the step from `level` to the next. Past its table a step costs the last entry, and
-  // without a table it cannot be paid.
+  // The cost of the step from `level` to the next, by the packaged tables.
   double GetPrice(int level) const;
   double GetPriceBlueprint(int level) const;
 

@@ -56,11 +56,6 @@ void Chest::OnTriggerExit(Collider& other) {
   if (other.HasTag(PlayerController::kTag)) isPlayerEnter = false;
 }
 
-void Chest::OnApplicationPause(bool isPaused) {
-  // A paused game may never play the rest of the animation.
-  if (isPaused && isOpening_) Pay();
-}
-
 void Chest::CheckPlayerStop() {
   if (!isPlayerEnter || isOpening_) return;
   auto& panel = OpenWindow(&PanelManager::panelChest).Get<PanelChest>();
@@ -75,6 +70,8 @@ void Chest::CheckPlayerStop() {
 
 void Chest::PlayAnimOpen() {
   isOpening_ = true;
+  // The game or the scene may end before the animation has played out.
+  Pay();
   if (anim) anim->animator->SetTrigger("Open");
   if (triggerCollider) triggerCollider->SetEnabled(false);
 }

@@ -49,7 +49,6 @@ class Chest : public Component, public IMessageHandle {
   void OnDisable() override;
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
-  void OnApplicationPause(bool isPaused) override;
 
   void Multiply();
   void Pay();
