@@ -48,6 +48,11 @@ void AddSizeFlag(CLI::App& commandLine, engine::ApplicationOptions& options) {
       ->type_name("WxH");
 }
 
+int Failed(std::string_view name, const std::exception& error) {
+  std::fputs(fmt::format("{}: {}\n", name, error.what()).c_str(), stderr);
+  return EXIT_FAILURE;
+}
+
 int RunProgram(CLI::App& commandLine, int argc, char** argv, const std::function<int()>& program) {
   try {
     commandLine.parse(argc, argv);
@@ -55,8 +60,7 @@ int RunProgram(CLI::App& commandLine, int argc, char** argv, const std::function
   } catch (const CLI::Success& helpOrVersion) {
     return commandLine.exit(helpOrVersion);
   } catch (const std::exception& error) {
-    std::fputs(fmt::format("{}: {}\n", commandLine.get_name(), error.what()).c_str(), stderr);
-    return EXIT_FAILURE;
+    return Failed(commandLine.get_name(), error);
   }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/app/application.h"
 
@@ -20,6 +22,9 @@ void AddCommonFlags(CLI::App& commandLine, engine::ApplicationOptions& options,
                     std::string& settingsFile);
 /// `--size WxH`.
 void AddSizeFlag(CLI::App& commandLine, engine::ApplicationOptions& options);
+
+/// Tells `error` in one line, as the program `name` has met it, and gives the exit status for it.
+int Failed(std::string_view name, const std::exception& error);
 
 /// Parses the arguments and runs `program`. Whatever goes wrong in either is told in one line.
 int RunProgram(CLI::App& commandLine, int argc, char** argv, const std::function<int()>& program);

@@ -6,7 +6,8 @@
 #include "engine/app/application.h"
 #include "scenes/game_scenes.h"
 
-int main(int argc, char** argv) {
+// Only running out of memory can fail before the command line is read.
+int main(int argc, char** argv) try {
   engine::ApplicationOptions options{.title = "Cloudacre",
                                      .dataFolder = app::DefaultDataFolder("cloudacre"),
                                      .display = engine::Display::Window,
@@ -24,4 +25,6 @@ int main(int argc, char** argv) {
     application.Run();
     return EXIT_SUCCESS;
   });
+} catch (const std::exception& error) {
+  return app::Failed("cloudacre", error);
 }

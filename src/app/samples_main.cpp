@@ -23,7 +23,8 @@ SampleSettings LoadSettings(const std::string& path) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// Only running out of memory can fail before the command line is read.
+int main(int argc, char** argv) try {
   engine::ApplicationOptions options{.title = "Backend SDK samples",
                                      .dataFolder = app::DefaultDataFolder("cloudacre-samples"),
                                      .display = engine::Display::Window};
@@ -40,4 +41,6 @@ int main(int argc, char** argv) {
     application.Run();
     return EXIT_SUCCESS;
   });
+} catch (const std::exception& error) {
+  return app::Failed("sdk_samples", error);
 }

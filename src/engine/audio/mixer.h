@@ -6,7 +6,8 @@
 #include "engine/audio/audio_source.h"
 
 struct Mix_Chunk;
-struct _Mix_Music;
+// SDL_mixer's own name for its music, which a forward declaration has to repeat.
+struct _Mix_Music;  // NOLINT(bugprone-reserved-identifier)
 
 namespace engine {
 

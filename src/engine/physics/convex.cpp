@@ -141,7 +141,7 @@ Convex::Push Convex::PushOut(Vec2 centre, float radius) const {
 }
 
 const b2Shape& Convex::AsShape() const {
-  return std::visit([](const b2Shape& shape) -> const b2Shape& { return shape; }, shape_);
+  return *std::visit([](const b2Shape& shape) { return &shape; }, shape_);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/assets/assets.h"
@@ -22,7 +23,9 @@ T* Checked(T* result, std::string_view what) {
 }
 
 SDL_Color ToBytes(const Color& color) {
-  const auto byte = [](float share) { return static_cast<Uint8>(Clamp01(share) * 255 + 0.5f); };
+  const auto byte = [](float share) {
+    return static_cast<Uint8>(std::lround(Clamp01(share) * 255));
+  };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
