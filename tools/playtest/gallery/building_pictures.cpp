@@ -34,13 +34,19 @@ void Complete(Building& building) {
   building.CheckIfEnough();
 }
 
-void ShootSiteAndHouse(Gallery& gallery, std::string_view id) {
+/// Shows the site half paid, with the player standing by.
+Building& ShootSite(Gallery& gallery, std::string_view id) {
   Building& building = *World().buildings.Find(id);
   building.buildingData->listItemRequire.front() = building.listRequireItems.front();
   building.buildingData->listItemRequire.back().value = building.listRequireItems.back().value / 3;
   building.SetupBuilding();
   building.OnTriggerAppear();
   Shoot(gallery, building, "site");
+  return building;
+}
+
+void ShootSiteAndHouse(Gallery& gallery, std::string_view id) {
+  Building& building = ShootSite(gallery, id);
   Complete(building);
   Shoot(gallery, building, "built");
   building.OnExitAppear();
@@ -49,7 +55,13 @@ void ShootSiteAndHouse(Gallery& gallery, std::string_view id) {
 void ShootBuildings(Gallery& gallery) {
   BeginOnOpenLand(gallery);
   for (const char* id : kUpgradable) ShootSiteAndHouse(gallery, id);
-  ShootSiteAndHouse(gallery, "worker_house_1");
+  for (const char* id : {"worker_house_1", "worker_house_2", "worker_house_3"}) {
+    ShootSiteAndHouse(gallery, id);
+  }
+  // Their finished look is in the village's own set.
+  for (const char* id : {"market", "main_house", "mission_house"}) {
+    ShootSite(gallery, id).OnExitAppear();
+  }
 
   auto& storage = dynamic_cast<StorageHouse&>(*World().storageHouse);
   storage.buildingData->level = 3;

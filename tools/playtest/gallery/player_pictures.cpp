@@ -82,6 +82,22 @@ void ShootSkins(Gallery& gallery) {
   gallery.Shoot("hero_skins");
 }
 
+/// Each villager's look in a row, with the clips of work, rest and greeting.
+void ShootVillagers(Gallery& gallery) {
+  constexpr std::array kClips{"Idle", "Move", "Chop", "Mine", "Farm", "Dig", "Cheer", "Worried"};
+  constexpr int kLooks = 5;
+  gallery.Begin({"quest q_b_market"});
+  Sheet sheet(gallery, kClips.size(), {2, 3});
+  for (int look = 1; look <= kLooks; ++look) {
+    for (const char* clip : kClips) {
+      MecanimAnimationController& villager = AddRig(sheet.NextCell(), "villager", "villager");
+      villager.skeleton->SetSkins({fmt::format("villager/{}", look)});
+      villager.PlayAnimation(clip);
+    }
+  }
+  gallery.Shoot("villager_clips", 0.3);
+}
+
 void ShootHero(Gallery& gallery) {
   gallery.Begin({"quest q_b_market"});
   PlayerController& player = PlayerController::Instance();
@@ -100,6 +116,7 @@ void ShootHero(Gallery& gallery) {
 
 const Gallery::Set kResources("player_resources", ShootResources);
 const Gallery::Set kHero("player_hero", ShootHero);
+const Gallery::Set kVillagers("village_villagers", ShootVillagers);
 
 }  // namespace
 }  // namespace playtest
