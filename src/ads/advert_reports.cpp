@@ -23,7 +23,8 @@ void ReportAdvert(service_sdk::AdType type, const std::string& placement,
 }
 
 void ReportRevenue(const std::string& platform, const providers::AdInfo& advert) {
-  LogError("log revenue");
+  // A paid impression is ordinary news: it goes to the plain log, not among the errors.
+  Log("log revenue");
   const std::string format(NameOf(advert.format));
   service_sdk::QelAnalytics::AdImpressionLog(QelController::TargetLevel(), kPlatform,
                                              advert.networkName, format, advert.revenue, "",

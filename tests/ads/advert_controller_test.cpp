@@ -133,6 +133,8 @@ TEST_F(AdvertControllerTest, ReportsAnAdvertAndTheThirdAndFifthOfTheInstallation
                   "ad_impression ad_platform=local ad_source=placeholder "
                   "ad_unit_name=0000000000000002 ad_format=REWARDED currency=USD value=0",
                   "ad_removeadfull_viewed quest_name=q_b_storage"));
+  // Paid impressions are no fault of anybody's.
+  EXPECT_EQ(Errors(), "");
 }
 
 TEST_F(AdvertControllerTest, EachFormatRetriesByItsOwnRule) {

@@ -22,6 +22,8 @@ class SandboxTest : public testing::Test {
 
   const std::string& Folder() const { return folder_; }
   bool WasLogged(std::string_view text) const;
+  /// The error lines written so far, one a line.
+  const std::string& Errors() const { return errors_; }
 
  private:
   std::string folder_;

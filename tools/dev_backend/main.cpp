@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "backend.h"
 
@@ -11,6 +13,16 @@ namespace {
 void PrintLine(const std::string& line) {
   std::puts(line.c_str());
   std::fflush(stdout);
+}
+
+/// Names the events of each analytics batch that has been taken, so that one can watch them come.
+void PrintBatch(const std::string& path, const std::string& body) {
+  constexpr std::string_view kBatchPath = "/api/analytic/log/event/batch";
+  if (path != kBatchPath) return;
+  const nlohmann::json batch = nlohmann::json::from_msgpack(body);
+  std::string line = "  " + std::to_string(batch.size()) + " events:";
+  for (const nlohmann::json& event : batch) line += " " + event.at(0).get<std::string>();
+  PrintLine(line);
 }
 
 /// The file appears whole, so that a script can wait for it.
@@ -38,8 +50,8 @@ void Serve(const dev_backend::Backend::Options& options, const std::string& sett
 
 int main(int argc, char** argv) {
   const std::filesystem::path bin = std::filesystem::canonical("/proc/self/exe").parent_path();
-  dev_backend::Backend::Options options{.creativesFolder = bin / "../assets/creatives",
-                                        .log = PrintLine};
+  dev_backend::Backend::Options options{
+      .creativesFolder = bin / "../assets/creatives", .log = PrintLine, .onServed = PrintBatch};
   std::string settingsFile;
 
   CLI::App flags("A stand-in for the backend, on this machine only. It forgets all when it ends.");
