@@ -48,7 +48,7 @@ void Serve(const dev_backend::Backend::Options& options, const std::string& sett
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   const std::filesystem::path bin = std::filesystem::canonical("/proc/self/exe").parent_path();
   dev_backend::Backend::Options options{
       .creativesFolder = bin / "../assets/creatives", .log = PrintLine, .onServed = PrintBatch};
@@ -58,11 +58,8 @@ int main(int argc, char** argv) {
   flags.add_option("--port", options.port, "The port; any free one by default");
   flags.add_option("--write-settings", settingsFile, "Writes a settings file that leads here");
   CLI11_PARSE(flags, argc, argv);
-
-  try {
-    Serve(options, settingsFile);
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "dev_backend: %s\n", error.what());
-    return 1;
-  }
+  Serve(options, settingsFile);
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "dev_backend: %s\n", error.what());
+  return 1;
 }

@@ -32,7 +32,10 @@ struct Wheat : BigCrop {
 struct Apple : MineralBigLock {
   Apple();
 
-  void Init(std::shared_ptr<MineralData> data) override { Mineral::Init(std::move(data)); }
+  /// Only binds the record: the apple field sets its trees up once it stands.
+  void Init(std::shared_ptr<MineralData> data) override {
+    Mineral::Init(std::move(data));  // NOLINT(bugprone-parent-virtual-call)
+  }
   void SetupMineral() override;
 };
 

@@ -93,6 +93,7 @@ std::string QelCoreBase::GetAdjustId() const {
     GetAdjustIdFunc.CallUnguarded(id);
   } catch (const std::exception&) {
     // An attribution service that is not ready has no id yet.
+    id.clear();
   }
   return id;
 }

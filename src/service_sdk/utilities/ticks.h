@@ -15,8 +15,10 @@ inline constexpr std::int64_t kLastTick = 3'155'378'975'999'999'999;
 inline engine::DateTime DateTimeFromTicks(std::int64_t ticks) {
   constexpr std::int64_t kTicksAt1970 = 621'355'968'000'000'000;
   const std::int64_t since1970 = std::clamp<std::int64_t>(ticks, 0, kLastTick) - kTicksAt1970;
-  return {static_cast<double>(since1970 / kTicksPerSecond) +
-          static_cast<double>(since1970 % kTicksPerSecond) / kTicksPerSecond};
+  // Whole seconds first, since a double cannot hold every tick of these years.
+  const std::int64_t seconds = since1970 / kTicksPerSecond;
+  const std::int64_t rest = since1970 % kTicksPerSecond;
+  return {static_cast<double>(seconds) + static_cast<double>(rest) / kTicksPerSecond};
 }
 
 /// Wraps around, where a plain sum of numbers from outside could overflow.
