@@ -91,6 +91,8 @@ void AdInhouseController::SaveQelAdsData() const {
 }
 
 void AdInhouseController::RemoveFile(const std::string& folder, int limit) {
+  std::error_code absent;
+  if (!std::filesystem::is_directory(folder, absent)) return;
   try {
     std::vector<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -98,8 +100,9 @@ void AdInhouseController::RemoveFile(const std::string& folder, int limit) {
     }
     if (std::ssize(files) < limit) return;
     for (const std::string& file : files) engine::Files::Delete(file);
-  } catch (const std::system_error&) {
-    // The folder may not exist yet, and what cannot be deleted only takes room.
+  } catch (const std::system_error& error) {
+    // What cannot be deleted only takes room.
+    engine::Log("the advert cache keeps files: {}", error.what());
   }
 }
 
