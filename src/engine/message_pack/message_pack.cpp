@@ -79,7 +79,8 @@ void MessagePackWriter::Integer(std::int64_t value) { Packer(bytes_).pack_int64(
 
 void MessagePackWriter::String(std::string_view value) {
   const auto size = static_cast<std::uint32_t>(value.size());
-  Packer(bytes_).pack_str(size).pack_str_body(value.data(), size);
+  const char* body = value.data();  // NOLINT(*-stringview-data-usage): read by its size
+  Packer(bytes_).pack_str(size).pack_str_body(body, size);
 }
 
 void MessagePackWriter::ArrayHeader(std::size_t count) {
