@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <array>
 #include <filesystem>
 #include <numeric>
 
@@ -10,7 +11,9 @@
 #include "core/ui/panel_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/navigation/nav_grid.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "player/resources/mineral_big.h"
 #include "playtest/sight.h"
 #include "scenes/game_scenes.h"
@@ -25,6 +28,13 @@ constexpr double kMeasuredSeconds = 60;
 constexpr double kSecondsAtAResource = 3;
 /// Only what is this far away is worth the walk, so that the view keeps changing.
 constexpr float kShortestWalk = 6;
+/// The engine alone: what a crowd of objects that do nothing adds to a frame, and what one atlas's
+/// sprites take to draw.
+constexpr int kIdleObjects = 10'000;
+constexpr int kAtlasSprites = 500;
+constexpr int kTimedFrames = 1'000;
+/// Two pictures of the same atlas.
+constexpr std::array kAtlasSpriteNames{"Prop/Coin", "Fx/leaf"};
 
 double Mean(const std::vector<double>& values) {
   return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
@@ -55,6 +65,34 @@ const Mineral* NextResource() {
   return nearest;
 }
 
+double Median(std::vector<double> values) {
+  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+  return values[values.size() / 2];
+}
+
+void AddIdleObjects(SceneObject& scene) {
+  for (int i = 0; i < kIdleObjects; ++i) scene.AddChild("idle").Add<Component>();
+}
+
+void AddAtlasSprites(SceneObject& scene) {
+  // A block of them in the middle of the view.
+  constexpr int kRow = 20;
+  constexpr int kRows = kAtlasSprites / kRow;
+  constexpr float kSpacing = 0.5f;
+  for (int i = 0; i < kAtlasSprites; ++i) {
+    const Vec2 place(static_cast<float>(i % kRow - kRow / 2),
+                     static_cast<float>(i / kRow - kRows / 2));
+    scene.AddChild("sprite", place * kSpacing)
+        .Add<SpriteRenderer>(kAtlasSpriteNames.at(i % kAtlasSpriteNames.size()));
+  }
+}
+
+/// Idle objects beside ones that draw, so that drawing cannot pass them all by at once.
+void AddCrowdToForest(SceneObject& scene) {
+  AddAtlasSprites(scene);
+  AddIdleObjects(scene);
+}
+
 }  // namespace
 
 void Bench::Run(Report& report) {
@@ -79,6 +117,8 @@ void Bench::Run(Report& report) {
   report.Add("firstFrameMs", firstFrameMs_);
   report.Add("peakRssMb", PeakMegabytes());
   session_.Kill();
+  report.Add("idleObjectsMs", FrameMs(AddCrowdToForest) - FrameMs(AddAtlasSprites));
+  report.Add("atlasDrawCalls", DrawCalls(AddAtlasSprites));
   std::filesystem::remove_all(session_.options.dataFolder);
 }
 
@@ -129,6 +169,36 @@ void Bench::Harvest(double seconds) {
     const bool hasArrived = resource && finger_.TryWalkTo(resource->aiPos->Position());
     session_.Wait(hasArrived ? kSecondsAtAResource : 1);
   }
+}
+
+ApplicationOptions Bench::BareOptions() const {
+  ApplicationOptions bare = session_.options;
+  bare.dataFolder += "/bare";
+  bare.display = Display::Offscreen;
+  return bare;
+}
+
+// The painting itself is left out: what it costs depends on what is seen, and its wait for the
+// driver is too uneven to show a few microseconds.
+double Bench::FrameMs(const Template& fill) const {
+  Application application(BareOptions());
+  fill(Scenes::Active());
+  std::vector<double> frameMs;
+  for (int i = 0; i < kTimedFrames; ++i) {
+    const Stopwatch::time_point start = Stopwatch::now();
+    application.Step(Session::kFrame);
+    const DrawList seen(Scenes::Root());
+    frameMs.push_back(MillisecondsSince(start));
+  }
+  return Median(frameMs);
+}
+
+int Bench::DrawCalls(const Template& fill) const {
+  Application application(BareOptions());
+  fill(Scenes::Active());
+  application.Step(Session::kFrame);
+  Screen::Draw();
+  return Screen::DrawCalls();
 }
 
 double Bench::TimeSaving() {

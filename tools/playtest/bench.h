@@ -27,6 +27,12 @@ class Bench : public Referable {
   void DrawAndTime();
   void Harvest(double seconds);
   static double TimeSaving();
+  /// An empty application of its own, drawing off the screen.
+  ApplicationOptions BareOptions() const;
+  /// The median time of a frame, played and sorted for drawing, with only what `fill` adds to the
+  /// scene.
+  double FrameMs(const Template& fill) const;
+  int DrawCalls(const Template& fill) const;
 
   Session& session_;
   Finger finger_{session_};

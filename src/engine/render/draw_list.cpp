@@ -62,8 +62,10 @@ bool DrawList::IsMember(const Drawable& drawable, const SortingGroup* group) {
 }
 
 void DrawList::Collect(const SceneObject& object, float parentAlpha, const SortingGroup* group) {
+  // Most objects draw nothing: they are passed by at the cost of one look.
+  if (!object.HasDrawablesInTree() || !object.IsActiveSelf()) return;
   const float alpha = parentAlpha * object.alpha;
-  if (!object.IsActiveSelf() || alpha <= 0) return;
+  if (alpha <= 0) return;
   if (SortingGroup* own = GroupOn(object); own && !IsMember(*own, group)) {
     if (own->layer != Layer::Screen && !view_.Grown(own->reach).Contains(object.Position())) return;
     Add(*own, alpha);

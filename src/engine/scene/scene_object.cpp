@@ -32,6 +32,7 @@ SceneObject& SceneObject::AddChild(std::string childName, Vec2 localPosition) {
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
   component->object_ = this;
   Service<SceneGraph>().AddNewborn(*component);
+  if (component->AsDrawable()) CountDrawables(1);
   return *components_.emplace_back(std::move(component));
 }
 
@@ -50,16 +51,24 @@ bool SceneObject::IsDoomed() const { return isDoomed_ || (parent_ && parent_->Is
 void SceneObject::SetParent(SceneObject& parent) {
   parent.children_.push_back(Detach());
   parent_ = &parent;
+  parent_->CountDrawables(drawablesInTree_);
   MarkMoved();
   for (const auto& component : components_) component->OnReparented();
   RefreshActive();
 }
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {
+  parent_->CountDrawables(-drawablesInTree_);
   const auto place = parent_->children_.begin() + SiblingIndex();
   std::unique_ptr<SceneObject> self = std::move(*place);
   parent_->children_.erase(place);
   return self;
+}
+
+void SceneObject::CountDrawables(int change) {
+  for (SceneObject* object = this; object; object = object->parent_) {
+    object->drawablesInTree_ += change;
+  }
 }
 
 SceneObject* SceneObject::FindChild(std::string_view path) {
@@ -93,6 +102,7 @@ void SceneObject::SetSiblingIndex(int index) {
   std::unique_ptr<SceneObject> self = Detach();
   index = std::clamp(index, 0, static_cast<int>(siblings.size()));
   siblings.insert(siblings.begin() + index, std::move(self));
+  parent_->CountDrawables(drawablesInTree_);
 }
 
 void SceneObject::SetActive(bool active) {

@@ -90,6 +90,9 @@ class SceneObject final : public Referable {
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
 
+  /// Something on or below this object may draw; drawing passes the rest by.
+  bool HasDrawablesInTree() const { return drawablesInTree_ > 0; }
+
   bool IsActiveSelf() const { return isActiveSelf_; }
   /// This object and all above it are switched on.
   bool IsActive() const { return isActive_; }
@@ -127,6 +130,8 @@ class SceneObject final : public Referable {
   std::unique_ptr<SceneObject> Detach();
   std::vector<Component*> ComponentsInTree() const;
   void CollectComponents(std::vector<Component*>& found) const;
+  /// Adds to the count of this object and of every one above it.
+  void CountDrawables(int change);
   void RefreshActive();
   void SpreadActive(std::vector<Component*>& changed);
   void MarkMoved();
@@ -146,6 +151,8 @@ class SceneObject final : public Referable {
   bool isActiveSelf_ = true;
   bool isActive_;
   bool isDoomed_ = false;
+  /// The drawable components on and below this object.
+  int drawablesInTree_ = 0;
 };
 
 }  // namespace engine

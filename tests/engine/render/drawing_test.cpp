@@ -107,6 +107,22 @@ TEST_F(DrawingTest, ScreenGroupLiesOverTheWorldAndClipsNest) {
   EXPECT_THAT(Seen({1.5f, 1}), Looks(kRed));
 }
 
+TEST_F(DrawingTest, ADrawableIsSeenWhereverItsObjectIsMoved) {
+  SceneObject& first = World().AddChild("first");
+  SceneObject& second = World().AddChild("second");
+  SceneObject& square = AddSquare(first, {0, 0}, kRed).Object();
+  AddSquare(first, {0, 0}, kBlue).Object().Destroy();
+  EXPECT_THAT(Seen(), Looks(kRed));
+  square.SetParent(second);
+  square.SetSiblingIndex(0);
+  first.Destroy();
+  EXPECT_THAT(Seen(), Looks(kRed));
+  second.SetParent(World().AddChild("outer"));
+  square.Destroy();
+  AddSquare(second, {0, 0}, kGreen);
+  EXPECT_THAT(Seen(), Looks(kGreen));
+}
+
 TEST_F(DrawingTest, SpritesAndGlyphsShareADrawCallAndTheUnseenTakeNone) {
   SceneObject& forest = World().AddChild("forest");
   for (int i = 0; i < 500; ++i) {
