@@ -12,6 +12,7 @@ namespace {
 
 constexpr float kRowHeight = 160;
 constexpr float kControlHeight = 120;
+constexpr float kDeviceRowHeight = 216;
 constexpr int kLongestName = 14;
 constexpr TextStyle kCaption = theme::Aligned(theme::kHeading, anchor::kLeft);
 
@@ -69,13 +70,18 @@ void AddLanguageRow(SettingPanel& settings, SceneObject& list) {
   OnClick(button, settings, &SettingPanel::OnClickLanguage);
 }
 
+/// The id takes the whole width below the caption and the button: 32 letters of it fit there at the
+/// smallest size of text.
 void AddDeviceRow(SettingPanel& settings, SceneObject& list) {
-  SceneObject& row = AddRow(list, "device", kRowHeight + 20);
-  AddLabel(row, "caption", Placement::AlongTop(64, {36, 14, 160, 0}), kCaption,
-           "UI_settings_device");
-  settings.textId = AddLabel(row, "id", Placement::Stretched({36, 76, 160, 14}),
+  constexpr float kTop = 20;
+  SceneObject& row = AddRow(list, "device", kDeviceRowHeight);
+  AddLabel(row, "caption", Placement::AlongTop(64, {36, kTop + (kControlHeight - 64) / 2, 160, 0}),
+           kCaption, "UI_settings_device");
+  settings.textId = AddLabel(row, "id", Placement::AlongBottom(56, {36, 0, 36, 16}),
                              theme::Aligned(theme::Sized(theme::kNote, 32), anchor::kLeft));
-  Button& copy = AddIconButton(row, "copy", ControlPlace(120), ButtonColor::Blue, "Ui/icon_copy");
+  const Placement corner =
+      Placement::Docked(anchor::kTopRight, {-theme::kGap, -kTop}, {120, kControlHeight});
+  Button& copy = AddIconButton(row, "copy", corner, ButtonColor::Blue, "Ui/icon_copy");
   OnClick(copy, settings, &SettingPanel::OnClickCopy);
 
   const Placement above = Placement::At(anchor::kTopRight, {-110, -4}, {240, 68});
@@ -127,7 +133,7 @@ void AddLanguageButton(LanguagePanel& panel, SceneObject& list, const std::strin
 
 void BuildSettingsWindow(SceneObject& object) {
   auto& settings = object.Add<SettingPanel>();
-  SceneObject& list = AddWindowFrame(settings, "UI_settings_title", 926).content;
+  SceneObject& list = AddWindowFrame(settings, "UI_settings_title", 962).content;
   settings.popup = settings.window;
   list.Add<RowLayout>(Axis::Vertical, theme::kGap);
   AddSoundRow(settings, list);
