@@ -184,13 +184,15 @@ TEST_F(TutorialTest, AnAxeThatLiesReadyIsShownAndPickedUp) {
 
 TEST_F(TutorialTest, AnAxeDropsOnceWhenAGroupIsClearedOrAtItsStepsTarget) {
   // A drop has begun to scatter by the time that the call returns.
-  const auto axesDroppedAt = [](const SceneObject& place) {
+  const auto dropsNear = [](const SceneObject& place, float reach) {
     int count = 0;
     for (const ItemPropPhysics* drop : PropContainer().FindAll<ItemPropPhysics>()) {
-      count += drop->Object().IsActive() && Distance(drop->Position(), place.Position()) < 0.2f;
+      count += drop->Object().IsActive() && Distance(drop->Position(), place.Position()) < reach;
     }
     return count;
   };
+  constexpr float kScattered = 0.2f;
+  constexpr float kAnywhere = 1e6f;
   Start({"quest q_k_raiders"});
   session.Wait(6);
   SceneObject& raiders = *FindObject("raiders");
@@ -207,15 +209,15 @@ TEST_F(TutorialTest, AnAxeDropsOnceWhenAGroupIsClearedOrAtItsStepsTarget) {
   }
   EXPECT_TRUE(SavedPlayer().axe.isUnlock);
   EXPECT_FALSE(LinePath::Instance().IsShow());
-  EXPECT_EQ(PropContainer().FindAll<ItemPropPhysics>().size(), 1u);
-  EXPECT_EQ(axesDroppedAt(*group.back()->spawnPos), 1);
+  EXPECT_EQ(dropsNear(*group.back()->spawnPos, kAnywhere), 1);
+  EXPECT_EQ(dropsNear(*group.back()->spawnPos, kScattered), 1);
 
   SavedPlayer().axe.isUnlock = false;
   auto& step = Scenes::Active().AddChild("step").Add<Tt1_2>();
   step.target = FindObject("camp_centre");
   step.DoneTut();
   EXPECT_TRUE(SavedPlayer().axe.isUnlock);
-  EXPECT_EQ(axesDroppedAt(*step.target), 1);
+  EXPECT_EQ(dropsNear(*step.target, kScattered), 1);
 }
 
 TEST_F(TutorialTest, TheGiftsWaitForTheirQuestsAndComeOnce) {
