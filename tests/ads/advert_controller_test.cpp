@@ -1,10 +1,17 @@
 #include <gmock/gmock.h>
 
+#include "ads/buttons/setup_btn_ads.h"
 #include "ads/max_ads_controller.h"
 #include "core/config/data_factory.h"
 #include "core/flow/scene_controller.h"
+#include "core/visuals/sprite_controller.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "home/offers/banner_shift.h"
 #include "providers/mediation/mediation.h"
+#include "scenes/ads/advert_buttons.h"
 #include "support/game_test.h"
 #include "support/service_records.h"
 
@@ -161,6 +168,31 @@ TEST_F(AdvertControllerTest, AMissingOrFailedAdvertGrantsNothingAndBlocksNothing
   EXPECT_EQ(rewards, 0);
   EXPECT_FALSE(Ads().IsShowingAdvert());
   EXPECT_FALSE(Ads().isDelayingAfterRW);
+}
+
+TEST_F(AdvertControllerTest, AdvertIconsShowATicketWhileThePlayerHoldsOne) {
+  StartPastTheGates();
+  SceneObject& canvas = AddScreenCanvas(Scenes::Active(), "canvas", 0);
+  const Image& icon = AddAdvertIcon(canvas, "icon", Placement::Centred({80, 80}));
+  SceneObject& sign = Scenes::Active().Instantiate("sign", [](SceneObject& object) {
+    object.Add<SpriteRenderer>("Ui/icon_advert");
+    object.Add<SetupBtnAdsWorld>();
+  });
+  session.Step();
+  const Sprite* advert = icon.sprite;
+  const Sprite* ticket = &Sprites::Get(IconName("Ticket"));
+
+  const struct {
+    double change;
+    const Sprite* shown;
+    float worldScale;
+  } steps[] = {{0, advert, 1}, {1, ticket, 0.7f}, {-1, advert, 1}};
+  for (const auto& step : steps) {
+    Data().ChangeTicket(step.change, "test");
+    EXPECT_EQ(icon.sprite, step.shown) << step.change;
+    EXPECT_EQ(sign.Get<SpriteRenderer>().sprite, step.shown) << step.change;
+    EXPECT_EQ(sign.Scale(), Vec2(step.worldScale)) << step.change;
+  }
 }
 
 TEST_F(AdvertControllerTest, TheHudOfEveryLevelKeepsClearOfTheBanner) {

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "combat/dungeon/chest_dungeon.h"
 #include "combat/dungeon/gate.h"
 #include "combat/dungeon/heal_tree.h"
 #include "combat/dungeon/map_manager.h"
@@ -206,6 +207,27 @@ TEST_F(DungeonTest, ARollPicksGroupsFromItsBand) {
     for (int i = 0; i < 200; ++i) picked.insert(PickGroupIndex(roll));
     EXPECT_EQ(*picked.begin(), first) << roll;
     EXPECT_EQ(*picked.rbegin(), last) << roll;
+  }
+}
+
+TEST_F(DungeonTest, AChestOfTheDungeonAddsItsExtrasByChance) {
+  struct Case {
+    int rateHp, rateBlueprint, hpValue;
+    std::set<std::size_t> blueprintCounts;
+  };
+  for (const auto& [rateHp, rateBlueprint, hpValue, blueprintCounts] :
+       {Case{0, 0, 0, {0}}, {100, 0, 1, {0}}, {0, 100, 0, {1, 2}}}) {
+    std::set<std::size_t> counts;
+    for (int i = 0; i < 50; ++i) {
+      auto& chest = Scenes::Active().AddChild("chest").Add<ChestDungeon>();
+      chest.rateHp = rateHp;
+      chest.rateBlueprint = rateBlueprint;
+      chest.SetupChest();
+      EXPECT_EQ(chest.chestData->hpValue, hpValue);
+      counts.insert(chest.chestData->blueprints.size());
+      chest.Object().Destroy();
+    }
+    EXPECT_EQ(counts, blueprintCounts) << rateHp << " " << rateBlueprint;
   }
 }
 

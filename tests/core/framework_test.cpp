@@ -2,16 +2,30 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/camera/camera_controller.h"
+#include "core/camera/camera_facing_billboard.h"
 #include "core/flow/scene_controller.h"
 #include "core/messages/message_manager.h"
 #include "core/pool/object_pool.h"
+#include "core/ui/anim_triggers.h"
+#include "core/ui/interactable.h"
 #include "core/ui/panel_manager.h"
+#include "core/ui/ui_effects.h"
 #include "core/ui/ui_window.h"
 #include "core/visuals/damage_popup.h"
 #include "core/visuals/sprite_controller.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/rig.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/screen.h"
 #include "engine/storage/data_folder.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "home/offers/banner_shift.h"
 #include "scenes/theme/theme.h"
 #include "scenes/theme/world_widgets.h"
 #include "support/game_test.h"
@@ -169,6 +183,128 @@ TEST_F(ObjectPoolTest, ReusesFirstInFirstOutAndForgetsTheDestroyed) {
   RunFrames();
   EXPECT_FALSE(spawned[2]);
   EXPECT_EQ(ObjectPool::CountSpawned(&coin), 0);
+}
+
+using EffectsTest = EngineTest;
+
+TEST_F(EffectsTest, APressedButtonGrowsAndOnlyAnInteractableOneClicks) {
+  SceneObject& canvas = AddScreenCanvas(Scenes::Active(), "canvas", 0);
+  SceneObject& object = AddRect(canvas, "button", Placement::Centred({200, 200}));
+  object.Add<Image>().raycastTarget = true;
+  object.SetScale(2);
+  auto& button = object.Add<SInteractable>();
+  int clicks = 0;
+  button.onClick.AddListener(button, [&clicks] { ++clicks; });
+  const Vec2 middle = Screen::Size() / 2.f;
+
+  for (const bool interactable : {true, false}) {
+    button.interactable = interactable;
+    Input::Press(middle);
+    RunSeconds(0.1);
+    EXPECT_NEAR(object.Scale().x, 2.1f, 1e-4f);
+    Input::Release();
+    RunSeconds(0.1);
+    EXPECT_EQ(object.Scale(), Vec2(2, 2));
+  }
+  EXPECT_EQ(clicks, 1);
+
+  button.Hide();
+  button.Display(0.5f);
+  RunSeconds(0.4);
+  EXPECT_FALSE(object.IsActive());
+  RunSeconds(0.2);
+  EXPECT_TRUE(object.IsActive());
+}
+
+TEST_F(EffectsTest, BackgroundsScrollAndReusedTrailsForgetWhereTheyWere) {
+  auto& background = Spawn([](SceneObject& object) {
+                       object.Add<Image>();
+                       auto& moving = object.Add<SMovingBG>();
+                       moving.horizontalSpeed = 0.5f;
+                       moving.verticalSpeed = 0.25f;
+                       moving.verticalOffset = 0.5f;
+                     }).Get<Image>();
+  RunSeconds(2);
+  EXPECT_NEAR(background.tileOffset.x, 1, 0.02f);
+  EXPECT_NEAR(background.tileOffset.y, 1.5f, 0.03f);
+
+  SceneObject& arrow = Spawn([](SceneObject& object) {
+    object.Add<TrailRenderer>();
+    object.Add<ResetTrail>();
+  });
+  RunFrames(2);
+  ASSERT_FALSE(arrow.Get<TrailRenderer>().IsEmpty());
+  arrow.SetActive(false);
+  arrow.SetActive(true);
+  EXPECT_TRUE(arrow.Get<TrailRenderer>().IsEmpty());
+}
+
+TEST_F(EffectsTest, TheFrameRateIsShownOncePerIntervalWhateverTheTimeScale) {
+  constexpr double kSlowFrame = 1.0 / 16;
+  SceneObject& canvas = AddScreenCanvas(Scenes::Active(), "canvas", 0);
+  auto& counter = canvas.Add<SC_FPSCounter>();
+  counter.fpsDisplay = AddRect(canvas, "fps").Add<Label>();
+  // The interval is in game time: at half speed, 0.3 s of it take ten of these frames.
+  Time::SetScale(0.5f);
+  for (int i = 0; i < 9; ++i) app->Step(kSlowFrame);
+  EXPECT_EQ(counter.fpsDisplay->Text(), "");
+  app->Step(kSlowFrame);
+  EXPECT_EQ(counter.fpsDisplay->Text(), "16");
+}
+
+TEST_F(EffectsTest, BillboardsTurnWithTheCamera) {
+  Spawn<MessageManager>();
+  SceneObject& sign = Spawn([](SceneObject&) {});
+  sign.SetRotation(10);
+  SceneObject& always = sign.Instantiate(
+      "always", [](SceneObject& object) { object.Add<CameraFacingBillboardUpdate>(); });
+  SceneObject& camera = Spawn([](SceneObject& object) { object.Add<Camera>(); });
+  camera.SetRotation(30);
+  Send(KyrMessageType::OnCameraCanFacing);
+  RunFrames();
+  EXPECT_NEAR(always.Rotation(), 20, 1e-3f);
+
+  SceneObject& target = sign.AddChild("target");
+  target.SetRotation(45);
+  int faced = 0;
+  SceneObject& once = sign.Instantiate("once", [&](SceneObject& object) {
+    auto& billboard = object.Add<CameraFacingBillboard>();
+    billboard.targetTransform = target;
+    billboard.OnAfterFacingCamera.AddListener(billboard, [&faced] { ++faced; });
+  });
+  EXPECT_NEAR(once.Rotation(), 20, 1e-3f);
+  EXPECT_EQ(target.Rotation(), 0);
+  EXPECT_EQ(faced, 1);
+
+  camera.SetRotation(-20);
+  RunFrames();
+  EXPECT_NEAR(once.Rotation(), 20, 1e-3f);
+  EXPECT_NEAR(always.Rotation(), -30, 1e-3f);
+}
+
+TEST_F(EffectsTest, EffectTriggersPlayTheirAnimations) {
+  Rig::Define("fx", R"({"clips": {"Idle": {"duration": 1}, "Play": {"duration": 1},
+                                  "Appear": {"duration": 1}},
+                        "entry": "Idle", "transitions": [{"to": "Play", "trigger": "Play"}]})");
+  auto& fx = Spawn([](SceneObject& object) {
+               object.Add<Animator>("fx");
+               object.Add<UIAnimFx>();
+             }).Get<UIAnimFx>();
+  fx.PlayAnimFx();
+  RunFrames();
+  EXPECT_EQ(fx.Object().Get<Animator>().CurrentState(), "Play");
+
+  SceneObject& button = Spawn([](SceneObject& object) {
+    object.Add<Animator>("fx");
+    object.Add<AnimButtonAppear>();
+  });
+  EXPECT_EQ(button.Get<Animator>().CurrentState(), "Appear");
+  button.Get<Animator>().Play("Idle");
+  button.SetActive(false);
+  button.SetActive(true);
+  EXPECT_EQ(button.Get<Animator>().CurrentState(), "Appear");
+  // A button without an animator simply does not move.
+  Spawn<AnimButtonAppear>();
 }
 
 }  // namespace

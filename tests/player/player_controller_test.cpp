@@ -11,6 +11,7 @@
 #include "engine/physics/collider.h"
 #include "player/boosts/harvest_boost_controller.h"
 #include "player/boosts/mount_controller.h"
+#include "player/player_relays.h"
 #include "player/player_test.h"
 
 namespace game {
@@ -62,6 +63,19 @@ TEST_F(PlayerTest, WalksAtItsSpeedAndAnnouncesEachStopOnce) {
   Send(OnFreezePlayer);
   EXPECT_EQ(speedTowards({1, 0}), 0);
   EXPECT_EQ(stops.count, 2);
+}
+
+TEST_F(PlayerTest, AFollowerKeepsToThePlayerOnEveryPhysicsStep) {
+  StartAtHome();
+  auto& follower = Scenes::Active().AddChild("follower").Add<FollowPlayer>();
+  follower.target = Player().Object();
+  for (int i = 0; i < 10; ++i) {
+    finger.Steer({1, 0});
+    EXPECT_LT(Distance(follower.Position(), Player().Position()), 0.2f);
+  }
+  finger.Lift();
+  session.Wait(0.1);
+  EXPECT_EQ(follower.Position(), Player().Position());
 }
 
 TEST_F(PlayerTest, StandingAtAResourceDoesNotRebuildTheSkin) {

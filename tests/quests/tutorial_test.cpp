@@ -1,3 +1,5 @@
+#include "combat/enemies/enemy.h"
+#include "combat/enemies/group_enemy.h"
 #include "core/camera/camera_controller.h"
 #include "core/flow/game_manager.h"
 #include "engine/assets/assets.h"
@@ -7,12 +9,14 @@
 #include "home/offers/offer_panels.h"
 #include "player/boosts/harvest_boost_controller.h"
 #include "player/player_controller.h"
+#include "player/props/world_drop.h"
 #include "quests/gifts/first_gifts.h"
 #include "quests/quest_controller.h"
 #include "quests/quest_scriptable.h"
 #include "quests/story/story_canvas.h"
 #include "quests/tutorials/guide_trail.h"
 #include "quests/tutorials/line_path.h"
+#include "quests/tutorials/pickups.h"
 #include "quests/tutorials/tut_steps.h"
 #include "support/game_test.h"
 #include "world/mission_house/mission_house.h"
@@ -176,6 +180,44 @@ TEST_F(TutorialTest, AnAxeThatLiesReadyIsShownAndPickedUp) {
   step.OnPickupAxe();
   EXPECT_TRUE(SavedPlayer().axe.isUnlock);
   EXPECT_FALSE(step.pickupAxe->IsActive() || LinePath::Instance().IsShow());
+}
+
+TEST_F(TutorialTest, AnAxeDropsOnceWhenAGroupIsClearedOrAtItsStepsTarget) {
+  // A drop has begun to scatter by the time that the call returns.
+  const auto dropsNear = [](const SceneObject& place, float reach) {
+    int count = 0;
+    for (const ItemPropPhysics* drop : PropContainer().FindAll<ItemPropPhysics>()) {
+      count += drop->Object().IsActive() && Distance(drop->Position(), place.Position()) < reach;
+    }
+    return count;
+  };
+  constexpr float kScattered = 0.2f;
+  constexpr float kAnywhere = 1e6f;
+  Start({"quest q_k_raiders"});
+  session.Wait(6);
+  SceneObject& raiders = *FindObject("raiders");
+  auto& dropper = raiders.Add<CheckDropAxe>();
+  const std::vector<Ref<Enemy>> group = raiders.Get<GroupEnemy>().enemies;
+  ASSERT_GT(group.size(), 1u);
+  for (const Ref<Enemy>& enemy : group) {
+    enemy->checkWhenDie.AddListener(dropper, [&dropper](Enemy& last) { dropper.DropAxe(last); });
+  }
+  LinePath::Instance().StartShowPath(raiders, 0.5f);
+  for (const Ref<Enemy>& enemy : group) {
+    EXPECT_FALSE(SavedPlayer().axe.isUnlock);
+    enemy->TakeDamage({.damage = 1e6f});
+  }
+  EXPECT_TRUE(SavedPlayer().axe.isUnlock);
+  EXPECT_FALSE(LinePath::Instance().IsShow());
+  EXPECT_EQ(dropsNear(*group.back()->spawnPos, kAnywhere), 1);
+  EXPECT_EQ(dropsNear(*group.back()->spawnPos, kScattered), 1);
+
+  SavedPlayer().axe.isUnlock = false;
+  auto& step = Scenes::Active().AddChild("step").Add<Tt1_2>();
+  step.target = FindObject("camp_centre");
+  step.DoneTut();
+  EXPECT_TRUE(SavedPlayer().axe.isUnlock);
+  EXPECT_EQ(dropsNear(*step.target, kScattered), 1);
 }
 
 TEST_F(TutorialTest, TheGiftsWaitForTheirQuestsAndComeOnce) {

@@ -2,6 +2,7 @@
 
 #include "engine/animation/skeleton.h"
 #include "engine/render/sprite.h"
+#include "home/offers/banner_shift.h"
 #include "home/offers/offer_panels.h"
 #include "scenes/ads/advert_buttons.h"
 #include "scenes/theme/ornaments.h"
@@ -40,6 +41,12 @@ SceneObject& AddPrize(SceneObject& row, std::string name, std::string_view icon,
   return prize;
 }
 
+/// A claim button that pops up as the offer opens.
+Button& Appearing(Button& button) {
+  button.Object().Add<AnimButtonAppear>();
+  return button;
+}
+
 SceneObject& AddCentredRow(SceneObject& content, std::string name, const Placement& placement) {
   SceneObject& row = AddRect(content, std::move(name), placement);
   row.Add<RowLayout>(Axis::Horizontal, theme::kGap).alignment = anchor::kCentre;
@@ -49,8 +56,9 @@ SceneObject& AddCentredRow(SceneObject& content, std::string name, const Placeme
 void AddChestClaims(PanelChest& panel, SceneObject& content) {
   SceneObject& row = AddCentredRow(content, "claims", Placement::AlongBottom(kClaimHeight));
   const Placement button = Placement::Centred({388, kClaimHeight});
-  panel.noadsBtn = AddButton(row, "claim", button, ButtonColor::Green, "offer_claim");
-  panel.adsClaimBtn = AddAdvertButton(row, "claim_advert", button, "offer_chest_multiply");
+  panel.noadsBtn = Appearing(AddButton(row, "claim", button, ButtonColor::Green, "offer_claim"));
+  panel.adsClaimBtn =
+      Appearing(AddAdvertButton(row, "claim_advert", button, "offer_chest_multiply"));
   panel.btnadstxt = panel.adsClaimBtn->Object().Child("label").Get<Label>();
   panel.iconads = panel.adsClaimBtn->Object().Child("icon");
 }
@@ -62,9 +70,9 @@ SceneObject& FillSingleOffer(SingleOfferPanel& panel, std::string title, std::st
   panel.descriptiontxt =
       AddLabel(frame.content, "text", Placement::AlongTop(170, {20, kStageHeight + 20, 20, 0}),
                theme::kHeading, std::move(text));
-  panel.adsClaimBtn = AddAdvertButton(
+  panel.adsClaimBtn = Appearing(AddAdvertButton(
       frame.content, "claim_advert",
-      Placement::Docked(anchor::kBottom, {0, 0}, {440, kClaimHeight}), "offer_claim");
+      Placement::Docked(anchor::kBottom, {0, 0}, {440, kClaimHeight}), "offer_claim"));
   panel.adstxt = panel.adsClaimBtn->Object().Child("label").Get<Label>();
   panel.iconads = panel.adsClaimBtn->Object().Child("icon");
   return AddStage(frame.content);
