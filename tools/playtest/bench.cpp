@@ -80,8 +80,10 @@ void AddAtlasSprites(SceneObject& scene) {
   constexpr int kRows = kAtlasSprites / kRow;
   constexpr float kSpacing = 0.5f;
   for (int i = 0; i < kAtlasSprites; ++i) {
-    const Vec2 place(static_cast<float>(i % kRow - kRow / 2),
-                     static_cast<float>(i / kRow - kRows / 2));
+    // Whole columns and rows, counted from the middle.
+    const int column = i % kRow - kRow / 2;
+    const int row = i / kRow - kRows / 2;
+    const Vec2 place(static_cast<float>(column), static_cast<float>(row));
     scene.AddChild("sprite", place * kSpacing)
         .Add<SpriteRenderer>(kAtlasSpriteNames.at(i % kAtlasSpriteNames.size()));
   }
