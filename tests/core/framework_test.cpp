@@ -66,13 +66,20 @@ TEST_F(FrameworkTest, EachSceneSwitchStartsTheLevelOnceAndInTurn) {
   EXPECT_TRUE(playtest::Session::IsLevelReady());
 }
 
-TEST_F(FrameworkTest, ChangesAreSavedAtOnceAndPlainEditsOnPause) {
+TEST_F(FrameworkTest, ChangesAreSavedWithTheirFrameAndPlainEditsOnPause) {
   Start({"coins 100"});
+  const std::string path = DataFolder::PathOf("data.dat");
+  const std::optional<std::string> before = Files::Read(path);
   Data().ChangeCoin(-12.5, "test");
+  Data().ChangeCoin(-2.5, "test");
+  // A busy frame writes the file once, when it ends.
+  EXPECT_EQ(Files::Read(path), before);
+  session.Step();
+  EXPECT_NE(Files::Read(path), before);
   Bag().AddItem(ItemType::Rope, 3);
   session.Kill();
   Start();
-  EXPECT_EQ(Data().Coin(), 87.5);
+  EXPECT_EQ(Data().Coin(), 85);
   EXPECT_EQ(Bag().Count(ItemType::Rope), 0);
 
   Bag().AddItem(ItemType::Rope, 3);
@@ -88,6 +95,7 @@ TEST_F(FrameworkTest, APurchaseGoesThroughWhenTheSaveCannotBeWritten) {
   Files::CreateFolder(DataFolder::PathOf("data.dat.tmp"));
   Data().ChangeCoin(-30, "test");
   EXPECT_THAT(recorder.types, testing::ElementsAre(OnCurrencyChange, OnUpdateEnoughPrice));
+  session.Step();
   EXPECT_TRUE(WasLogged("not saved"));
 }
 

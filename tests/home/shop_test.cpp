@@ -88,6 +88,7 @@ TEST_F(ShopTest, TheCoinsPromptCompletesItsPurchaseOnceAndSavesIt) {
   auto& prompt = FindObject("PanelGemSuggest")->Get<PanelGemSuggest>();
   prompt.OnclickBtn();
   prompt.OnclickBtn();
+  session.Step();
   session.Kill();
   session.Start();
   EXPECT_EQ(Bag().level, 1);

@@ -59,6 +59,7 @@ TEST_F(TutorialTest, AStoryIsTappedThroughLineByLineAndToldOnce) {
   EXPECT_FALSE(PlayerController::Instance().isFreeze);
 
   // The axe is handed over after the story's save, so the event is played again.
+  session.Step();
   session.Kill();
   session.Start();
   session.Wait(4);

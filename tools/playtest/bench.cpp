@@ -206,7 +206,10 @@ int Bench::DrawCalls(const Template& fill) const {
 double Bench::TimeSaving() {
   constexpr int kSaves = 200;
   const Stopwatch::time_point start = Stopwatch::now();
-  for (int i = 0; i < kSaves; ++i) Data().SaveData();
+  for (int i = 0; i < kSaves; ++i) {
+    Data().SaveData();
+    Data().FlushSave();
+  }
   return MillisecondsSince(start) / kSaves;
 }
 

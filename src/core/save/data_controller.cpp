@@ -32,7 +32,20 @@ void DataController::LoadData() { gameData = file_->Load(FreshRecord()); }
 
 void DataController::ResetData() { gameData = FreshRecord(); }
 
-void DataController::SaveData(Files::Durability durability) { file_->Save(gameData, durability); }
+void DataController::SaveData(Files::Durability durability) {
+  if (durability == Files::Durability::Process) {
+    isSavePending_ = true;
+    return;
+  }
+  isSavePending_ = false;
+  file_->Save(gameData, durability);
+}
+
+void DataController::FlushSave() {
+  if (!isSavePending_) return;
+  isSavePending_ = false;
+  file_->Save(gameData, Files::Durability::Process);
+}
 
 Collectible& DataController::GetCollectibleById(double id) {
   for (Collectible& collectible : gameData.collectibles) {

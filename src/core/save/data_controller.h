@@ -19,8 +19,12 @@ class DataController : public Singleton<DataController> {
   void LoadData();
   /// Starts a fresh record, which reaches the file with the next save.
   void ResetData();
-  /// Writes the whole record at once. It never throws, so no purchase is cut short by a full disk.
+  /// Writes the whole record: to the disk at once, otherwise when this frame's changes are all in,
+  /// so that the many saves of a busy frame cost one. It never throws, so no purchase is cut short
+  /// by a full disk.
   void SaveData(Files::Durability durability = Files::Durability::Process);
+  /// Writes a save that is waiting for the end of the frame now.
+  void FlushSave();
 
   /// A missing entry is added with an amount of 0.
   Collectible& GetCollectibleById(double id);
@@ -45,8 +49,10 @@ class DataController : public Singleton<DataController> {
  private:
   void OnRegistration() override;
   void OnEnable() override { LoadData(); }
+  void LateUpdate() override { FlushSave(); }
 
   std::optional<SaveFile> file_;
+  bool isSavePending_ = false;
 };
 
 // What most of the game needs of the controller.
