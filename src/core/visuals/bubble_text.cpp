@@ -1,5 +1,7 @@
 #include "core/visuals/bubble_text.h"
 
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 
@@ -8,6 +10,10 @@ namespace {
 
 constexpr double kShownSeconds = 4;
 constexpr Vec2 kPadding{60, 48};
+/// Pixels kept between a balloon and the side of the screen.
+constexpr float kScreenMargin = 8;
+/// How near the balloon's rounded corners the tail may come, in its own units.
+constexpr float kTailInset = 40;
 
 }  // namespace
 
@@ -34,6 +40,27 @@ void BubbleText::SetTerm(std::string term) {
   txt->SetTerm(std::move(term));
   txt->Object().SetActive(true);
   icon->Object().SetActive(false);
+}
+
+void BubbleText::Start() { restingPlace_ = balloon->Object().LocalPosition(); }
+
+/// Slides the balloon along so that no side of it leaves the screen, while its tail goes on
+/// pointing at the speaker.
+void BubbleText::KeepOnScreen() {
+  SceneObject& body = balloon->Object();
+  body.SetLocalPosition(restingPlace_);
+  const Rect place = balloon->Frame().WorldRect();
+  const float left = Camera::WorldToScreen(place.min).x;
+  const float right = Camera::WorldToScreen(place.max).x;
+  if (right <= left) return;
+  float shift = std::min(0.f, Screen::Size().x - kScreenMargin - right);
+  shift = std::max(shift, kScreenMargin - left);
+  const float width = balloon->Frame().Size().x;
+  const float along = shift * width / (right - left);
+  body.SetLocalPosition(restingPlace_ + Vec2{along, 0});
+  const float reach = std::max(0.f, width / 2 - kTailInset);
+  SceneObject& point = tail->Object();
+  point.SetLocalPosition({std::clamp(-along, -reach, reach), point.LocalPosition().y});
 }
 
 Routine BubbleText::HideLater() {

@@ -13,6 +13,8 @@ class BubbleText : public Component {
   Ref<Image> icon;
   /// Fitted around the text or the icon.
   Ref<Image> balloon;
+  /// A child of the balloon that points down at the speaker.
+  Ref<Image> tail;
 
   /// Shows what it showed last.
   void Show();
@@ -24,9 +26,13 @@ class BubbleText : public Component {
   void SetTerm(std::string term);
 
  private:
+  void Start() override;
+  void LateUpdate() override { KeepOnScreen(); }
+  void KeepOnScreen();
   Routine HideLater();
 
   RoutineHandle hiding_;
+  Vec2 restingPlace_{0, 0};
 };
 
 /// Lets the player's character tell the player something.

@@ -42,9 +42,9 @@ BubbleText& AddBubble(SceneObject& parent, Vec2 offset) {
   bubble.balloon =
       AddImage(canvas, "balloon", Placement::Docked(anchor::kBottom, {0, 22}, {0, 0}), "Ui/bubble");
   SceneObject& balloon = bubble.balloon->Object();
-  Image& tail =
+  bubble.tail =
       AddImage(balloon, "tail", Placement::At(anchor::kBottom, {0, -4}, {0, 0}), "Ui/bubble_tail");
-  tail.SetNativeSize();
+  bubble.tail->SetNativeSize();
   bubble.txt =
       AddLabel(balloon, "text", Placement::Centred({480, 0}), theme::Sized(theme::kBody, 36));
   bubble.icon = AddIcon(balloon, "icon", Placement::Centred({90, 90}));
