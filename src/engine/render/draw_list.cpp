@@ -62,8 +62,7 @@ bool DrawList::IsMember(const Drawable& drawable, const SortingGroup* group) {
 }
 
 void DrawList::Collect(const SceneObject& object, float parentAlpha, const SortingGroup* group) {
-  // Most objects draw nothing: they are passed by at the cost of one look.
-  if (!object.HasDrawablesInTree() || !object.IsActiveSelf()) return;
+  if (!object.IsActiveSelf()) return;
   const float alpha = parentAlpha * object.alpha;
   if (alpha <= 0) return;
   if (SortingGroup* own = GroupOn(object); own && !IsMember(*own, group)) {
@@ -76,7 +75,8 @@ void DrawList::Collect(const SceneObject& object, float parentAlpha, const Sorti
     if (!drawable || drawable->IsGroup() || IsMember(*drawable, group)) continue;
     if (IsWithin(*drawable, object.World(), view_)) Add(*drawable, alpha);
   }
-  for (const auto& child : object.Children()) Collect(*child, alpha, group);
+  // Most objects draw nothing, and are not looked at.
+  for (const SceneObject* child : object.ChildrenThatDraw()) Collect(*child, alpha, group);
 }
 
 void DrawList::Add(Drawable& drawable, float alpha) {
@@ -98,7 +98,7 @@ void DrawList::DrawMembers(Painter& painter, const SceneObject& object, float al
   }
   painter.transform = transform;
   if (clip) painter.PushClip(*clip);
-  for (const auto& child : object.Children()) {
+  for (const SceneObject* child : object.ChildrenThatDraw()) {
     if (!child->IsActiveSelf() || child->alpha <= 0) continue;
     DrawMembers(painter, *child, alpha * child->alpha, group);
   }

@@ -52,6 +52,7 @@ void SceneObject::SetParent(SceneObject& parent) {
   parent.children_.push_back(Detach());
   parent_ = &parent;
   parent_->CountDrawables(drawablesInTree_);
+  parent_->ForgetChildrenThatDraw();
   MarkMoved();
   for (const auto& component : components_) component->OnReparented();
   RefreshActive();
@@ -59,6 +60,7 @@ void SceneObject::SetParent(SceneObject& parent) {
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {
   parent_->CountDrawables(-drawablesInTree_);
+  parent_->ForgetChildrenThatDraw();
   const auto place = parent_->children_.begin() + SiblingIndex();
   std::unique_ptr<SceneObject> self = std::move(*place);
   parent_->children_.erase(place);
@@ -67,8 +69,22 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
 
 void SceneObject::CountDrawables(int change) {
   for (SceneObject* object = this; object; object = object->parent_) {
+    const bool hadSome = object->HasDrawablesInTree();
     object->drawablesInTree_ += change;
+    if (object->parent_ && hadSome != object->HasDrawablesInTree()) {
+      object->parent_->ForgetChildrenThatDraw();
+    }
   }
+}
+
+const std::vector<SceneObject*>& SceneObject::ChildrenThatDraw() const {
+  if (!isDrawingListStale_) return childrenThatDraw_;
+  childrenThatDraw_.clear();
+  for (const auto& child : children_) {
+    if (child->HasDrawablesInTree()) childrenThatDraw_.push_back(child.get());
+  }
+  isDrawingListStale_ = false;
+  return childrenThatDraw_;
 }
 
 SceneObject* SceneObject::FindChild(std::string_view path) {

@@ -92,6 +92,9 @@ class SceneObject final : public Referable {
 
   /// Something on or below this object may draw; drawing passes the rest by.
   bool HasDrawablesInTree() const { return drawablesInTree_ > 0; }
+  /// The children that have something to draw on or below them, in order, so that drawing need not
+  /// look at the many that have nothing.
+  const std::vector<SceneObject*>& ChildrenThatDraw() const;
 
   bool IsActiveSelf() const { return isActiveSelf_; }
   /// This object and all above it are switched on.
@@ -132,6 +135,7 @@ class SceneObject final : public Referable {
   void CollectComponents(std::vector<Component*>& found) const;
   /// Adds to the count of this object and of every one above it.
   void CountDrawables(int change);
+  void ForgetChildrenThatDraw() { isDrawingListStale_ = true; }
   void RefreshActive();
   void SpreadActive(std::vector<Component*>& changed);
   void MarkMoved();
@@ -153,6 +157,9 @@ class SceneObject final : public Referable {
   bool isDoomed_ = false;
   /// The drawable components on and below this object.
   int drawablesInTree_ = 0;
+  /// Made again when a child comes, goes, moves or begins or ends having something to draw.
+  mutable std::vector<SceneObject*> childrenThatDraw_;
+  mutable bool isDrawingListStale_ = true;
 };
 
 }  // namespace engine
