@@ -90,7 +90,7 @@ void AddAtlasSprites(SceneObject& scene) {
 }
 
 /// Idle objects beside ones that draw, so that drawing cannot pass them all by at once.
-void AddCrowdToForest(SceneObject& scene) {
+void AddIdleObjectsAmongSprites(SceneObject& scene) {
   AddAtlasSprites(scene);
   AddIdleObjects(scene);
 }
@@ -119,7 +119,7 @@ void Bench::Run(Report& report) {
   report.Add("firstFrameMs", firstFrameMs_);
   report.Add("peakRssMb", PeakMegabytes());
   session_.Kill();
-  report.Add("idleObjectsMs", FrameMs(AddCrowdToForest) - FrameMs(AddAtlasSprites));
+  report.Add("idleObjectsMs", FrameMs(AddIdleObjectsAmongSprites) - FrameMs(AddAtlasSprites));
   report.Add("atlasDrawCalls", DrawCalls(AddAtlasSprites));
   std::filesystem::remove_all(session_.options.dataFolder);
 }
