@@ -12,8 +12,15 @@ namespace {
 constexpr float kSlack = 1e-4f;
 constexpr int kMaxPushes = 8;
 constexpr int kMaxStrides = 256;
+/// A body that runs into something head-on still glides along it at this share of its speed:
+/// the sine of the least angle at which it meets what it touches.
+constexpr float kLeastGlide = 0.5f;
+/// The cosine of the angle by which the stick may waver while the body keeps gliding one way.
+constexpr float kSameHeading = 0.966f;
 
 struct Bodies : RefList<RigidBody> {};
+
+float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 
 /// A circle on its way among the solids.
 class Slider {
@@ -32,29 +39,44 @@ class Slider {
     return centre_ - start;
   }
 
+  /// The way out of the solid that stood most squarely in its way in its last stride; zero when
+  /// none did. Lines, which are shores and fences, count for none.
+  Vec2 Normal() const { return normal_; }
+
  private:
   void Stride(Vec2 move) {
     const Vec2 from = centre_;
     centre_ += move;
+    normal_ = {0, 0};
     // The deepest overlap goes first, which keeps the seams of a wall from catching.
     for (int i = 0; i < kMaxPushes; ++i) {
-      const Convex::Push push = DeepestPush(centre_, from);
+      const Contact contact = Deepest(centre_, from);
+      const Convex::Push& push = contact.push;
       if (push.depth <= kSlack) return;
+      if (!contact.isLine && Dot(push.direction, move) < Dot(normal_, move)) {
+        normal_ = push.direction;
+      }
       centre_ += push.direction * push.depth;
     }
     const bool isWedgedDeeper =
-        DeepestPush(centre_, from).depth > std::max(kSlack, DeepestPush(from, from).depth);
+        Deepest(centre_, from).push.depth > std::max(kSlack, Deepest(from, from).push.depth);
     if (isWedgedDeeper) centre_ = from;
   }
 
-  Convex::Push DeepestPush(Vec2 centre, Vec2 from) const {
-    Convex::Push deepest;
+  struct Contact {
+    Convex::Push push;
+    bool isLine = false;
+  };
+
+  Contact Deepest(Vec2 centre, Vec2 from) const {
+    Contact deepest;
     const auto consider = [&](const CollisionWorld::Piece& piece) {
       if (!IsInTheWay(*piece.collider)) return;
       Convex::Push push = piece.convex.PushOut(centre, radius_);
       // A character only keeps the body from coming closer than it was.
       if (!piece.collider->IsObstacle()) push.depth -= piece.convex.PushOut(from, radius_).depth;
-      if (push.depth > deepest.depth) deepest = push;
+      if (push.depth <= deepest.push.depth) return;
+      deepest = {push, piece.collider->GetShape().kind == Shape::Kind::Chain};
     };
     Service<CollisionWorld>().ForEachNear(Convex::Circle(centre, radius_), consider);
     return deepest;
@@ -69,6 +91,7 @@ class Slider {
   const RigidBody& body_;
   Vec2 centre_;
   float radius_;
+  Vec2 normal_{0, 0};
 };
 
 }  // namespace
@@ -94,10 +117,53 @@ void RigidBody::Step(float seconds) {
   const bool isMoveCurrent = move_ && move_->from == Position();
   Vec2 move = isMoveCurrent ? move_->to - move_->from : velocity * seconds;
   move_.reset();
-  if (collider_ && collider_->IsActiveAndEnabled()) {
-    move = Slider(*this, collider_->Bounds()).Slide(move);
-  }
+  if (collider_ && collider_->IsActiveAndEnabled()) move = Glide(move);
   if (move != Vec2(0)) Object().SetPosition(Position() + move);
+}
+
+Vec2 RigidBody::Glide(Vec2 move) {
+  const Rect bounds = collider_->Bounds();
+  Slider straight(*this, bounds);
+  const Vec2 slid = straight.Slide(move);
+  const Vec2 normal = straight.Normal();
+  const float length = Length(move);
+  const Vec2 heading = Normalized(move);
+  const bool keepsGliding =
+      std::exchange(isGliding_, false) && Dot(heading, glideHeading_) > kSameHeading;
+  if (!keepsGliding) shutSides_.clear();
+  if (normal == Vec2(0, 0)) return slid;
+
+  // Round what it meets, it turns just enough to meet it at the least angle: to the side that the
+  // stick leans to when it first meets it, and where that side is shut, to the other. While the
+  // stick keeps its heading, so does the body keep its side, which takes it out of a nook, as
+  // between a rock and a shore, where sliding would carry it back in; once both sides have been
+  // found shut, it stays where it is.
+  const Vec2 along{-normal.y, normal.x};
+  const float lean = Dot(move, along);
+  const bool slidesWell = Length(slid) >= kLeastGlide * length;
+  if (!keepsGliding) {
+    if (slidesWell) return slid;
+    if (std::abs(lean) > kSlack * length) glideSide_ = lean > 0 ? 1.f : -1.f;
+  } else if (slidesWell && lean * glideSide_ > 0) {
+    isGliding_ = true;
+    return slid;
+  }
+  isGliding_ = true;
+  glideHeading_ = heading;
+  const float across = std::sqrt(1 - kLeastGlide * kLeastGlide);
+  for (const float side : {glideSide_, -glideSide_}) {
+    if (std::count(shutSides_.begin(), shutSides_.end(), side)) continue;
+    const Vec2 turned = (-normal * across + along * side * kLeastGlide) * length;
+    const Vec2 glided = Slider(*this, bounds).Slide(turned);
+    // Less than half the least glide is a side that is shut.
+    if (Length(glided) < kLeastGlide * length / 2) {
+      shutSides_.push_back(side);
+      continue;
+    }
+    glideSide_ = side;
+    return glided;
+  }
+  return slid;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -10,8 +11,9 @@ namespace engine {
 /// and below it push nobody and are no obstacles to paths.
 class Mover : public Component {};
 
-/// Moves its object in the physics step, sliding along whatever is solid. It takes up the circle
-/// that fits the object's solid collider. Setting the object's position teleports it.
+/// Moves its object in the physics step, sliding along whatever is solid. What it runs into
+/// head-on it glides round, unless that is a line. It takes up the circle that fits the object's
+/// solid collider. Setting the object's position teleports it.
 class RigidBody : public Mover {
  public:
   /// Units per second, until it is changed.
@@ -35,8 +37,17 @@ class RigidBody : public Mover {
   void OnEnable() override;
   void OnDisable() override;
   void Step(float seconds);
+  /// Where `move` really takes it.
+  Vec2 Glide(Vec2 move);
 
   std::optional<Move> move_;
+  /// Which way it turns to glide round what it meets head-on: 1 is anticlockwise.
+  float glideSide_ = 1;
+  /// It glided in the last step, heading this way.
+  bool isGliding_ = false;
+  Vec2 glideHeading_{0, 0};
+  /// The sides found shut while gliding with this heading.
+  std::vector<float> shutSides_;
   Ref<Collider> collider_;
 };
 

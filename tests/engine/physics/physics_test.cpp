@@ -85,12 +85,59 @@ TEST_F(PhysicsTest, CharactersBlockButDoNotPush) {
   RigidBody& standing = Character({0, 0});
   RigidBody& walking = Character({-2, 0});
   walking.velocity = {2, 0};
-  RunSeconds(2);
-  EXPECT_NEAR(walking.Position().x, -2 * kRadius, 0.01);
+  float nearest = 2;
+  for (int i = 0; i < 120; ++i) {
+    RunFrames();
+    nearest = std::min(nearest, Distance(walking.Position(), standing.Position()));
+  }
+  EXPECT_NEAR(nearest, 2 * kRadius, 0.01);
+  EXPECT_GT(walking.Position().x, 0.5f);
+
   walking.isBlockedByCharacters = false;
-  RunSeconds(1);
-  EXPECT_GT(walking.Position().x, 1);
+  walking.Object().SetPosition({-2, 0});
+  RunSeconds(1.5);
+  EXPECT_NEAR(walking.Position().x, 1, 0.01);
+  EXPECT_EQ(walking.Position().y, 0);
   EXPECT_EQ(standing.Position(), Vec2(0, 0));
+}
+
+TEST_F(PhysicsTest, ABodyGlidesRoundWhatItMeetsHeadOnButNotAlongALine) {
+  struct Case {
+    const char* name;
+    std::vector<Shape> shapes;
+    bool getsPast;
+  };
+  const Case cases[] = {
+      {"a box", {Shape::Box({2, 1})}, true},
+      {"a circle", {Shape::Circle(0.5f)}, true},
+      {"a line", {Shape::Chain({{0, -5}, {0, 5}})}, false},
+      // The side that the body leans to is shut by a shore, so it takes the other.
+      {"a rock by a shore", {Shape::Circle(0.5f), Shape::Chain({{-5, -0.9f}, {5, -0.9f}})}, true},
+      {"a nook of three rocks",
+       {Shape::Circle(0.5f, {0, 0}), Shape::Circle(0.5f, {-0.4f, 1.1f}),
+        Shape::Circle(0.5f, {-0.4f, -1.1f})},
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<SceneObject*> solids;
+    for (const Shape& shape : c.shapes) solids.push_back(&Solid(shape));
+    RigidBody& body = Character({-3, -0.05f});
+    Vec2 last = body.Position();
+    float slowest = 1;
+    for (int i = 0; i < 240; ++i) {
+      body.MovePosition(body.Position() + Vec2(1.f / 30, 0));
+      RunFrames();
+      slowest = std::min(slowest, Distance(std::exchange(last, body.Position()), last) * 30);
+    }
+    EXPECT_EQ(body.Position().x > 1, c.getsPast);
+    // Where it is not held, it keeps at least half its speed.
+    if (c.getsPast) EXPECT_GE(slowest, 0.49f);
+    EXPECT_FALSE(Physics::IsBlocked(body.Position(), kRadius - 0.01f));
+    body.Object().Destroy();
+    for (SceneObject* solid : solids) solid->Destroy();
+    RunFrames();
+  }
 }
 
 TEST_F(PhysicsTest, AZoneReportsItsTagOnceForEachPassage) {
