@@ -127,5 +127,21 @@ TEST_F(ResourceTest, HarvestingGoesOnWhenARideBeginsOrEnds) {
   EXPECT_TRUE(session.TryWaitUntil([&] { return tree.isCounting; }, 3));
 }
 
+TEST_F(ResourceTest, AStumpWaitsForThePlayerToStepOffBeforeItRegrows) {
+  StartAtHome();
+  auto& tree = static_cast<MineralBig&>(Plant("tree", kInReach));
+  session.WaitUntil([&] { return tree.isCounting; }, "the felling", 10);
+  Player().Object().SetPosition(tree.Position() + Vec2(0.2f, 0.1f));
+  session.Wait(30);
+  EXPECT_FALSE(tree.IsStanding());
+  EXPECT_FALSE(tree.obstacle->IsActive());
+
+  for (int i = 0; i < 30; ++i) finger.Steer({1, 0});
+  finger.Lift();
+  EXPECT_GT(Distance(Player().Position(), tree.Position()), 1.5f);
+  EXPECT_TRUE(session.TryWaitUntil([&] { return tree.IsStanding(); }, 1));
+  EXPECT_TRUE(tree.obstacle->IsActive());
+}
+
 }  // namespace
 }  // namespace game

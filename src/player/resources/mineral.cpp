@@ -20,6 +20,8 @@ namespace game {
 namespace {
 
 constexpr float kHearingDistance = 5;
+/// How often a resource that is due to grow back looks whether the player has stepped off it.
+constexpr double kStepOffCheck = 0.25;
 
 }  // namespace
 
@@ -84,6 +86,12 @@ void Mineral::OnEverySecondCount(TimeSpan remaining) {
 
 void Mineral::OnCountDownEnd() {
   isCounting = false;
+  StartRoutine(Regrow());
+}
+
+// Nothing grows onto the player, who would be caught inside it.
+Routine Mineral::Regrow() {
+  while (IsStoodOn()) co_await Seconds(kStepOffCheck);
   Restock();
   timetmp_ = 0;
   ShowBar(false, 0);

@@ -113,6 +113,8 @@ class Mineral : public Component, public IMessageHandle, public IActiveWithGroun
   void SetupRegrowth();
   void StartCount();
   virtual void Restock() = 0;
+  /// Whether growing back now would grow it onto the player.
+  virtual bool IsStoodOn() const { return false; }
 
   /// Drops items for the player, who gets them through `AddItemPlayer` when they arrive.
   virtual void FlyItem(int valueReceive);
@@ -138,6 +140,7 @@ class Mineral : public Component, public IMessageHandle, public IActiveWithGroun
   void OnCountdownStart();
   void OnEverySecondCount(TimeSpan remaining);
   void OnCountDownEnd();
+  Routine Regrow();
   void ShowBar(bool isShown, double share);
 
   RealtimeCountdown countdown_;

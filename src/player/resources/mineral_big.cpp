@@ -3,6 +3,8 @@
 #include "core/messages/message_manager.h"
 #include "core/save/data_controller.h"
 #include "core/visuals/sprite_controller.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "player/boosts/harvest_boost_controller.h"
 #include "player/character_skin_controller.h"
 #include "player/player_controller.h"
@@ -121,6 +123,13 @@ void MineralBig::Restock() {
   valueTaken_ = 0;
   Show(kFull);
   Send(KyrMessageType::OnMineralRestore);
+}
+
+bool MineralBig::IsStoodOn() const {
+  if (!obstacle) return false;
+  const Rect footprint = obstacle->Get<Collider>().Bounds();
+  return !Physics::OverlapCircle(footprint.Centre(), footprint.Size().x / 2, PlayerController::kTag)
+              .empty();
 }
 
 MineralBig::Batch MineralBig::Earn(float damage) {

@@ -34,6 +34,7 @@ class MineralBig : public Mineral {
   explicit MineralBig(const MineralKind& mineralKind) : Mineral(mineralKind) {}
 
   void Restock() override;
+  bool IsStoodOn() const override;
   /// The sound, the save and the effects that follow every hit.
   virtual void AfterHit(bool isByPlayer);
   /// Follows each of the player's drops; true when it has dropped something more. `isOwed` is set
