@@ -7,6 +7,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/ui/button.h"
 #include "playtest/sight.h"
+#include "playtest/stall_watch.h"
 
 namespace playtest {
 namespace {
@@ -78,10 +79,14 @@ void Monkey::Act() {
   }
 }
 
+// No spot may hold the player while the stick is held, unless water or an edge is in front.
 void Monkey::Roam() {
-  const float x = dice_.Range(-1.f, 1.f);
-  const Vec2 direction{x, dice_.Range(-1.f, 1.f)};
-  for (int frames = dice_.Range(5, 120); frames > 0 && finger_.Steer(direction);) --frames;
+  const float angle = dice_.Range(0.f, 2 * kPi);
+  const Vec2 direction{std::cos(angle), std::sin(angle)};
+  StallWatch watch;
+  for (int frames = dice_.Range(5, 120); frames > 0 && finger_.Steer(direction); --frames) {
+    if (const std::optional<std::string> stall = watch.Check(direction)) throw Stuck(*stall);
+  }
   finger_.Lift();
 }
 
