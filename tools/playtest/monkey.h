@@ -6,7 +6,7 @@
 namespace playtest {
 
 /// Does whatever a thumb, a phone and a clock can do to the game, at random, and checks that no
-/// count goes negative and that every save loads.
+/// count goes negative, that every save loads and that no spot holds the player.
 class Monkey {
  public:
   explicit Monkey(Session& session) : session_(session), dice_(session.options.seed.value_or(0)) {}
