@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "core/flow/game_manager.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/tile_map.h"
@@ -61,7 +60,7 @@ std::optional<std::string> StallWatch::Check(Vec2 direction) {
 
   const Vec2 position = trail_.back();
   const float radius = player.Object().Get<Collider>().Bounds().Size().x / 2;
-  std::string blocker = WhatIsInFront(position, direction, radius);
+  const std::string blocker = WhatIsInFront(position, direction, radius);
   trail_.clear();
   if (blocker.empty()) return std::nullopt;
   return fmt::format(
