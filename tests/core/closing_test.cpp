@@ -12,6 +12,8 @@ struct ZoneWindow {
   const char* window;
 };
 
+void PrintTo(const ZoneWindow& zone, std::ostream* out) { *out << zone.window; }
+
 const ZoneWindow kZoneWindows[] = {
     {"dungeon_gate", {0, -0.9f}, "InDungeonPanel"},
     {"station_axe", {}, "PanelBoostHarvest"},

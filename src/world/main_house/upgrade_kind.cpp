@@ -38,13 +38,9 @@ void ShowNewSkin(Building& building) {
   building.Object().Get<ChangeSkinBuilding>().SetupSkin(true);
 }
 
-/// A producer that stood full has room again at its new level.
 template <Ref<Building> WorldController::* kSlot>
 void RefreshProducer() {
-  auto& producer = dynamic_cast<ProductionBuilding&>(*(World().*kSlot));
-  producer.HandleUpdateEvent();
-  producer.UpdateUI();
-  producer.CheckShowAlert();
+  dynamic_cast<ProductionBuilding&>(*(World().*kSlot)).ShowNewLevel();
 }
 
 void ShowNewWeavingFactory() {
