@@ -69,9 +69,9 @@ TEST_F(TutorialTest, AStoryIsTappedThroughLineByLineAndToldOnce) {
 }
 
 TEST_F(TutorialTest, ANewQuestsHintWaitsForTheRunningPan) {
-  Start({"quest q_c_coin_20"});
+  Start({"quest q_b_market"});
   session.WaitUntil([] { return CameraController::Instance().IsCamMoving(); }, "the first hint");
-  Quests().CheckQuest("q_c_coin_20");
+  Quests().CheckQuest("q_b_market");
   Quests().DoneQuest();
   EXPECT_FALSE(FindObject("guide_point"));
   session.Wait(5);
@@ -228,7 +228,7 @@ TEST_F(TutorialTest, TheGiftsWaitForTheirQuestsAndComeOnce) {
     session.Wait(6);
     return PanelManager::Instance().panelContainer->Children().size();
   };
-  Start({"quest q_c_coin_20"});
+  Start({"quest q_b_market"});
   EXPECT_EQ(offerBoth(), 0u);
   session.Quit();
 
