@@ -2,10 +2,12 @@
 
 #include <numbers>
 
+#include "combat/breakables/breakables.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/trigger_relay.h"
 #include "engine/render/sprite_renderer.h"
 #include "player/player_controller.h"
+#include "quests/tutorials/line_path.h"
 #include "support/game_test.h"
 #include "world/buildings/building.h"
 #include "world/land/land_group.h"
@@ -44,8 +46,9 @@ std::vector<Pad> DrawnPads() {
   return pads;
 }
 
-std::string Offset(Vec2 feet, const Pad& pad) {
-  const Vec2 offset = feet - pad.outline.Centre();
+/// Where the feet are from a place's middle, for the messages.
+std::string Offset(Vec2 feet, Vec2 middle) {
+  const Vec2 offset = feet - middle;
   return fmt::format("({:.2f}, {:.2f})", offset.x, offset.y);
 }
 
@@ -113,15 +116,32 @@ std::vector<Vec2> JustOutside(const Rect& outline) {
   return points;
 }
 
+/// Points just inside or, for a positive `margin`, just outside the ring as drawn at rest, between
+/// its beats, all round.
+std::vector<Vec2> RoundRing(const SpriteRenderer& ring, float margin) {
+  const Rect outline = InWorld(*ring.Object().Parent(), ring.sprite->trimmed);
+  const Vec2 half = outline.Size() / 2.f + Vec2(margin);
+  std::vector<Vec2> points;
+  for (int degrees = 0; degrees < 360; degrees += 15) {
+    const float angle = Radians(static_cast<float>(degrees));
+    points.push_back(outline.Centre() + Vec2{half.x * std::cos(angle), half.y * std::sin(angle)});
+  }
+  return points;
+}
+
 class StandingPlacesTest : public GameTest {
  protected:
   static float BodyRadius() {
     return PlayerController::Instance().Object().Get<Collider>().GetShape().radius;
   }
 
-  static bool Touches(Vec2 feet, const Collider& zone) {
-    const std::vector<Collider*> touched = Physics::OverlapCircle(feet, BodyRadius());
+  static bool Touches(Vec2 feet, const Collider& zone, float reach = BodyRadius()) {
+    const std::vector<Collider*> touched = Physics::OverlapCircle(feet, reach);
     return std::ranges::count(touched, &zone) > 0;
+  }
+
+  static const SpriteRenderer& GuideRing() {
+    return playtest::FindObject("guide_point/ring")->Get<SpriteRenderer>();
   }
 
   /// Every pad has a zone of its own, which the feet reach on all of the pad and nowhere off it.
@@ -138,11 +158,12 @@ class StandingPlacesTest : public GameTest {
       ASSERT_FALSE(own.empty()) << pad.path << " acts nowhere";
       for (const Collider* zone : own) {
         for (const Vec2 feet : JustInside(pad.outline)) {
-          EXPECT_TRUE(Touches(feet, *zone)) << pad.path << " does not act at " << Offset(feet, pad);
+          EXPECT_TRUE(Touches(feet, *zone))
+              << pad.path << " does not act at " << Offset(feet, pad.outline.Centre());
         }
         for (const Vec2 feet : JustOutside(pad.outline)) {
-          EXPECT_FALSE(Touches(feet, *zone))
-              << zone->Object().Path() << " acts off its pad at " << Offset(feet, pad);
+          EXPECT_FALSE(Touches(feet, *zone)) << zone->Object().Path() << " acts off its pad at "
+                                             << Offset(feet, pad.outline.Centre());
         }
       }
     }
@@ -173,6 +194,30 @@ TEST_F(StandingPlacesTest, EveryPadOfABuildingThatStandsIsWhereItActs) {
   session.Wait(3);
   // The fields and the worker houses keep a zone at their door that no longer does anything.
   ExpectPadsAreTheirZones(10, false);
+}
+
+TEST_F(StandingPlacesTest, TheFirstRingIsReachedWhereItIsDrawn) {
+  Start({"quest 1_0"});
+  session.WaitUntil([] { return playtest::FindObject("guide_point/ring"); }, "the ring", 20);
+  const Collider& ring = *LinePath::Instance().triggerPoint;
+  for (const Vec2 feet : RoundRing(GuideRing(), -kNearEdge)) {
+    EXPECT_TRUE(Touches(feet, ring)) << Offset(feet, ring.Position());
+  }
+  for (const Vec2 feet : RoundRing(GuideRing(), kNearEdge)) {
+    EXPECT_FALSE(Touches(feet, ring)) << Offset(feet, ring.Position());
+  }
+}
+
+TEST_F(StandingPlacesTest, TheGateIsStruckFromAnywhereInItsRing) {
+  Start({"quest q_k_gate"});
+  session.WaitUntil([] { return playtest::FindObject("guide_point/ring"); }, "the ring", 20);
+  auto& gate = playtest::FindObject("Map/gate")->Get<BreakableGate>();
+  gate.triggerCollider->SetEnabled(true);
+  const float reach =
+      PlayerController::Instance().Object().Child("attack_range").Get<Collider>().GetShape().radius;
+  for (const Vec2 feet : RoundRing(GuideRing(), -kNearEdge)) {
+    EXPECT_TRUE(Touches(feet, *gate.triggerCollider, reach)) << Offset(feet, gate.Position());
+  }
 }
 
 }  // namespace
