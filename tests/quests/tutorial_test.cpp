@@ -203,7 +203,7 @@ TEST_F(TutorialTest, AnAxeDropsOnceWhenAGroupIsClearedOrAtItsStepsTarget) {
   for (const Ref<Enemy>& enemy : group) {
     enemy->checkWhenDie.AddListener(dropper, [&dropper](Enemy& last) { dropper.DropAxe(last); });
   }
-  LinePath::Instance().StartShowPath(raiders, 0.5f);
+  LinePath::Instance().StartShowPath(raiders);
   for (const Ref<Enemy>& enemy : group) {
     EXPECT_FALSE(SavedPlayer().axe.isUnlock);
     enemy->TakeDamage({.damage = 1e6f});
