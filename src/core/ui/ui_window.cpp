@@ -44,7 +44,9 @@ void UIWindow::Handle(const Message& message) {
 }
 
 void UIWindow::Hide() {
-  if (isClosing_) return;
+  // A window that goes with its scene, or with the whole game, has nothing left to close: what it
+  // would tell may already be gone.
+  if (isClosing_ || Object().IsDoomed()) return;
   SetClosing(true);
   MessageManager::Instance().RemoveSubcriber(KyrMessageType::OnUpdateEnoughPrice, *this);
   PlaySound("Back UI");

@@ -142,6 +142,8 @@ Routine Building::DeliverRow(std::size_t row, Ref<SceneObject> from) {
     AddItemBuild(BagStack(required.type), buildingData->listItemRequire[row], required);
     Fly(required.type, *from, uiRequires[row]->Object());
     CheckIfEnough();
+    // The items have left the bag: whatever happens next, the site keeps them.
+    Data().SaveData();
   }
   const double missing =
       static_cast<double>(required.value) - buildingData->listItemRequire[row].value;
