@@ -69,9 +69,9 @@ TEST_F(TutorialTest, AStoryIsTappedThroughLineByLineAndToldOnce) {
 }
 
 TEST_F(TutorialTest, ANewQuestsHintWaitsForTheRunningPan) {
-  Start({"quest q_c_coin_20"});
+  Start({"quest q_b_market"});
   session.WaitUntil([] { return CameraController::Instance().IsCamMoving(); }, "the first hint");
-  Quests().CheckQuest("q_c_coin_20");
+  Quests().CheckQuest("q_b_market");
   Quests().DoneQuest();
   EXPECT_FALSE(FindObject("guide_point"));
   session.Wait(5);
@@ -203,7 +203,7 @@ TEST_F(TutorialTest, AnAxeDropsOnceWhenAGroupIsClearedOrAtItsStepsTarget) {
   for (const Ref<Enemy>& enemy : group) {
     enemy->checkWhenDie.AddListener(dropper, [&dropper](Enemy& last) { dropper.DropAxe(last); });
   }
-  LinePath::Instance().StartShowPath(raiders, 0.5f);
+  LinePath::Instance().StartShowPath(raiders);
   for (const Ref<Enemy>& enemy : group) {
     EXPECT_FALSE(SavedPlayer().axe.isUnlock);
     enemy->TakeDamage({.damage = 1e6f});
@@ -228,7 +228,7 @@ TEST_F(TutorialTest, TheGiftsWaitForTheirQuestsAndComeOnce) {
     session.Wait(6);
     return PanelManager::Instance().panelContainer->Children().size();
   };
-  Start({"quest q_c_coin_20"});
+  Start({"quest q_b_market"});
   EXPECT_EQ(offerBoth(), 0u);
   session.Quit();
 

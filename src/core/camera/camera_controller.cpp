@@ -18,7 +18,6 @@ namespace {
 
 /// In pixels. A touch that moves farther is a drag.
 constexpr float kTapTolerance = 0.3f;
-constexpr float kGuideRadius = 0.5f;
 
 SceneObject* ButtonAt(Vec2 pixel) {
   Collider* collider = Physics::Pick(Camera::ScreenToWorld(pixel), OnclickObj::kTag);
@@ -49,7 +48,7 @@ void CameraController::MoveCam(SceneObject& target, Ref<SpriteRenderer> outlinab
   if (std::exchange(isCamMoving_, true)) return;
   if (outlinable) outlinable->SetEnabled(true);
   tutvcam->Object().SetPosition(target.Position());
-  LinePath::Instance().StartShowPath(target, kGuideRadius);
+  LinePath::Instance().StartShowPath(target);
   tutvcam->SetEnabled(true);
   StartRoutine(ComeBack(std::move(outlinable), time, std::move(callback)));
 }

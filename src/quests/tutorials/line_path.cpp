@@ -22,12 +22,11 @@ std::vector<Vec2> FindWay(Vec2 from, Vec2 to) {
 
 }  // namespace
 
-void LinePath::StartShowPath(const SceneObject& target, float sizeTrigger) {
+void LinePath::StartShowPath(const SceneObject& target) {
   const auto* detour = target.Find<GuideSpot>();
   const Vec2 goal = detour ? detour->spot->Position() : target.Position();
   isShow_ = true;
   triggerPoint->Object().SetPosition(goal);
-  triggerPoint->SetShape(Shape::Circle(sizeTrigger));
   triggerPoint->Object().SetActive(true);
   arrow->SetActive(true);
   stopCor_.Stop();

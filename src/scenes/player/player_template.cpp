@@ -112,6 +112,8 @@ void AddHealth(PlayerController& player, const PlayerContent& content) {
 
 }  // namespace
 
+float PlayerBodyRadius() { return Content<PlayerContent>().bodyRadius; }
+
 PlayerController& AddPlayer(SceneObject& scene, GameManager& game, Vec2 start) {
   const auto& content = Content<PlayerContent>();
   SceneObject& object = scene.AddChild("Player", start);
