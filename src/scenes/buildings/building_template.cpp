@@ -13,7 +13,12 @@
 namespace game {
 namespace {
 
-constexpr Rect kFootprint{{-1.7f, 0.05f}, {1.7f, 1.4f}};
+/// The walls, which stand on the foot of the front one.
+constexpr Rect kWalls{{-1.7f, 0.05f}, {1.7f, 1.4f}};
+/// The ground before and beside the walls on which barrels, piles and, from the higher levels on,
+/// planters and a lamp post stand. A building is drawn as one, by the foot of its front wall, so
+/// the player is kept off this ground: there he would be drawn over what stands in front of him.
+constexpr Rect kFront{{-2.3f, -0.3f}, {2.3f, 0.3f}};
 constexpr Vec2 kButtonPlace{1.9f, 1.0f};
 constexpr Vec2 kBubblePlace{0, 2};
 constexpr Vec2 kEffectPlace{0, 1};
@@ -62,6 +67,18 @@ Shape PadZone(std::string_view kind) {
   return Shape::Box(Rect{middle - kept, middle + kept});
 }
 
+/// The walls with the ground before them.
+Shape Footprint() {
+  return Shape::Polygon({kFront.min,
+                         {kFront.max.x, kFront.min.y},
+                         kFront.max,
+                         {kWalls.max.x, kFront.max.y},
+                         kWalls.max,
+                         {kWalls.min.x, kWalls.max.y},
+                         {kWalls.min.x, kFront.max.y},
+                         {kFront.min.x, kFront.max.y}});
+}
+
 void AddLooks(Building& building) {
   SceneObject& looks = building.Object().AddChild("looks");
   looks.Add<Animator>("buildings/motion");
@@ -88,7 +105,7 @@ void AddBody(Building& building, const std::string& type) {
   building.animInOutBuilding = house.Add<AnimInOutBuilding>();
   building.anim = AddRig(house, "rig", "buildings/" + type);
   building.anim->Object().Add<BuildingAnimEvent>();
-  building.Object().AddChild("footprint").Add<Collider>(Shape::Box(kFootprint));
+  building.Object().AddChild("footprint").Add<Collider>(Footprint());
 }
 
 }  // namespace
