@@ -168,7 +168,7 @@ TEST_F(TransportTest, ABugReportIsAFormWithRulesOfItsOwn) {
   EXPECT_THROW(QelBug::Log("", "", {file + "x"}, {}, {}), std::system_error);
 
   server.On("/bugs", {"", 401});
-  EXPECT_THAT(report(), IsEmpty());
+  EXPECT_THAT(report(), ElementsAre("failed"));
   EXPECT_EQ(server.Count(kLogin), 1);
   server.On("/bugs", {"", 600});
   EXPECT_THAT(report(), ElementsAre("failed"));

@@ -104,6 +104,8 @@ void QelTransport::HandleFailure(const Exchange& exchange, const HttpResponse& r
 
 void QelTransport::HandleMultiPartFailure(const Exchange& exchange, const HttpResponse& response) {
   if (response.status == StatusCode::Unauthorized) {
+    // Reported like any other refusal, so that the caller does not wait for ever.
+    Report(exchange, StatusCode::Unauthorized, "Unauthorized");
     qelToken.Exchange("");
     Login();
   } else {
