@@ -26,7 +26,7 @@ class UIWindow : public Component, public IMessageHandle {
   void Handle(const Message& message) override;
   /// From this call on the window takes no input, and further calls do nothing.
   virtual void Hide();
-  /// Offers coins for an advert.
+  /// Offers coins for an advert; defined with the advert buttons.
   virtual void BtnAds();
   /// Called when the player's coins have changed.
   virtual void UpdateBtn() {}
