@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "core/prelude.h"
 #include "engine/scene/singleton.h"
@@ -33,6 +34,8 @@ class CameraController : public Singleton<CameraController> {
   Ref<VirtualCamera> harvestvcam;
   /// Takes over while it is enabled.
   Ref<VirtualCamera> tutvcam;
+  /// What lies over the top of the world: the guide circle is framed below the lowest of them.
+  std::vector<Ref<RectTransform>> hudTop;
 
   /// Into the pixels of the overlay on which icons fly.
   Vec2 WorldToOverlay(Vec2 position);
@@ -52,6 +55,12 @@ class CameraController : public Singleton<CameraController> {
   bool BeginTouch(const Touch& touch);
   bool EndTouch(const Touch& touch);
   Routine ComeBack(Ref<SpriteRenderer> outlinable, float time, Callback<> callback);
+  /// Raises the player's framings while the guide circle would lie under the top of the HUD.
+  void KeepGuideClear();
+  /// How far the framings must rise for that; 0 when the circle is clear or off the screen.
+  float GuideLift(const VirtualCamera& framing) const;
+  /// The world units that the HUD covers from the top of the screen down.
+  float HudTopDepth(const VirtualCamera& framing) const;
 
   Ref<RectTransform> overlayRect_;
   /// The touch may still become a tap.
@@ -60,6 +69,8 @@ class CameraController : public Singleton<CameraController> {
   Ref<ButtonAnim> buttonAnim_;
   bool isJoystickHidden_ = false;
   bool isCamMoving_ = false;
+  /// What `KeepGuideClear` has added to the framings' offsets.
+  float guideLift_ = 0;
 };
 
 }  // namespace game
