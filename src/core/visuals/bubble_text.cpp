@@ -14,6 +14,8 @@ constexpr Vec2 kPadding{60, 48};
 constexpr float kScreenMargin = 8;
 /// How near the balloon's rounded corners the tail may come, in its own units.
 constexpr float kTailInset = 40;
+/// World units from where a remark about a place was made at which its speaker has left the place.
+constexpr float kLeftReach = 0.9f;
 
 }  // namespace
 
@@ -61,6 +63,16 @@ void BubbleText::KeepOnScreen() {
   const float reach = std::max(0.f, width / 2 - kTailInset);
   SceneObject& point = tail->Object();
   point.SetLocalPosition({std::clamp(-along, -reach, reach), point.LocalPosition().y});
+}
+
+void ShowBubbleNoti::LateUpdate() {
+  if (!spot_) return;
+  if (!bubbleText || !bubbleText->Object().IsActiveSelf()) {
+    spot_.reset();
+  } else if (Distance(Position(), *spot_) > kLeftReach) {
+    bubbleText->Object().SetActive(false);
+    spot_.reset();
+  }
 }
 
 Routine BubbleText::HideLater() {
