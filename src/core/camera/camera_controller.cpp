@@ -2,6 +2,7 @@
 
 #include "core/messages/message_manager.h"
 #include "core/ui/anim_triggers.h"
+#include "core/ui/hud_cover.h"
 #include "core/ui/panel_manager.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -76,18 +77,6 @@ void CameraController::ChangeCam(std::string_view camName) {
   harvestvcam->SetEnabled(camName == "harvest");
 }
 
-float CameraController::HudTopDepth(const VirtualCamera& framing) const {
-  const float screenTop = Screen::Size().y;
-  float lowest = screenTop;
-  for (const Ref<RectTransform>& part : hudTop) {
-    if (!part || !part->Object().IsActive()) continue;
-    const Canvas* canvas = part->Object().FindInParents<Canvas>();
-    if (!canvas) continue;
-    lowest = std::min(lowest, canvas->ToScreen().Apply(part->WorldRect()).min.y);
-  }
-  return (screenTop - lowest) * framing.ViewSize().y / screenTop;
-}
-
 float CameraController::GuideLift(const VirtualCamera& framing) const {
   const LinePath* guide = LinePath::FindInstance();
   if (!guide || !guide->IsPointShown() || !framing.follow) return 0;
@@ -96,7 +85,9 @@ float CameraController::GuideLift(const VirtualCamera& framing) const {
   const Vec2 centre = framing.follow->Position() + framing.offset - Vec2(0, guideLift_);
   const bool isOnScreen =
       std::abs(point.x - centre.x) < half.x && point.y - kGuideRing < centre.y + half.y;
-  const float clearTop = centre.y + half.y - HudTopDepth(framing);
+  const HudCover* cover = HudCover::FindInstance();
+  const float depth = cover ? cover->TopDepth(2 * half.y) : 0;
+  const float clearTop = centre.y + half.y - depth;
   if (!isOnScreen || point.y + kGuideTop <= clearTop) return 0;
   return std::min(point.y + kGuideTop - clearTop, kMostLift * half.y);
 }

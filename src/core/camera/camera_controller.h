@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
 
 #include "core/prelude.h"
 #include "engine/scene/singleton.h"
@@ -34,8 +33,6 @@ class CameraController : public Singleton<CameraController> {
   Ref<VirtualCamera> harvestvcam;
   /// Takes over while it is enabled.
   Ref<VirtualCamera> tutvcam;
-  /// What lies over the top of the world: the guide circle is framed below the lowest of them.
-  std::vector<Ref<RectTransform>> hudTop;
 
   /// Into the pixels of the overlay on which icons fly.
   Vec2 WorldToOverlay(Vec2 position);
@@ -59,8 +56,6 @@ class CameraController : public Singleton<CameraController> {
   void KeepGuideClear();
   /// How far the framings must rise for that; 0 when the circle is clear or off the screen.
   float GuideLift(const VirtualCamera& framing) const;
-  /// The world units that the HUD covers from the top of the screen down.
-  float HudTopDepth(const VirtualCamera& framing) const;
 
   Ref<RectTransform> overlayRect_;
   /// The touch may still become a tap.

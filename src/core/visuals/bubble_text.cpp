@@ -1,5 +1,6 @@
 #include "core/visuals/bubble_text.h"
 
+#include "core/ui/hud_cover.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/image.h"
@@ -57,6 +58,10 @@ void BubbleText::KeepOnScreen() {
   if (right <= left) return;
   float shift = std::min(0.f, Screen::Size().x - kScreenMargin - right);
   shift = std::max(shift, kScreenMargin - left);
+  if (const HudCover* cover = HudCover::FindInstance()) {
+    const Rect pixels{Camera::WorldToScreen(place.min), Camera::WorldToScreen(place.max)};
+    if (const float clear = cover->SidewaysClear(pixels); clear != 0) shift = clear;
+  }
   const float width = balloon->Frame().Size().x;
   const float along = shift * width / (right - left);
   body.SetLocalPosition(restingPlace_ + Vec2{along, 0});

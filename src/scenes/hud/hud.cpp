@@ -1,7 +1,6 @@
 #include "scenes/hud/hud.h"
 
-#include "core/camera/camera_controller.h"
-#include "core/flow/game_manager.h"
+#include "core/ui/hud_cover.h"
 #include "engine/animation/animator.h"
 #include "home/hud/home_panel.h"
 #include "home/hud/top_player_info.h"
@@ -156,8 +155,12 @@ void AddHud(Level& level) {
   AddCarriedItems(hud);
   AddBottomButtons(hud);
   const MissionUI& card = AddQuestCard(object, {kMargin, -kTopBarHeight});
-  level.game.camControl->hudTop = {RectTransform::Of(top), RectTransform::Of(card.imgBG->Object()),
-                                   RectTransform::Of(*card.tutorialBack)};
+  auto& cover = object.Add<HudCover>();
+  cover.top = {RectTransform::Of(top), RectTransform::Of(card.imgBG->Object()),
+               RectTransform::Of(*card.tutorialBack)};
+  cover.sides = {RectTransform::Of(card.imgBG->Object()), RectTransform::Of(*card.tutorialBack),
+                 RectTransform::Of(hud.buttonSetting->Object()),
+                 RectTransform::Of(*hud.contentItems)};
   AddBoostWidgets(object, {kMargin, -kTopBarHeight - kQuestCardSize.y - kMargin});
   AddCloudIntro(AddCanvas(level.scene, "CloudCanvas", kIntroOrder));
 }

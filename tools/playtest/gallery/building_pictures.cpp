@@ -1,3 +1,4 @@
+#include "ads/max_ads_controller.h"
 #include "core/save/data_controller.h"
 #include "playtest/gallery/gallery.h"
 #include "world/buildings/building.h"
@@ -82,8 +83,9 @@ void ShootSitesWithHud(Gallery& gallery) {
                  "item Gold 40", "item Rope 40"});
   gallery.session.Wait(kOpeningSeconds);
   gallery.CloseWindows();
-  // The ride that the forge offers on the way would stand in front.
+  // The ride that the forge offers, and an advert after a payment on the way, would stand in front.
   Saved().isTriggerMount = true;
+  Ads().isDelayingAfterRW = true;
   for (const char* id : {"storage_house", "mission_house"}) {
     Building& building = *World().buildings.Find(id);
     building.buildingData->listItemRequire.back().value =
