@@ -74,7 +74,7 @@ ButtonAdsGem& AddFreeGemButton(SceneObject& parent, std::string name, const Plac
   gems.iconcount = AddImage(object, "count", corner(72), "Ui/level_badge").Object();
   gems.txtcount =
       AddLabel(*gems.iconcount, "label", Placement::Stretched(), theme::Sized(theme::kInked, 36));
-  MakeButton(object).onClick.AddListener(gems, [&gems] { gems.OnClickBtn(); });
+  ActsOnce(MakeButton(object)).onClick.AddListener(gems, [&gems] { gems.OnClickBtn(); });
   return gems;
 }
 
