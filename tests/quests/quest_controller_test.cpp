@@ -29,6 +29,8 @@ class QuestTest : public GameTest {
 
   void FinishCurrent() {
     Quests().CheckQuest(Quests().currentQuest->id);
+    // Past the moment in which another tap on the card would be taken for a double tap.
+    session.Wait(1);
     finger.Tap("quest_button");
   }
 };

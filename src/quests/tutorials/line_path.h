@@ -29,12 +29,18 @@ class LinePath : public Singleton<LinePath> {
   /// Does so after a while, unless another hint comes first.
   void StopShowLater() { RestartRoutine(stopCor_, StopShowCor()); }
   void HidePoint();
+  /// The circle is on the ground, with or without its arrow.
+  bool IsPointShown() const;
 
  private:
+  /// A resource that is used up hands the circle on to one of its kind that has grown.
+  void Update() override;
   Routine PathCor(Vec2 goal);
   Routine StopShowCor();
 
   bool isShow_ = false;
+  /// What the last hint pointed at.
+  Ref<const SceneObject> target_;
   RoutineHandle stopCor_;
   RoutineHandle showCor_;
 };

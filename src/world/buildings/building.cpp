@@ -147,7 +147,8 @@ Routine Building::DeliverRow(std::size_t row, Ref<SceneObject> from) {
   }
   const double missing =
       static_cast<double>(required.value) - buildingData->listItemRequire[row].value;
-  if (Bag().Count(required.type) < missing) PlayerController::Instance().Say("tut_d_noresources");
+  if (Bag().Count(required.type) < missing)
+    PlayerController::Instance().SayHere("tut_d_noresources");
 }
 
 bool Building::CanDeliver(std::size_t row) const {

@@ -21,7 +21,7 @@ constexpr double kBlockDelay = 1;
 
 double WholeCoins() { return std::trunc(Data().Coin()); }
 
-void SayNotEnough() { PlayerController::Instance().Say("tut_d_noresources"); }
+void SayNotEnough() { PlayerController::Instance().SayHere("tut_d_noresources"); }
 
 }  // namespace
 
