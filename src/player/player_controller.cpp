@@ -164,6 +164,10 @@ void PlayerController::Say(std::string term) {
   Object().Get<ShowBubbleNoti>().ShowBubble(std::move(term));
 }
 
+void PlayerController::SayHere(std::string term) {
+  Object().Get<ShowBubbleNoti>().ShowBubbleHere(std::move(term));
+}
+
 void PlayerController::ShowBubble(const Sprite& sprite) {
   if (bubbleText) bubbleText->ShowIcon(sprite);
 }

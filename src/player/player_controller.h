@@ -87,6 +87,8 @@ class PlayerController : public Singleton<PlayerController>, public IMessageHand
 
   /// Shows a term in the bubble over the character.
   void Say(std::string term);
+  /// Says something about the place where he stands, which ends when he leaves it.
+  void SayHere(std::string term);
   void ShowBubble(const Sprite& sprite);
 
   void PlayLoopAnimation(PlayerAnimation animation);

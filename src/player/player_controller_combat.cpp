@@ -98,7 +98,7 @@ void PlayerController::SendDamage() {
 }
 
 void PlayerController::ShootProjectile(SceneObject& target) {
-  Projectile::Launch(Projectile::Look::Arrow, playerAttribute, *spawnPos, target);
+  Projectile::Launch(Projectile::Look::Arrow, Faction::Player, playerAttribute, *spawnPos, target);
   PlayLoudly("Bow Fire");
 }
 

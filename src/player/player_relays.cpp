@@ -37,7 +37,7 @@ void PlayerAttRange::Awake() {
 void TriggerHitbox::OnTriggerEnter(Collider& other) {
   if (!other.HasTag(Projectile::kName)) return;
   Projectile& projectile = *other.Object().FindInParents<Projectile>();
-  if (!projectile.canDamage) return;
+  if (!projectile.canDamage || projectile.thrower == side) return;
   onHit(projectile.playerAttribute);
   projectile.Spend();
 }

@@ -30,10 +30,16 @@ class PlayerAttRange : public Component {
   void Awake() override;
 };
 
-/// Catches the projectiles that enter its object's trigger while they can still hurt.
+/// The two sides of a fight. A projectile hurts only the side that did not throw it.
+enum class Faction { Player, Enemies };
+
+/// Catches the projectiles of the other side that enter its object's trigger while they can still
+/// hurt.
 class TriggerHitbox : public Component {
  public:
   Event<const PlayerAttribute&> onHit;
+  /// Whose body it covers.
+  Faction side = Faction::Enemies;
 
  private:
   void OnTriggerEnter(Collider& other) override;

@@ -52,10 +52,7 @@ bool CanIntroduceQuest() {
          std::ranges::none_of(windows, [](const auto& window) { return window->IsActive(); });
 }
 
-void GainExp() {
-  SavedPlayer().accountExp += 1;
-  Send(KyrMessageType::OnUpdatePlayerInfo);
-}
+void ShowExp() { Send(KyrMessageType::OnUpdatePlayerInfo); }
 
 }  // namespace
 
@@ -176,10 +173,15 @@ Routine QuestController::PriceCor() {
   }
 }
 
+void QuestController::AwardExp() {
+  SavedPlayer().accountExp += kExpPerQuest;
+  StartRoutine(ExpFly());
+}
+
 Routine QuestController::ExpFly() {
   for (int i = 0; i < kExpPerQuest; ++i) {
     ItemPropUI::SpawnUI("Exp", 1, PlayerController::Instance().Object(),
-                        Hud().topPlayerInfo->lvtxt->Object(), true, true, {*this, GainExp});
+                        Hud().topPlayerInfo->lvtxt->Object(), true, true, {*this, ShowExp});
     co_await NextFrame();
   }
 }

@@ -45,7 +45,8 @@ class QuestController : public Singleton<QuestController>, public IMessageHandle
   /// Keeps the chest in the save from now on, and puts it beside the player a little later.
   /// A chest that is still unopened takes the new contents in, since the save holds only one.
   void AwardChest(const ChestData& contents);
-  Routine ExpFly();
+  /// Pays a claim's experience at once; the icons that then fly to the level only show it.
+  void AwardExp();
 
   /// None when no quest has that id.
   const QuestScriptable* FindScriptable(std::string_view id) const;
@@ -58,6 +59,7 @@ class QuestController : public Singleton<QuestController>, public IMessageHandle
   void OnEnable() override;
   void OnDisable() override;
   void MakeCurrent(std::shared_ptr<QuestData> quest);
+  Routine ExpFly();
   Routine PriceCor();
   Routine StartTutLater();
 

@@ -73,7 +73,7 @@ void QuestScriptable::DoneMission() const {
   QuestController& quests = Quests();
   if (haveChest) quests.AwardChest(chestData);
   record->isClaim = true;
-  quests.StartRoutine(quests.ExpFly());
+  quests.AwardExp();
   quests.GetCurrentQuest();
   Data().SaveData();
 }

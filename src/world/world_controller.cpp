@@ -11,6 +11,8 @@ namespace game {
 
 WorldController& World() { return *GameManager::Instance().worldController; }
 
+SceneObject& PropContainer() { return *World().itemPropContainer; }
+
 void WorldController::OnEnable() { Subscribe(*this, {KyrMessageType::OnPrepareLevel}); }
 
 void WorldController::OnDisable() { Unsubscribe(*this); }

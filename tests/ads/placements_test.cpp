@@ -54,7 +54,7 @@ const Route kRoutes[] = {
       "walk Props/Chest", "tap claim_advert"}},
     {"free_gem_ad",
      {"given quest q_b_market", R"(given {"showBtnShop": true})", "tap HomePanel/shop",
-      "tap ShopPanel/claim", "tap ShopPanel/claim"}},
+      "tap ShopPanel/claim", "wait 1", "tap ShopPanel/claim"}},
     {"reset_shop_daily",
      {"given quest q_b_market", R"(given {"showBtnShop": true})", "tap HomePanel/shop",
       "tap ShopPanel/refresh_advert"}},

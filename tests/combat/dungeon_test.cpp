@@ -135,6 +135,43 @@ TEST_F(DungeonTest, TheBossLeavesOnePortalAndOneChest) {
   EXPECT_TRUE(SavedPlayer().IsQuestComplete("q_e_dungeonEnd"));
 }
 
+TEST_F(DungeonTest, NoWayFromADoorOfABossRoomToItsChestCrossesThePortal) {
+  const auto nearestOnSegment = [](Vec2 point, Vec2 from, Vec2 to) {
+    const Vec2 way = to - from;
+    const Vec2 along = point - from;
+    const float dot = along.x * way.x + along.y * way.y;
+    const float share = SqrLength(way) > 0 ? Clamp01(dot / SqrLength(way)) : 0;
+    return Distance(point, Lerp(from, to, share));
+  };
+  const std::vector<Template> bossRooms = BeginGrowth(1).bossRoomTemplates;
+  for (const Template& bossRoom : bossRooms) {
+    MapManager& map = BeginGrowth(1);
+    map.bossRoomTemplates = {bossRoom};
+    session.WaitUntil([&map] { return map.IsReady(); }, "the dungeon");
+    const Room& room = *map.rooms.back();
+    room.enemies.front()->Object().SetActive(true);
+    room.enemies.front()->TakeDamage({.damage = 1e6f});
+    Send(KyrMessageType::OnCheckClearRoom);
+    const SceneObject& portal = *FindObjects("portal").front();
+    const Vec2 chest = FindObjects("Props/Chest").front()->Position();
+    // Where the portal takes whoever walks by.
+    const float reach = portal.Get<Collider>().GetShape().radius +
+                        PlayerController::Instance().Object().Get<Collider>().GetShape().radius;
+    for (const Ref<Gate>& gate : room.gates) {
+      SCOPED_TRACE(room.interior->name + " from " + gate->Object().name);
+      // A step inside the door, which may be shut.
+      const Vec2 door = gate->nearSide.obstacle->Object().Position();
+      const Vec2 start = door + 1.5f * Normalized(chest - door);
+      EXPECT_GT(nearestOnSegment(portal.Position(), start, chest), reach) << "straight";
+      Vec2 corner = start;
+      for (const Vec2 next : NavGrid::Current()->FindPath(start, chest)) {
+        EXPECT_GT(nearestOnSegment(portal.Position(), corner, next), reach) << "by the grid";
+        corner = next;
+      }
+    }
+  }
+}
+
 TEST_F(DungeonTest, ABossChestThatIsOpeningWhenTheDungeonEndsStillPays) {
   const Room& last = *Grow(1).rooms.back();
   last.enemies.front()->Object().SetActive(true);

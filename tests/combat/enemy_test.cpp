@@ -145,7 +145,7 @@ TEST_F(EnemyTest, ThePlayersDeathClearsTheBosssCharge) {
 TEST_F(EnemyTest, AProjectileHurtsOnlyWhereItLandsAndAlwaysReturnsToThePool) {
   SceneObject& thrower = Scenes::Active().AddChild("thrower", {0, 4});
   const auto launchAt = [&](SceneObject& target) {
-    Projectile::Launch(Projectile::Look::Axe, {.damage = 7}, thrower, target);
+    Projectile::Launch(Projectile::Look::Axe, Faction::Enemies, {.damage = 7}, thrower, target);
   };
   for (int turn = 0; turn < 6; ++turn) {
     launchAt(*Player().spawnPos);

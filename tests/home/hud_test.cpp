@@ -3,13 +3,20 @@
 #include "core/config/data_factory.h"
 #include "core/messages/message_manager.h"
 #include "core/ui/panel_manager.h"
+#include "core/visuals/bubble_text.h"
 #include "engine/animation/animator.h"
 #include "engine/localization/localization.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "home/hud/home_panel.h"
 #include "home/hud/top_player_info.h"
 #include "quests/quest_controller.h"
+#include "scenes/buildings/cost_board.h"
+#include "scenes/theme/world_widgets.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -32,6 +39,40 @@ TEST_F(HudTest, TheBagsFillAndStacksFollowItsChanges) {
   Bag().RemoveItem(ItemType::Apple, 1);
   EXPECT_EQ(alarm.CurrentState(), "Idle");
   EXPECT_FALSE(Hud().GetItemTransform(ItemType::Apple).IsActive());
+}
+
+TEST_F(HudTest, BoardsAndBubblesSlideOutFromUnderTheCarriedItems) {
+  // A column long enough to reach below the quest card.
+  Start({"quest q_b_market", "item Wood 40", "item Rock 40", "item Apple 40", "item Plank 40",
+         "item Potato 40", "item Wheat 40", "item Carrot 40", "item Tomato 40", "item Bread 40"});
+  session.Wait(3);
+  const auto onScreen = [](SceneObject& object) {
+    const Rect rect = RectTransform::Of(object).WorldRect();
+    return Rect{Camera::WorldToScreen(rect.min), Camera::WorldToScreen(rect.max)};
+  };
+  const auto overlap = [](const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+  };
+  SceneObject& items = *Hud().contentItems;
+  const Rect column =
+      items.FindInParents<Canvas>()->ToScreen().Apply(RectTransform::Of(items).WorldRect());
+  const Rect view = Camera::View();
+  const Vec2 besideColumn =
+      Camera::ScreenToWorld({column.Centre().x, column.min.y + column.Size().y / 5});
+
+  SceneObject& board = AddWorldCard(Scenes::Active().AddChild("board", besideColumn), {300, 120});
+  BubbleText& bubble = AddBubble(Scenes::Active().AddChild("speaker", besideColumn), {0, 0});
+  bubble.ShowTerm("tut_d_villager_2");
+  SceneObject& middle =
+      AddWorldCard(Scenes::Active().AddChild("middle", view.Centre()), {300, 120});
+  const Rect resting = onScreen(middle);
+  session.Wait(0.5);
+  for (SceneObject* card : {&board, &bubble.balloon->Object()}) {
+    SCOPED_TRACE(card->Path());
+    EXPECT_FALSE(overlap(onScreen(*card), column));
+    EXPECT_GT(onScreen(*card).min.x, 0);
+  }
+  EXPECT_EQ(onScreen(middle).min, resting.min);
 }
 
 TEST_F(HudTest, TheStoredLevelOnlyRisesAndTheBarEndsFull) {

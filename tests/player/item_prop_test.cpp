@@ -70,6 +70,20 @@ TEST_F(ItemPropTest, ADropThatIsLeftAloneVanishes) {
   EXPECT_FALSE(playtest::FindObject("ItemPropMineral"));
 }
 
+TEST_F(ItemPropTest, ADropThatSetsOutAtTheEndOfItsTimeStillArrives) {
+  StartAtHome();
+  const Vec2 home = Player().Position();
+  DropWood(Scenes::Active().AddChild("far", home + Vec2(20, 0)));
+  session.Wait(7.9);
+  const SceneObject* drop = playtest::FindObject("ItemPropMineral");
+  ASSERT_TRUE(drop);
+  // The player touches it and runs off, so that it is still on its way when its time is up.
+  Player().Object().SetPosition(drop->Position());
+  session.Step(3);
+  Player().Object().SetPosition(home);
+  EXPECT_EQ(ArrivalsAfter(3), 1);
+}
+
 TEST_F(ItemPropTest, AWindowsAdvertPaysOnceAndShowersTheCoinCounter) {
   StartAtHome("tickets 1");
   const double coins = Data().Coin();

@@ -13,6 +13,7 @@
 #include "player/boosts/mount_controller.h"
 #include "player/player_relays.h"
 #include "player/player_test.h"
+#include "scenes/combat/enemy_templates.h"
 
 namespace game {
 namespace {
@@ -149,10 +150,42 @@ TEST_F(PlayerTest, ABowTurnsToTheNextEnemyWhenTheNearestIsGone) {
 
 TEST_F(PlayerTest, AProjectileHurtsOnceAndReturnsToThePool) {
   StartAtHome();
-  Projectile::Launch(Projectile::Look::Axe, {.damage = 7}, *Player().chestPos, *Player().spawnPos);
+  Projectile::Launch(Projectile::Look::Axe, Faction::Enemies, {.damage = 7}, *Player().chestPos,
+                     *Player().spawnPos);
   session.Wait(1.2);
   EXPECT_EQ(SavedPlayer().hp, Player().maxhp - 7);
   EXPECT_EQ(ObjectPool::CountSpawned(ObjectPool::GetTemplateByName(Projectile::kName)), 0);
+}
+
+TEST_F(PlayerTest, AProjectileHurtsOnlyTheSideThatDidNotThrowIt) {
+  StartAtHome();
+  Target& target = AddTarget({-4, 0});
+  AddHitbox(target, 0.5f);
+  SceneObject& thrower = Scenes::Active().AddChild("thrower", Player().Position() + Vec2(-2, 3));
+  struct Case {
+    Faction faction;
+    SceneObject& aim;
+    float playerLoss;
+    int targetHits;
+  };
+  // The player's own arrow lands at his feet when its target has moved or died meanwhile.
+  const Case cases[] = {
+      {Faction::Enemies, Player().Object(), 7, 0},
+      {Faction::Enemies, target.Object(), 0, 0},
+      {Faction::Player, Player().Object(), 0, 0},
+      {Faction::Player, target.Object(), 0, 1},
+  };
+  for (const auto& [faction, aim, playerLoss, targetHits] : cases) {
+    SCOPED_TRACE(fmt::format("by the {} at {}", faction == Faction::Player ? "player" : "enemies",
+                             aim.name));
+    const float hp = SavedPlayer().hp;
+    target.hits = 0;
+    Projectile::Launch(Projectile::Look::Arrow, faction, {.damage = 7}, thrower, aim);
+    session.Wait(2.2);
+    EXPECT_EQ(hp - SavedPlayer().hp, playerLoss);
+    EXPECT_EQ(target.hits, targetHits);
+    EXPECT_EQ(ObjectPool::CountSpawned(ObjectPool::GetTemplateByName(Projectile::kName)), 0);
+  }
 }
 
 TEST_F(PlayerTest, ItCannotDieBeforeTheFifthQuestIsClaimed) {

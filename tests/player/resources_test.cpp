@@ -103,6 +103,28 @@ TEST_F(ResourceTest, AHolePaysCoinsEvenToAFullBag) {
   EXPECT_EQ(Bag().Count(ItemType::Hole), 0);
 }
 
+TEST_F(ResourceTest, AHitDealsTheDamageOfTheToolThatTheResourceAsksFor) {
+  // Each tool at its own level, the pickaxe still locked.
+  StartAtHome(R"({"playerData": {"axe": {"level": 1}, "pickaxe": {"level": 3},
+                                 "scythe": {"isUnlock": true, "level": 5},
+                                 "shovel": {"isUnlock": true, "level": 4}}})");
+  struct Case {
+    const char* type;
+    float damage;
+  };
+  const Case cases[] = {{"tree", 1.1f}, {"red_tree", 1.1f}, {"rock", 1.3f},
+                        {"iron", 1.3f}, {"gold", 1.3f},     {"salt", 2},
+                        {"hole", 2},    {"wheat", 1.5f},    {"apple", 1}};
+  for (const auto [type, damage] : cases) {
+    Mineral& mineral = Plant(type, kNearby);
+    const float hp = mineral.mineralData->hp;
+    mineral.OnHarvest(0);
+    EXPECT_NEAR(hp - mineral.mineralData->hp, damage, 1e-4) << type;
+    mineral.Object().Destroy();
+    session.Wait(2);
+  }
+}
+
 TEST_F(ResourceTest, AHitReachesEveryListedResourceButNoCropOfAnUnbuiltField) {
   StartAtHome();
   Mineral& rock = Plant("rock", {-1.1f, 0});

@@ -4,12 +4,15 @@
 #include "engine/assets/assets.h"
 #include "engine/ui/slider.h"
 #include "player/player_controller.h"
+#include "quests/check_quest_script.h"
 #include "quests/chest/chest.h"
 #include "quests/mission_ui.h"
 #include "quests/quest_scriptable.h"
 #include "quests/tutorials/setup_tut.h"
 #include "scenes/quests/campaign_check.h"
 #include "support/game_test.h"
+#include "world/buildings/building.h"
+#include "world/land/land_group.h"
 
 namespace game {
 namespace {
@@ -26,6 +29,8 @@ class QuestTest : public GameTest {
 
   void FinishCurrent() {
     Quests().CheckQuest(Quests().currentQuest->id);
+    // Past the moment in which another tap on the card would be taken for a double tap.
+    session.Wait(1);
     finger.Tap("quest_button");
   }
 };
@@ -35,7 +40,7 @@ TEST_F(QuestTest, OnlyTheCurrentQuestCountsUnlessAnotherAllowsIt) {
   ASSERT_EQ(SavedPlayer().questDatas.size(), Content<QuestList>().quests.size());
 
   Quests().CheckQuest("q_c_stone_10", 5, 0);
-  Quests().CheckQuest("q_b_mainHouse");
+  Quests().CheckQuest("q_u_Axe_2");
   Quests().CheckQuest("no_such_quest", 5, 0);
   for (const int index : {-1, 0, 1}) Quests().CheckQuest("q_c_coin_20", 7, index);
   EXPECT_EQ(Record("q_c_stone_10").countRequires, std::vector{0.0});
@@ -47,9 +52,9 @@ TEST_F(QuestTest, OnlyTheCurrentQuestCountsUnlessAnotherAllowsIt) {
   Quests().CheckQuest("q_c_coin_20", 30, 0);
   EXPECT_TRUE(IsTextVisible("GET REWARD"));
   finger.Tap("quest_button");
-  EXPECT_EQ(Quests().currentQuest->id, "q_b_mainHouse");
+  EXPECT_EQ(Quests().currentQuest->id, "q_u_Axe_2");
   EXPECT_TRUE(IsTextVisible("GET REWARD"));
-  EXPECT_FALSE(Record("q_b_mainHouse").isClaim);
+  EXPECT_FALSE(Record("q_u_Axe_2").isClaim);
 
   session.Wait(4);
   EXPECT_EQ(SavedPlayer().accountExp, 10);
@@ -84,7 +89,7 @@ TEST_F(QuestTest, AChestSurvivesACrashRightAfterTheClaim) {
 }
 
 TEST_F(QuestTest, AnUnopenedChestTakesInTheNextRewardAndFollowsThePlayer) {
-  Start({"quest q_c_coin_20"});
+  Start({"quest q_b_market"});
   const double before = Data().Coin();
   FinishCurrent();
   session.Wait(6);
@@ -98,11 +103,11 @@ TEST_F(QuestTest, AnUnopenedChestTakesInTheNextRewardAndFollowsThePlayer) {
   ASSERT_EQ(Chests().size(), 1u);
   Chests()[0]->PlayAnimOpen();
   session.Wait(6);
-  EXPECT_EQ(Data().Coin(), before + CoinsOf("q_c_coin_20") + CoinsOf("q_b_mainHouse"));
+  EXPECT_EQ(Data().Coin(), before + CoinsOf("q_b_market") + CoinsOf("q_b_mainHouse"));
 }
 
 TEST_F(QuestTest, SwitchesFollowTheStateOfTheirQuest) {
-  Start({"quest q_c_coin_20"});
+  Start({"quest q_b_market"});
   std::string heard;
   const auto listen = [&](QuestSwitch& questSwitch, const char* name) {
     questSwitch.idTut = "q_b_mainHouse";
@@ -120,6 +125,25 @@ TEST_F(QuestTest, SwitchesFollowTheStateOfTheirQuest) {
   EXPECT_EQ(std::exchange(heard, ""), "reached current ");
   FinishCurrent();
   EXPECT_EQ(heard, "reached complete ");
+}
+
+TEST_F(QuestTest, TheQuestAfterTheSaleOfWoodAsksForNoWood) {
+  // The market sells the whole bag, so the next quest must not send the player back to the trees.
+  Start({"quest q_c_coin_20"});
+  const std::vector<QuestScriptable>& quests = Content<QuestList>().quests;
+  const auto sale = std::ranges::find(quests, "q_c_coin_20", &QuestScriptable::id);
+  ASSERT_TRUE(sale != quests.end() && sale + 1 != quests.end());
+  const std::string& next = (sale + 1)->id;
+  for (const CheckQuestScript* report : Scenes::Active().FindAll<CheckQuestScript>()) {
+    if (report->id != next) continue;
+    std::vector<ItemsData> cost;
+    if (const auto* building = report->Object().FindInParents<Building>()) {
+      cost = building->listRequireItems;
+    } else if (const auto* land = report->Object().FindInParents<LandGroup>()) {
+      cost = land->listRequireItems;
+    }
+    EXPECT_EQ(FindStack(cost, ItemType::Wood), nullptr) << next << " asks for wood";
+  }
 }
 
 TEST_F(QuestTest, TheCheckOfTheContentNamesEachFault) {

@@ -4,12 +4,16 @@
 #include "core/flow/game_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "home/hud/home_panel.h"
 #include "home/offers/offer_panels.h"
 #include "player/boosts/harvest_boost_controller.h"
 #include "player/player_controller.h"
 #include "player/props/world_drop.h"
+#include "player/resources/mineral.h"
 #include "quests/gifts/first_gifts.h"
 #include "quests/quest_controller.h"
 #include "quests/quest_scriptable.h"
@@ -18,6 +22,7 @@
 #include "quests/tutorials/line_path.h"
 #include "quests/tutorials/pickups.h"
 #include "quests/tutorials/tut_steps.h"
+#include "quests/tutorials/tut_variants.h"
 #include "support/game_test.h"
 #include "world/mission_house/mission_house.h"
 
@@ -69,9 +74,9 @@ TEST_F(TutorialTest, AStoryIsTappedThroughLineByLineAndToldOnce) {
 }
 
 TEST_F(TutorialTest, ANewQuestsHintWaitsForTheRunningPan) {
-  Start({"quest q_c_coin_20"});
+  Start({"quest q_b_market"});
   session.WaitUntil([] { return CameraController::Instance().IsCamMoving(); }, "the first hint");
-  Quests().CheckQuest("q_c_coin_20");
+  Quests().CheckQuest("q_b_market");
   Quests().DoneQuest();
   EXPECT_FALSE(FindObject("guide_point"));
   session.Wait(5);
@@ -91,6 +96,51 @@ TEST_F(TutorialTest, TheTrailEndsOnArrivalAndTheCardBringsItBack) {
   EXPECT_TRUE(FindObject("guide_point"));
   finger.Tap("quest_button");
   EXPECT_FALSE(guide.line->IsEmpty());
+}
+
+TEST_F(TutorialTest, AUsedUpResourceHandsTheCircleToAGrownOneOfItsKind) {
+  Start({"quest q_c_wood_10", "tool axe"});
+  session.WaitUntil([] { return FindObject("guide_point"); }, "the hint");
+  session.Wait(4);
+  const Mineral* first = FindGrownResource(ItemType::Wood, playtest::PlayerPosition());
+  ASSERT_TRUE(first);
+  ASSERT_LT(Distance(GuidePoint(), first->Position()), 1.5f);
+  finger.WalkTo(GuidePoint());
+  session.WaitUntil([first] { return first->isCounting; }, "the tree to fall", 20);
+  session.Step();
+
+  EXPECT_GT(Distance(GuidePoint(), first->Position()), 1.5f);
+  const Mineral* next = FindGrownResource(ItemType::Wood, GuidePoint());
+  ASSERT_TRUE(next);
+  EXPECT_TRUE(IsGrown(*next));
+  EXPECT_LT(Distance(GuidePoint(), next->Position()), 1.5f);
+  EXPECT_FALSE(LinePath::Instance().line->IsEmpty());
+}
+
+TEST_F(TutorialTest, TheFramingKeepsTheGuideClearOfTheQuestCard) {
+  const auto screenBottom = [](const char* name) {
+    SceneObject& object = *FindObject(name);
+    const Rect rect = RectTransform::Of(object).WorldRect();
+    return object.FindInParents<Canvas>()->ToScreen().Apply(rect).min.y;
+  };
+  Start({"quest q_b_mainHouse"});
+  session.Wait(6);
+  const Vec2 player = playtest::PlayerPosition();
+  const Vec2 usual = Camera::Main()->Position();
+  SceneObject& spot = Scenes::Active().AddChild("spot", {player.x, Camera::View().max.y - 1.5f});
+  LinePath::Instance().StartShowPath(spot);
+  session.Wait(2);
+  constexpr Vec2 kArrowTop{0, 2};
+  const float cardBottom = std::min(screenBottom("QuestCard/hint"), screenBottom("quest_button"));
+  EXPECT_LT(Camera::WorldToScreen(spot.Position() + kArrowTop).y, cardBottom);
+  EXPECT_TRUE(Camera::View().Contains(player));
+
+  // One that lies beyond the top of the screen leaves the framing as it was.
+  spot.SetPosition(player + Vec2(0, 40));
+  LinePath::Instance().StartShowPath(spot);
+  session.Wait(2);
+  EXPECT_LT(Distance(Camera::Main()->Position(), usual), 0.05f);
+  LinePath::Instance().HidePoint();
 }
 
 TEST_F(TutorialTest, ACraftIsOfferedAfterARestartUntilItIsMade) {
@@ -203,7 +253,7 @@ TEST_F(TutorialTest, AnAxeDropsOnceWhenAGroupIsClearedOrAtItsStepsTarget) {
   for (const Ref<Enemy>& enemy : group) {
     enemy->checkWhenDie.AddListener(dropper, [&dropper](Enemy& last) { dropper.DropAxe(last); });
   }
-  LinePath::Instance().StartShowPath(raiders, 0.5f);
+  LinePath::Instance().StartShowPath(raiders);
   for (const Ref<Enemy>& enemy : group) {
     EXPECT_FALSE(SavedPlayer().axe.isUnlock);
     enemy->TakeDamage({.damage = 1e6f});
@@ -228,7 +278,7 @@ TEST_F(TutorialTest, TheGiftsWaitForTheirQuestsAndComeOnce) {
     session.Wait(6);
     return PanelManager::Instance().panelContainer->Children().size();
   };
-  Start({"quest q_c_coin_20"});
+  Start({"quest q_b_market"});
   EXPECT_EQ(offerBoth(), 0u);
   session.Quit();
 

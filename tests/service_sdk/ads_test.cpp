@@ -114,7 +114,7 @@ TEST_F(AdsTest, EachLoginEmptiesAFullCacheAndFetchesWhatIsMissing) {
   EXPECT_THAT(Cached(), ElementsAre("folder"));
 }
 
-TEST_F(AdsTest, OnlyAShowThatSucceedsIsReported) {
+TEST_F(AdsTest, AShowIsReportedEvenWhenItFailsToOpen) {
   AdInhouseController::OnAdOpenFailEvent().AddListener(
       owner, [this](auto&&, const std::exception& error) { heard.push_back(error.what()); });
   InHouse().ShowVideoAds(Note("reward"), Note("closed"));
@@ -126,9 +126,11 @@ TEST_F(AdsTest, OnlyAShowThatSucceedsIsReported) {
   InHouse().OnShowSquareAd([](const QelAdsData&) { throw std::runtime_error("no room"); });
   Settle();
   EXPECT_THAT(heard, ElementsAre("no room"));
+  const std::string shown = R"({"campId":"c","act":1,"type":3})";
+  EXPECT_THAT(server.Bodies("/interact"), ElementsAre(shown));
   InHouse().OnShowSquareAd({});
   Settle();
-  EXPECT_THAT(server.Bodies("/interact"), ElementsAre(R"({"campId":"c","act":1,"type":3})"));
+  EXPECT_THAT(server.Bodies("/interact"), ElementsAre(shown, shown));
 }
 
 TEST_F(AdsTest, AnImageCountsDownAndOpensOnlyWebLinks) {

@@ -87,7 +87,7 @@ TEST_F(TransportTest, MaintenanceLogsOutForGood) {
   EXPECT_EQ(server.Count(kLogin), 0);
 }
 
-TEST_F(TransportTest, AThrowingCallbackBecomesStatus500AndAnOrphanedOneIsNotCalled) {
+TEST_F(TransportTest, AThrowingCallbackIsCountedAndBecomesStatus500AndAnOrphanedOneIsNotCalled) {
   const auto send = [this](const engine::Referable& to) {
     Client().StartRoutine(Client().SendRequest<std::string>(
         {Url(), "GET"}, {to, [](const std::string&) { throw std::runtime_error("boom"); }},
@@ -97,6 +97,7 @@ TEST_F(TransportTest, AThrowingCallbackBecomesStatus500AndAnOrphanedOneIsNotCall
   send(engine::Referable());
   Settle();
   EXPECT_THAT(heard, ElementsAre("500: boom"));
+  EXPECT_EQ(engine::TakeFailureCount(), 1);
 }
 
 TEST_F(TransportTest, ARequestEndsWithItsClient) {
@@ -168,7 +169,7 @@ TEST_F(TransportTest, ABugReportIsAFormWithRulesOfItsOwn) {
   EXPECT_THROW(QelBug::Log("", "", {file + "x"}, {}, {}), std::system_error);
 
   server.On("/bugs", {"", 401});
-  EXPECT_THAT(report(), IsEmpty());
+  EXPECT_THAT(report(), ElementsAre("failed"));
   EXPECT_EQ(server.Count(kLogin), 1);
   server.On("/bugs", {"", 600});
   EXPECT_THAT(report(), ElementsAre("failed"));

@@ -1,6 +1,9 @@
+#include "core/flow/game_manager.h"
 #include "core/save/data_controller.h"
+#include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "player/player_controller.h"
+#include "player/props/item_prop.h"
 #include "player/resources/mineral.h"
 #include "playtest/sight.h"
 #include "support/game_test.h"
@@ -56,6 +59,27 @@ TEST_F(VillageTest, TheSwordIsHandedOverOnceHoweverManyPaymentsRun) {
   EXPECT_EQ(SavedPlayer().equipmentInBag.back()->id, "wp1");
   EXPECT_TRUE(Saved().showBtnEquipment);
   EXPECT_TRUE(FindObject("TutPanelEquipment"));
+}
+
+TEST_F(VillageTest, TheForgesCoinsAreSeenFlyingUpToItsBoard) {
+  Start({"quest q_cr_pickaxe", "land land_rocks", "built mission_house", "coins 130"});
+  auto& forge = World().missionHouse->Object().Get<MissionHouse>();
+  finger.WalkTo(FindObject("mission_house/build_zone")->Position());
+  const Vec2 hands = PlayerController::Instance().spawnPos->Position();
+  float farthest = 0;
+  int coins = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    session.Step();
+    for (const ItemProp* prop : PropContainer().FindAll<ItemProp>()) {
+      if (!prop->Object().IsActive()) continue;
+      ++coins;
+      farthest = std::max(farthest, Distance(prop->Position(), hands));
+    }
+  }
+  EXPECT_LT(Data().Coin(), 130);
+  EXPECT_GT(coins, 0);
+  const Vec2 board = forge.txtCoinLeft->Object().Position();
+  EXPECT_GT(farthest, 0.8f * Distance(board, hands));
 }
 
 TEST_F(VillageTest, UpgradePricesRiseEvenlyUpToTheTopPrice) {

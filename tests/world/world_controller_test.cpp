@@ -2,8 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "core/flow/scene_controller.h"
+#include "engine/assets/assets.h"
+#include "engine/render/tiled_map.h"
 #include "player/resources/mineral.h"
 #include "quests/chest/chest.h"
+#include "scenes/game_scenes.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -59,6 +63,22 @@ TEST_F(WorldControllerTest, ListsEachResourceOnceAndPutsBackAnUnclaimedChest) {
   const std::vector<Chest*> chests = World().itemPropContainer->FindAll<Chest>();
   ASSERT_EQ(chests.size(), 1);
   EXPECT_EQ(chests[0]->chestData, Saved().lastChest);
+}
+
+TEST_F(WorldControllerTest, AMapObjectOfAnUnknownTypeIsCountedWithItsMapAndType) {
+  Start();
+  std::string xml = Assets::Read(kWorldMap);
+  const std::string_view group = R"(<objectgroup id="6" name="plots">)";
+  xml.insert(xml.find(group) + group.size(),
+             R"(<object id="9000" name="mill" type="windmill" x="2400" y="3000"/>)");
+  const TiledMap map = TiledMap::Parse(xml, kWorldMap);
+  Scenes::Define(kWorldScene, [&map](SceneObject& scene) { BuildWorld(scene, map); });
+  SceneController::Instance().LoadScene(kWorldScene);
+  session.Wait(10);
+  ASSERT_TRUE(playtest::FindObject("mill"));
+  EXPECT_EQ(TakeFailureCount(), 1);
+  EXPECT_THAT(Errors(), testing::HasSubstr(R"(maps/world.tmx: object 9000 "mill": unknown type )"
+                                           R"("windmill")"));
 }
 
 }  // namespace

@@ -186,7 +186,14 @@ void Delver::Open(Chest& chest) {
   const Vec2 place = chest.Position();
   // A chest offers itself to one who stops beside it, so one who stands there has to move first.
   if (!contents->collected && chest.isPlayerEnter) std::ignore = finger_.TryWalkTo(place + kFront);
-  WalkUntil(place, [&contents] { return contents->collected; }, "a chest");
+  // The portal may take the player home on the way, and the chest with him.
+  const auto isDone = [&contents] { return contents->collected || !IsIn(kDungeonScene); };
+  try {
+    WalkUntil(place, isDone, "a chest");
+  } catch (const Stuck& stuck) {
+    throw Loss(stuck.what());
+  }
+  if (!contents->collected) throw Loss("the dungeon was left with a chest unopened");
 }
 
 void Delver::Leave() {

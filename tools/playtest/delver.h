@@ -14,7 +14,7 @@ namespace playtest {
 
 /// Plays the dungeon like a steady player: it stands and fights whoever is nearest, steps out of
 /// the boss's circle, steps off traps and rests at a heal tree when it is hurt. It never revives; a
-/// defeat throws `Stuck`.
+/// defeat throws `Stuck`, and a chest that it cannot open throws `Loss`.
 class Delver {
  public:
   Delver(Session& session, Finger& finger) : session_(session), finger_(finger) {}

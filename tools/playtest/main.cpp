@@ -81,6 +81,12 @@ class Playtest {
         ->check(CLI::PositiveNumber);
     flags.add_option("--shots", campaign_.shotFolder, "Where a picture of each quest's hint goes")
         ->type_name("DIR");
+    flags
+        .add_option("--game-minutes", campaign_.gameMinutes,
+                    "Fails unless the run takes from LEAST to MOST minutes of play")
+        ->type_name("LEAST MOST")
+        ->expected(2)
+        ->check(CLI::NonNegativeNumber);
     app::AddSizeFlag(flags, options_);
   }
 

@@ -17,6 +17,11 @@ class Stuck : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// The player is kept from a reward that is his, such as a chest that cannot be reached.
+class Loss : public Stuck {
+  using Stuck::Stuck;
+};
+
 /// Breaks off whatever the player is doing; see `Session::interruptAt`.
 struct Interruption {};
 

@@ -7,6 +7,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
@@ -89,5 +90,19 @@ bool IsTextVisible(std::string_view text) {
 }
 
 Vec2 PlayerPosition() { return GameManager::Instance().player->Position(); }
+
+std::optional<Rect> FindDrawnPlace(SceneObject& owner, std::string_view name) {
+  std::vector<SceneObject*> found;
+  Collect(owner, name, found);
+  for (const SceneObject* object : found) {
+    const auto* picture = object->Find<SpriteRenderer>();
+    if (!object->IsActive() || !picture || !picture->IsActiveAndEnabled() || !picture->sprite ||
+        AlphaOf(*object) <= 0 || picture->color.a <= 0) {
+      continue;
+    }
+    return object->World().Apply(*picture->LocalBounds());
+  }
+  return std::nullopt;
+}
 
 }  // namespace playtest

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -26,5 +27,9 @@ std::vector<Label*> VisibleLabels();
 bool IsTextVisible(std::string_view text);
 
 Vec2 PlayerPosition();
+
+/// The part of the world that the picture of the pad or ring called `name` below `owner` covers;
+/// none while nothing of that name is drawn there.
+std::optional<Rect> FindDrawnPlace(SceneObject& owner, std::string_view name);
 
 }  // namespace playtest

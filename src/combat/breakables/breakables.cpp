@@ -1,7 +1,7 @@
 #include "combat/breakables/breakables.h"
 
-#include "combat/dungeon/obstacle_update.h"
 #include "combat/enemies/loot.h"
+#include "core/utils/mono_utility.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"

@@ -1,8 +1,7 @@
 #include "combat/dungeon/obstacle_update.h"
 
 #include "core/messages/message_manager.h"
-#include "engine/navigation/nav_grid.h"
-#include "engine/physics/collider.h"
+#include "core/utils/mono_utility.h"
 
 namespace game {
 
@@ -11,9 +10,5 @@ void ObstacleUpdate::OnEnable() { Subscribe(*this, {KyrMessageType::OnUpdateGrap
 void ObstacleUpdate::OnDisable() { Unsubscribe(*this); }
 
 void ObstacleUpdate::Handle(const Message& /*message*/) { UpdatePathsAround(*box); }
-
-void UpdatePathsAround(const Collider& obstacle) {
-  if (NavGrid* grid = NavGrid::Current()) grid->UpdateGraphs(obstacle.Bounds());
-}
 
 }  // namespace game

@@ -17,7 +17,4 @@ class ObstacleUpdate : public Component, public IMessageHandle {
   void OnDisable() override;
 };
 
-/// Has the paths take in that `obstacle` has come or gone.
-void UpdatePathsAround(const Collider& obstacle);
-
 }  // namespace game

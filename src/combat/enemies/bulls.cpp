@@ -21,7 +21,8 @@ void EnemyRange::SendDamage() {
 }
 
 void EnemyRange::ShootProjectile() {
-  if (player_) Projectile::Launch(Projectile::Look::Axe, stat, *spawnPos, *player_->spawnPos);
+  if (!player_) return;
+  Projectile::Launch(Projectile::Look::Axe, Faction::Enemies, stat, *spawnPos, *player_->spawnPos);
 }
 
 }  // namespace game

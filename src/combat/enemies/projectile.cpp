@@ -20,10 +20,11 @@ constexpr double kLyingSeconds = 1;
 
 }  // namespace
 
-Projectile& Projectile::Launch(Look look, const PlayerAttribute& attacker, SceneObject& main,
-                               SceneObject& target) {
+Projectile& Projectile::Launch(Look look, Faction thrower, const PlayerAttribute& attacker,
+                               SceneObject& main, SceneObject& target) {
   auto& projectile = SpawnPooled<Projectile>(kName, PropContainer(), main.Position());
   projectile.look_ = look;
+  projectile.thrower = thrower;
   projectile.SendProjectile(attacker, main, target);
   return projectile;
 }

@@ -2,6 +2,7 @@
 
 #include "core/prelude.h"
 #include "core/save/player_attribute.h"
+#include "player/player_relays.h"
 
 namespace game {
 
@@ -15,6 +16,8 @@ class Projectile : public Component {
 
   /// The thrower's stats.
   PlayerAttribute playerAttribute;
+  /// It passes through the bodies of its own side.
+  Faction thrower = Faction::Enemies;
   bool canDamage = true;
 
   /// On a child, which lies on the ground below the point that is aimed at.
@@ -27,8 +30,8 @@ class Projectile : public Component {
 
   /// Takes one from the pool and sends it. An axe spins; an arrow points along its way.
   enum class Look { Axe, Arrow };
-  static Projectile& Launch(Look look, const PlayerAttribute& attacker, SceneObject& main,
-                            SceneObject& target);
+  static Projectile& Launch(Look look, Faction thrower, const PlayerAttribute& attacker,
+                            SceneObject& main, SceneObject& target);
 
   virtual void SendProjectile(const PlayerAttribute& attacker, SceneObject& main,
                               SceneObject& target);

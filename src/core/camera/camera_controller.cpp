@@ -2,6 +2,7 @@
 
 #include "core/messages/message_manager.h"
 #include "core/ui/anim_triggers.h"
+#include "core/ui/hud_cover.h"
 #include "core/ui/panel_manager.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -18,7 +19,13 @@ namespace {
 
 /// In pixels. A touch that moves farther is a drag.
 constexpr float kTapTolerance = 0.3f;
-constexpr float kGuideRadius = 0.5f;
+/// World units round the guide point that its ring covers.
+constexpr float kGuideRing = 1;
+/// World units above the guide point that its bouncing arrow reaches.
+constexpr float kGuideTop = 2.2f;
+/// The share of half the view by which the framings may rise, which keeps the player well above
+/// the buttons at the bottom.
+constexpr float kMostLift = 0.45f;
 
 SceneObject* ButtonAt(Vec2 pixel) {
   Collider* collider = Physics::Pick(Camera::ScreenToWorld(pixel), OnclickObj::kTag);
@@ -49,7 +56,7 @@ void CameraController::MoveCam(SceneObject& target, Ref<SpriteRenderer> outlinab
   if (std::exchange(isCamMoving_, true)) return;
   if (outlinable) outlinable->SetEnabled(true);
   tutvcam->Object().SetPosition(target.Position());
-  LinePath::Instance().StartShowPath(target, kGuideRadius);
+  LinePath::Instance().StartShowPath(target);
   tutvcam->SetEnabled(true);
   StartRoutine(ComeBack(std::move(outlinable), time, std::move(callback)));
 }
@@ -70,7 +77,32 @@ void CameraController::ChangeCam(std::string_view camName) {
   harvestvcam->SetEnabled(camName == "harvest");
 }
 
+float CameraController::GuideLift(const VirtualCamera& framing) const {
+  const LinePath* guide = LinePath::FindInstance();
+  if (!guide || !guide->IsPointShown() || !framing.follow) return 0;
+  const Vec2 point = guide->triggerPoint->Position();
+  const Vec2 half = framing.ViewSize() / 2.f;
+  const Vec2 centre = framing.follow->Position() + framing.offset - Vec2(0, guideLift_);
+  const bool isOnScreen =
+      std::abs(point.x - centre.x) < half.x && point.y - kGuideRing < centre.y + half.y;
+  const HudCover* cover = HudCover::FindInstance();
+  const float depth = cover ? cover->TopDepth(2 * half.y) : 0;
+  const float clearTop = centre.y + half.y - depth;
+  if (!isOnScreen || point.y + kGuideTop <= clearTop) return 0;
+  return std::min(point.y + kGuideTop - clearTop, kMostLift * half.y);
+}
+
+void CameraController::KeepGuideClear() {
+  if (!playervcam || !harvestvcam) return;
+  const VirtualCamera& live = harvestvcam->IsEnabled() ? *harvestvcam : *playervcam;
+  const float lift = GuideLift(live);
+  playervcam->offset.y += lift - guideLift_;
+  harvestvcam->offset.y += lift - guideLift_;
+  guideLift_ = lift;
+}
+
 void CameraController::Update() {
+  KeepGuideClear();
   for (const Touch& touch : Input::Touches()) {
     if (touch.phase == TouchPhase::Began && !BeginTouch(touch)) return;
     if (touch.phase == TouchPhase::Ended && !EndTouch(touch)) return;

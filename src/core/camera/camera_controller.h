@@ -52,6 +52,10 @@ class CameraController : public Singleton<CameraController> {
   bool BeginTouch(const Touch& touch);
   bool EndTouch(const Touch& touch);
   Routine ComeBack(Ref<SpriteRenderer> outlinable, float time, Callback<> callback);
+  /// Raises the player's framings while the guide circle would lie under the top of the HUD.
+  void KeepGuideClear();
+  /// How far the framings must rise for that; 0 when the circle is clear or off the screen.
+  float GuideLift(const VirtualCamera& framing) const;
 
   Ref<RectTransform> overlayRect_;
   /// The touch may still become a tap.
@@ -60,6 +64,8 @@ class CameraController : public Singleton<CameraController> {
   Ref<ButtonAnim> buttonAnim_;
   bool isJoystickHidden_ = false;
   bool isCamMoving_ = false;
+  /// What `KeepGuideClear` has added to the framings' offsets.
+  float guideLift_ = 0;
 };
 
 }  // namespace game

@@ -24,9 +24,10 @@ class UIWindow : public Component, public IMessageHandle {
   bool justHide = false;
 
   void Handle(const Message& message) override;
-  /// From this call on the window takes no input, and further calls do nothing.
+  /// From this call on the window takes no input, and further calls do nothing. A window that is
+  /// being destroyed is left as it is.
   virtual void Hide();
-  /// Offers coins for an advert.
+  /// Offers coins for an advert; defined with the advert buttons.
   virtual void BtnAds();
   /// Called when the player's coins have changed.
   virtual void UpdateBtn() {}

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "engine/navigation/nav_grid.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 
 namespace game {
@@ -57,6 +59,10 @@ void NeighbourPositions::CreateForwardAngles() {
     const int angle = Random::Range(1, 340);
     forwardAngles.push_back(angle == 180 ? 190 : angle);
   }
+}
+
+void UpdatePathsAround(const engine::Collider& obstacle) {
+  if (engine::NavGrid* grid = engine::NavGrid::Current()) grid->UpdateGraphs(obstacle.Bounds());
 }
 
 }  // namespace game

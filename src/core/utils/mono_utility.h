@@ -7,6 +7,10 @@
 #include "core/utils/utils.h"
 #include "engine/time/random.h"
 
+namespace engine {
+class Collider;
+}  // namespace engine
+
 namespace game {
 
 struct MonoUtility {
@@ -58,5 +62,8 @@ struct NeighbourPositions {
     return MonoUtility::PickRandomMemberOf(directions) * range;
   }
 };
+
+/// Has the paths take in that `obstacle` has come or gone.
+void UpdatePathsAround(const engine::Collider& obstacle);
 
 }  // namespace game

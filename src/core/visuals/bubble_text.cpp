@@ -1,5 +1,6 @@
 #include "core/visuals/bubble_text.h"
 
+#include "core/ui/hud_cover.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/image.h"
@@ -14,6 +15,8 @@ constexpr Vec2 kPadding{60, 48};
 constexpr float kScreenMargin = 8;
 /// How near the balloon's rounded corners the tail may come, in its own units.
 constexpr float kTailInset = 40;
+/// World units from where a remark about a place was made at which its speaker has left the place.
+constexpr float kLeftReach = 0.9f;
 
 }  // namespace
 
@@ -55,12 +58,26 @@ void BubbleText::KeepOnScreen() {
   if (right <= left) return;
   float shift = std::min(0.f, Screen::Size().x - kScreenMargin - right);
   shift = std::max(shift, kScreenMargin - left);
+  if (const HudCover* cover = HudCover::FindInstance()) {
+    const Rect pixels{Camera::WorldToScreen(place.min), Camera::WorldToScreen(place.max)};
+    if (const float clear = cover->SidewaysClear(pixels); clear != 0) shift = clear;
+  }
   const float width = balloon->Frame().Size().x;
   const float along = shift * width / (right - left);
   body.SetLocalPosition(restingPlace_ + Vec2{along, 0});
   const float reach = std::max(0.f, width / 2 - kTailInset);
   SceneObject& point = tail->Object();
   point.SetLocalPosition({std::clamp(-along, -reach, reach), point.LocalPosition().y});
+}
+
+void ShowBubbleNoti::LateUpdate() {
+  if (!spot_) return;
+  if (!bubbleText || !bubbleText->Object().IsActiveSelf()) {
+    spot_.reset();
+  } else if (Distance(Position(), *spot_) > kLeftReach) {
+    bubbleText->Object().SetActive(false);
+    spot_.reset();
+  }
 }
 
 Routine BubbleText::HideLater() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/prelude.h"
@@ -41,8 +42,19 @@ class ShowBubbleNoti : public Component {
   Ref<BubbleText> bubbleText;
 
   void ShowBubble(std::string txt) {
+    spot_.reset();
     if (bubbleText) bubbleText->ShowTerm(std::move(txt));
   }
+  /// The same about the place where he stands: it ends as soon as he walks away from it.
+  void ShowBubbleHere(std::string txt) {
+    ShowBubble(std::move(txt));
+    spot_ = Position();
+  }
+
+ private:
+  void LateUpdate() override;
+
+  std::optional<Vec2> spot_;
 };
 
 }  // namespace game

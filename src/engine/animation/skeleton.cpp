@@ -110,8 +110,12 @@ const Skeleton::Outfit& Skeleton::Dressed() const {
     if (!attachment || attachment->sprite.empty()) continue;
     const Part part{slot, &Sprites::Get(attachment->sprite), ToAffine(attachment->placement)};
     outfit.parts.push_back(part);
-    const Rect covered = (bones[rig_.slots[slot].bone] * part.placement).Apply(part.sprite->frame);
+    const Affine placement = bones[rig_.slots[slot].bone] * part.placement;
+    const Rect covered = placement.Apply(part.sprite->frame);
     outfit.bounds = outfit.bounds.Including(covered.min).Including(covered.max);
+    if (rig_.slots[slot].isHidden) continue;
+    const Rect drawn = placement.Apply(part.sprite->trimmed);
+    outfit.rest = outfit.rest ? outfit.rest->Including(drawn.min).Including(drawn.max) : drawn;
   }
   outfit.bounds = outfit.bounds.Grown(kSwingMargin);
   return outfit;

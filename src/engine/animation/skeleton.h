@@ -30,7 +30,10 @@ class Skeleton : public Drawable {
   void Flash(Color color = Color::Hex(0xff5a4a), float seconds = 0.25f);
 
   void Draw(Painter& painter) override;
+  /// Leaves room for the swings of any clip, so it is only for culling.
   std::optional<Rect> LocalBounds() const override;
+  /// What the slots that show at rest cover, as drawn, in the object's units.
+  Rect RestBounds() const { return Dressed().rest.value_or(Rect()); }
 
  private:
   /// What a slot shows.
@@ -43,6 +46,7 @@ class Skeleton : public Drawable {
   struct Outfit {
     std::vector<Part> parts;
     Rect bounds;
+    std::optional<Rect> rest;
   };
 
   void Awake() override;

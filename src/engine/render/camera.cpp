@@ -48,6 +48,8 @@ void VirtualCamera::OnEnable() {
 
 void VirtualCamera::OnDisable() { std::erase(Service<Cameras>().virtuals, this); }
 
+Vec2 VirtualCamera::ViewSize() const { return Screen::Size() / PixelsPerUnit(width); }
+
 Vec2 VirtualCamera::Advance() {
   Vec2 centre = (follow ? follow->Position() : Position()) + offset;
   if (followed_ && damping > 0) {

@@ -25,6 +25,8 @@ class VirtualCamera : public Component {
 
   /// Skips the damping once, as after a teleport.
   void Snap() { followed_.reset(); }
+  /// The world units that it shows across and up the screen while it is live.
+  Vec2 ViewSize() const;
 
  private:
   friend class Camera;

@@ -1,5 +1,7 @@
 #include "engine/ui/button.h"
 
+#include "engine/time/time.h"
+
 namespace engine {
 
 bool Button::IsInteractable() const { return interactable && CanvasGroup::Allows(Object()); }
@@ -13,7 +15,11 @@ void Button::OnPointerDown(const PointerEvent& /*event*/) {
 void Button::OnPointerUp(const PointerEvent& /*event*/) { Lift(); }
 
 void Button::OnPointerClick(const PointerEvent& /*event*/) {
-  if (IsInteractable()) onClick();
+  if (!IsInteractable()) return;
+  const double now = Time::Elapsed(Clock::Real);
+  if (lastClick_ && now - *lastClick_ < repeatGuardSeconds) return;
+  lastClick_ = now;
+  onClick();
 }
 
 void Button::OnDisable() { Lift(); }

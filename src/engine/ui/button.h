@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/event.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/widget.h"
@@ -15,6 +17,9 @@ class Button final : public Widget, public PointerHandler {
   Event<> onUp;
   /// Without it the button still blocks touches but raises nothing.
   bool interactable = true;
+  /// A click that comes within this many real seconds of the last one raises nothing, so that the
+  /// second tap of a double tap does not act again on what the first has changed.
+  double repeatGuardSeconds = 0;
 
   /// Its own flag and the groups above it allow a click.
   bool IsInteractable() const;
@@ -28,6 +33,7 @@ class Button final : public Widget, public PointerHandler {
   void Lift();
 
   bool isDown_ = false;
+  std::optional<double> lastClick_;
 };
 
 }  // namespace engine

@@ -83,13 +83,14 @@ void PickupDrop::OnTrigger(Collider& /*other*/) {
 }
 
 Routine PickupDrop::Collect(float speed) {
+  // Once on its way it arrives, however late in its time it set out.
   isFlying_ = true;
+  canVanish_ = false;
   co_await FlyToPlayer(speed);
 }
 
 Routine PickupDrop::FlyOrVanish(bool canFly, float speed) {
   if (isFlying_) co_return;
-  canVanish_ = false;
   if (canFly && isIn_) {
     co_await Collect(speed);
   } else {

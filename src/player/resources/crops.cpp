@@ -19,7 +19,7 @@ void BigCrop::AfterHit(bool isByPlayer) {
 }
 
 Wheat::Wheat()
-    : BigCrop({ItemType::Wheat, Constant::timeWheat, Tool::Scythe, "q_c_wheat_20", "Wheat cut",
+    : BigCrop({ItemType::Wheat, Constant::timeWheat, "q_c_wheat_20", "Wheat cut",
                RegrowthBar::Counted}) {}
 
 void Wheat::SetupMineral() {
@@ -29,8 +29,8 @@ void Wheat::SetupMineral() {
 }
 
 Apple::Apple()
-    : MineralBigLock({ItemType::Apple, Constant::timeApple, Tool::Hand, "q_c_apple_12",
-                      "Tree Harvest", RegrowthBar::Counted}) {}
+    : MineralBigLock({ItemType::Apple, Constant::timeApple, "q_c_apple_12", "Tree Harvest",
+                      RegrowthBar::Counted}) {}
 
 void Apple::SetupMineral() {
   SetupRegrowth();
@@ -49,8 +49,8 @@ void Tomato::SetupMineral() {
 }
 
 Potato::Potato()
-    : MineralSmallLock({ItemType::Potato, Constant::timePotato, Tool::Hand, "q_c_potato_20",
-                        "Harvest", RegrowthBar::Elapsed}) {}
+    : MineralSmallLock({ItemType::Potato, Constant::timePotato, "q_c_potato_20", "Harvest",
+                        RegrowthBar::Elapsed}) {}
 
 void Potato::Restock() {
   MineralSmall::Restock();

@@ -5,11 +5,11 @@
 
 namespace game {
 
-/// What is mined with the pickaxe.
+/// Stone and ores.
 class Ore : public MineralBig {
  protected:
   Ore(ItemType item, std::string_view questId)
-      : MineralBig({item, Constant::timeRock, Tool::Pickaxe, questId, "Mining"}) {}
+      : MineralBig({item, Constant::timeRock, questId, "Mining"}) {}
 };
 
 struct Rock : Ore {
@@ -26,14 +26,13 @@ struct Iron : Ore {
 
 struct Salt : MineralBig {
   Salt()
-      : MineralBig({ItemType::Salt, Constant::timeSalt, Tool::Shovel, "q_c_salt", "dig",
-                    RegrowthBar::Elapsed}) {}
+      : MineralBig({ItemType::Salt, Constant::timeSalt, "q_c_salt", "dig", RegrowthBar::Elapsed}) {}
 };
 
 /// Buried treasure: it yields a coin for each item.
 class Hole : public MineralBig {
  public:
-  Hole() : MineralBig({ItemType::Hole, Constant::timeHole, Tool::Pickaxe, "q_c_treasure", "dig"}) {}
+  Hole() : MineralBig({ItemType::Hole, Constant::timeHole, "q_c_treasure", "dig"}) {}
 
  private:
   void AfterHit(bool isByPlayer) override;

@@ -40,8 +40,6 @@ enum class RegrowthBar {
 struct MineralKind {
   ItemType item;
   TimeSpan regrowth;
-  /// Whose damage a hit of the player deals.
-  Tool damageTool = Tool::Hand;
   /// The quest that counts the items; empty for none, like the sound.
   std::string_view questId{};
   std::string_view sound{};

@@ -94,7 +94,7 @@ void MineralBig::ShowLockedTool() {
 
 void MineralBig::OnHarvest(float /*damage*/) {
   if (IsStanding()) {
-    const float damage = RecordOf(kind.damageTool).GetDamage();
+    const float damage = RecordOf(tool).GetDamage();
     mineralData->hp -= damage;
     StartRoutine(TakeItem(damage));
     ShowDamage(StageByLimits());

@@ -9,7 +9,7 @@ class MineralBig : public Mineral {
  public:
   enum Stage : std::size_t { kFull, kDamaged, kHeavilyDamaged, kEmpty };
 
-  /// The tool that has to be unlocked.
+  /// The tool that has to be unlocked, and whose damage a hit of the player deals.
   Tool tool = Tool::Hand;
   /// Blocks the way while the resource stands.
   Ref<SceneObject> obstacle;
@@ -21,7 +21,7 @@ class MineralBig : public Mineral {
   void SetupMineral() override;
   void Harvest(Collider& other) override;
   void OutHarvest(Collider& other) override;
-  /// Deals the damage of the kind's own tool, whatever is passed.
+  /// Deals the damage of its tool, whatever is passed.
   void OnHarvest(float damage) override;
   void OnAIHarvest(float damage, AIWorker& worker) override;
   void HideStages() override;

@@ -17,7 +17,7 @@ constexpr std::size_t kFirstTrunkParticles = 1;
 }  // namespace
 
 Tree::Tree(ItemType wood, std::string_view questId)
-    : MineralBig({wood, Constant::timeTree, Tool::Axe, questId, "Chopping"}) {}
+    : MineralBig({wood, Constant::timeTree, questId, "Chopping"}) {}
 
 void Tree::PlayFx() {
   Shake();

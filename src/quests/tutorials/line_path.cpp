@@ -3,7 +3,9 @@
 #include "engine/navigation/nav_grid.h"
 #include "engine/physics/collider.h"
 #include "player/player_controller.h"
+#include "player/resources/mineral.h"
 #include "quests/tutorials/guide_trail.h"
+#include "quests/tutorials/tut_variants.h"
 
 namespace game {
 
@@ -22,12 +24,12 @@ std::vector<Vec2> FindWay(Vec2 from, Vec2 to) {
 
 }  // namespace
 
-void LinePath::StartShowPath(const SceneObject& target, float sizeTrigger) {
+void LinePath::StartShowPath(const SceneObject& target) {
   const auto* detour = target.Find<GuideSpot>();
   const Vec2 goal = detour ? detour->spot->Position() : target.Position();
   isShow_ = true;
+  target_ = target;
   triggerPoint->Object().SetPosition(goal);
-  triggerPoint->SetShape(Shape::Circle(sizeTrigger));
   triggerPoint->Object().SetActive(true);
   arrow->SetActive(true);
   stopCor_.Stop();
@@ -43,7 +45,19 @@ void LinePath::StopShowPath() {
 
 void LinePath::HidePoint() {
   StopShowPath();
+  target_ = nullptr;
   triggerPoint->Object().SetActive(false);
+}
+
+bool LinePath::IsPointShown() const { return triggerPoint->Object().IsActive(); }
+
+void LinePath::Update() {
+  if (!target_ || !IsPointShown()) return;
+  const auto* mineral = target_->Find<Mineral>();
+  if (!mineral || IsGrown(*mineral)) return;
+  const Mineral* next =
+      FindGrownResource(mineral->itemType, PlayerController::Instance().Position());
+  if (next && IsGrown(*next)) StartShowPath(next->Object());
 }
 
 Routine LinePath::PathCor(Vec2 goal) {

@@ -12,8 +12,8 @@ struct GuideSpot : Component {
   Ref<SceneObject> spot;
 };
 
-/// The guide point: a circle on the ground at the target of the last hint. Until the player has
-/// been there an arrow bounces over it and a trail leads to it.
+/// The guide point: a ring on the ground at the target of the last hint, whose trigger is the ring
+/// as drawn. Until the player has been there an arrow bounces over it and a trail leads to it.
 class LinePath : public Singleton<LinePath> {
  public:
   Ref<Collider> triggerPoint;
@@ -23,18 +23,24 @@ class LinePath : public Singleton<LinePath> {
   Ref<SpriteRenderer> glow;
 
   bool IsShow() const { return isShow_; }
-  void StartShowPath(const SceneObject& target, float sizeTrigger);
+  void StartShowPath(const SceneObject& target);
   /// Leaves the circle where it is.
   void StopShowPath();
   /// Does so after a while, unless another hint comes first.
   void StopShowLater() { RestartRoutine(stopCor_, StopShowCor()); }
   void HidePoint();
+  /// The circle is on the ground, with or without its arrow.
+  bool IsPointShown() const;
 
  private:
+  /// A resource that is used up hands the circle on to one of its kind that has grown.
+  void Update() override;
   Routine PathCor(Vec2 goal);
   Routine StopShowCor();
 
   bool isShow_ = false;
+  /// What the last hint pointed at.
+  Ref<const SceneObject> target_;
   RoutineHandle stopCor_;
   RoutineHandle showCor_;
 };

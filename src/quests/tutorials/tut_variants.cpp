@@ -46,16 +46,22 @@ void TutSetupWoodenClub::OnClickShowTut() {
   ShowHint(tutorial.target, tutorial.outlinable);
 }
 
-void TutSetupResource::OnClickShowTut() {
-  const Vec2 player = PlayerController::Instance().Position();
-  const auto effort = [player](const Mineral* mineral) {
-    return std::pair(mineral->isCounting, Distance(player, mineral->Position()));
+bool IsGrown(const Mineral& mineral) { return mineral.isAppear && !mineral.isCounting; }
+
+const Mineral* FindGrownResource(ItemType type, Vec2 near) {
+  const auto effort = [near](const Mineral* mineral) {
+    return std::pair(mineral->isCounting, Distance(near, mineral->Position()));
   };
   const Mineral* best = nullptr;
   for (const Mineral* mineral : World().minerals.All()) {
-    if (mineral->itemType != itemType || !mineral->isAppear) continue;
+    if (mineral->itemType != type || !mineral->isAppear) continue;
     if (!best || effort(mineral) < effort(best)) best = mineral;
   }
+  return best;
+}
+
+void TutSetupResource::OnClickShowTut() {
+  const Mineral* best = FindGrownResource(itemType, PlayerController::Instance().Position());
   if (best) ShowHint(best->Object(), Object().Get<Tutorial>().outlinable);
 }
 

@@ -6,6 +6,8 @@
 
 namespace game {
 
+class Mineral;
+
 /// Shows the way to the boss.
 class TutSetupBossRoom : public TutSetupVariant {
  public:
@@ -69,6 +71,12 @@ class TutSetupResource : public TutSetupVariant {
 
   void OnClickShowTut() override;
 };
+
+/// It can be harvested now.
+bool IsGrown(const Mineral& mineral);
+/// The nearest resource of a kind that can be harvested now, else the nearest that regrows; or
+/// none.
+const Mineral* FindGrownResource(ItemType type, Vec2 near);
 
 /// The last room of the dungeon, or none.
 SceneObject* FindBossRoom();

@@ -45,7 +45,11 @@ OnclickObj& AddWorldAdvertButton(SceneObject& parent, std::string name, Vec2 off
 }
 
 void AddCoinAdvertButton(UIWindow& window) {
-  const Placement edge = Placement::At(anchor::kBottom, {0, -24}, {360, theme::kButtonSize.y});
+  // Wholly below the frame, so that the list's last row, half shown to say that it scrolls, is
+  // not taken for one hidden behind the button.
+  constexpr float kBelowFrame = 14;
+  const Placement edge = Placement::At(
+      anchor::kBottom, {0, -theme::kButtonSize.y / 2 - kBelowFrame}, {360, theme::kButtonSize.y});
   window.adsBtn = AddAdvertButton(*window.window, "coin_advert", edge, "");
   window.adsBtn->Object().Child("label").Get<Label>().SetText(
       fmt::format("+{} {}", UIWindow::kAdvertCoins, IconTag("Coin")));
@@ -70,7 +74,7 @@ ButtonAdsGem& AddFreeGemButton(SceneObject& parent, std::string name, const Plac
   gems.iconcount = AddImage(object, "count", corner(72), "Ui/level_badge").Object();
   gems.txtcount =
       AddLabel(*gems.iconcount, "label", Placement::Stretched(), theme::Sized(theme::kInked, 36));
-  MakeButton(object).onClick.AddListener(gems, [&gems] { gems.OnClickBtn(); });
+  ActsOnce(MakeButton(object)).onClick.AddListener(gems, [&gems] { gems.OnClickBtn(); });
   return gems;
 }
 

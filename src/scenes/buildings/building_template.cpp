@@ -5,6 +5,7 @@
 #include "player/player_controller.h"
 #include "scenes/buildings/building_content.h"
 #include "scenes/buildings/cost_board.h"
+#include "scenes/player/player_templates.h"
 #include "scenes/quests/quest_bindings.h"
 #include "scenes/theme/world_widgets.h"
 #include "world/buildings/building_parts.h"
@@ -12,9 +13,12 @@
 namespace game {
 namespace {
 
-/// Smaller than its pad, since the edge of the player's body is enough to enter it.
-constexpr Vec2 kZoneSize{1.4f, 0.9f};
-constexpr Rect kFootprint{{-1.7f, 0.05f}, {1.7f, 1.4f}};
+/// The walls, which stand on the foot of the front one.
+constexpr Rect kWalls{{-1.7f, 0.05f}, {1.7f, 1.4f}};
+/// The ground before and beside the walls on which barrels, piles and, from the higher levels on,
+/// planters and a lamp post stand. A building is drawn as one, by the foot of its front wall, so
+/// the player is kept off this ground: there he would be drawn over what stands in front of him.
+constexpr Rect kFront{{-2.3f, -0.3f}, {2.3f, 0.3f}};
 constexpr Vec2 kButtonPlace{1.9f, 1.0f};
 constexpr Vec2 kBubblePlace{0, 2};
 constexpr Vec2 kEffectPlace{0, 1};
@@ -26,7 +30,7 @@ void AddZones(Building& building, const SiteLayout& layout) {
   appear.onEnter.AddListener(building, [&building](Collider&) { building.OnTriggerAppear(); });
   appear.onExit.AddListener(building, [&building](Collider&) { building.OnExitAppear(); });
 
-  OntriggerBuilding& build = AddZone(object, "build_zone", layout.buildZone);
+  OntriggerBuilding& build = AddZone(object, "build_zone", "build", layout.buildZone);
   build.onEnter.AddListener(building, [&](Collider& other) { building.OnPlayerEnter(other); });
   build.onExit.AddListener(building, [&](Collider& other) { building.OnPlayerExit(other); });
   building.triggerObj = build.Object();
@@ -49,6 +53,30 @@ void AddOffer(Building& building, Vec2 place) {
   AddPad(offer, "build");
   building.circleUnlock = offer.AddChild("marker");
   building.circleUnlock->AddChild("sparkle").Add<ParticleSystem>("sparkle", true);
+}
+
+std::string PadSprite(std::string_view kind) { return fmt::format("Buildings/zone_{}", kind); }
+
+/// The pad as drawn, less the radius of the player's body all round: the body touches it while the
+/// feet are on the pad, and rounds its corners off much as the pad's are.
+Shape PadZone(std::string_view kind) {
+  const Rect& drawn = Sprites::Get(PadSprite(kind)).trimmed;
+  const Vec2 middle = drawn.Centre() / kArtPixelsPerUnit;
+  const Vec2 half = drawn.Size() / (2 * kArtPixelsPerUnit) - Vec2(PlayerBodyRadius());
+  const Vec2 kept{std::max(half.x, 0.f), std::max(half.y, 0.f)};
+  return Shape::Box(Rect{middle - kept, middle + kept});
+}
+
+/// The walls with the ground before them.
+Shape Footprint() {
+  return Shape::Polygon({kFront.min,
+                         {kFront.max.x, kFront.min.y},
+                         kFront.max,
+                         {kWalls.max.x, kFront.max.y},
+                         kWalls.max,
+                         {kWalls.min.x, kWalls.max.y},
+                         {kWalls.min.x, kFront.max.y},
+                         {kFront.min.x, kFront.max.y}});
 }
 
 void AddLooks(Building& building) {
@@ -77,19 +105,19 @@ void AddBody(Building& building, const std::string& type) {
   building.animInOutBuilding = house.Add<AnimInOutBuilding>();
   building.anim = AddRig(house, "rig", "buildings/" + type);
   building.anim->Object().Add<BuildingAnimEvent>();
-  building.Object().AddChild("footprint").Add<Collider>(Shape::Box(kFootprint));
+  building.Object().AddChild("footprint").Add<Collider>(Footprint());
 }
 
 }  // namespace
 
-TriggerRelay& AddZone(SceneObject& parent, std::string name, Vec2 offset) {
-  return AddTrigger(parent.AddChild(std::move(name), offset), Shape::Box(kZoneSize),
+TriggerRelay& AddZone(SceneObject& parent, std::string name, std::string_view kind, Vec2 offset) {
+  return AddTrigger(parent.AddChild(std::move(name), offset), PadZone(kind),
                     PlayerController::kTag);
 }
 
 SceneObject& AddPad(SceneObject& parent, std::string_view kind, Vec2 offset) {
-  const std::string sprite = fmt::format("Buildings/zone_{}", kind);
-  return AddSprite(parent, fmt::format("{}_pad", kind), sprite, offset, Layer::Ground).Object();
+  return AddSprite(parent, fmt::format("{}_pad", kind), PadSprite(kind), offset, Layer::Ground)
+      .Object();
 }
 
 void AddConstruction(Building& building, const std::string& id, const SiteLayout& layout) {

@@ -1,5 +1,6 @@
 #include "scenes/buildings/cost_board.h"
 
+#include "core/ui/hud_cover.h"
 #include "core/ui/ui_effects.h"
 #include "engine/ui/canvas.h"
 #include "scenes/theme/theme.h"
@@ -28,8 +29,11 @@ void BuildCostRow(SceneObject& object) { FillCostRow(object.Add<itemRequire>());
 
 SceneObject& AddWorldCard(SceneObject& object, Vec2 size) {
   SceneObject& canvas = AddWorldCanvas(object, "canvas", {0, 0}, {0, 0});
-  return AddImage(canvas, "card", Placement::Docked(anchor::kBottom, {0, 0}, size), "Ui/card")
-      .Object();
+  SceneObject& card =
+      AddImage(canvas, "card", Placement::Docked(anchor::kBottom, {0, 0}, size), "Ui/card")
+          .Object();
+  card.Add<KeepClearOfHud>();
+  return card;
 }
 
 SceneObject& AddGrowingCard(SceneObject& object, float width) {

@@ -78,7 +78,7 @@ using ZoneHandler = void (ProductHouse::*)(Collider&);
 
 SceneObject& AddWorkZone(ProductHouse& factory, std::string_view kind, Vec2 place,
                          ZoneHandler onEnter, ZoneHandler onExit) {
-  TriggerRelay& zone = AddZone(factory.Object(), fmt::format("{}_zone", kind), place);
+  TriggerRelay& zone = AddZone(factory.Object(), fmt::format("{}_zone", kind), kind, place);
   zone.onEnter.AddListener(factory, std::bind_front(onEnter, &factory));
   zone.onExit.AddListener(factory, std::bind_front(onExit, &factory));
   return zone.Object();

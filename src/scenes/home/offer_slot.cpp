@@ -51,7 +51,7 @@ void AddBuyButton(ItemDailyShop& slot) {
       AddLabel(slot.btnOn->Object(), "price", Placement::Stretched(kButtonFace), theme::kInked);
   slot.btnSale = AddImage(button, "sale_price", Placement::Stretched(), "Ui/button_green");
   AddSalePrices(slot, slot.btnSale->Object());
-  OnClick(MakeButton(button), slot, &ItemDailyShop::OnClickBtn);
+  OnClick(ActsOnce(MakeButton(button)), slot, &ItemDailyShop::OnClickBtn);
 }
 
 }  // namespace

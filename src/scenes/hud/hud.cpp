@@ -1,9 +1,11 @@
 #include "scenes/hud/hud.h"
 
+#include "core/ui/hud_cover.h"
 #include "engine/animation/animator.h"
 #include "home/hud/home_panel.h"
 #include "home/hud/top_player_info.h"
 #include "home/offers/banner_shift.h"
+#include "quests/mission_ui.h"
 #include "scenes/hud/counters.h"
 #include "scenes/hud/overlays.h"
 #include "scenes/level.h"
@@ -32,7 +34,7 @@ void AddLevelBadge(TopPlayerInfo& info) {
                         theme::Sized(theme::kInked, 50));
 }
 
-void AddTopBar(HomePanel& hud) {
+SceneObject& AddTopBar(HomePanel& hud) {
   SceneObject& top = AddRect(hud.Object(), "top", Placement::AlongTop(kTopBarHeight));
   auto& info = top.Add<TopPlayerInfo>();
   AddLevelBadge(info);
@@ -45,6 +47,7 @@ void AddTopBar(HomePanel& hud) {
   hud.gemtxt = counters.gems.amount;
   hud.tickettxt = counters.tickets.amount;
   hud.topPlayerInfo = info;
+  return top;
 }
 
 /// `column` counts from the right edge.
@@ -147,11 +150,17 @@ void AddHud(Level& level) {
   auto& hud = object.Add<HomePanel>();
   level.panels.homePanel = hud;
 
-  AddTopBar(hud);
+  SceneObject& top = AddTopBar(hud);
   AddCornerButtons(hud, level.game.sceneName);
   AddCarriedItems(hud);
   AddBottomButtons(hud);
-  AddQuestCard(object, {kMargin, -kTopBarHeight});
+  const MissionUI& card = AddQuestCard(object, {kMargin, -kTopBarHeight});
+  auto& cover = object.Add<HudCover>();
+  cover.top = {RectTransform::Of(top), RectTransform::Of(card.imgBG->Object()),
+               RectTransform::Of(*card.tutorialBack)};
+  cover.sides = {RectTransform::Of(card.imgBG->Object()), RectTransform::Of(*card.tutorialBack),
+                 RectTransform::Of(hud.buttonSetting->Object()),
+                 RectTransform::Of(*hud.contentItems)};
   AddBoostWidgets(object, {kMargin, -kTopBarHeight - kQuestCardSize.y - kMargin});
   AddCloudIntro(AddCanvas(level.scene, "CloudCanvas", kIntroOrder));
 }

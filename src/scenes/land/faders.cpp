@@ -20,15 +20,18 @@ void AddFader(SceneObject& object, SceneObject& look) {
   std::vector<Ref<SpriteRenderer>> sprites;
   std::vector<Ref<Skeleton>> skeletons;
   Rect bounds;
-  const auto cover = [&](const Drawable& drawing) {
-    const Rect own = *drawing.LocalBounds();
+  const auto cover = [&](const Drawable& drawing, const Rect& own) {
     const Vec2 offset = drawing.Position() - object.Position();
     bounds = bounds.Including(own.min + offset).Including(own.max + offset);
   };
   for (SpriteRenderer* sprite : look.FindAll<SpriteRenderer>()) {
-    if (sprite->layer == Layer::Standing) cover(*sprites.emplace_back(sprite));
+    if (sprite->layer == Layer::Standing)
+      cover(*sprites.emplace_back(sprite), *sprite->LocalBounds());
   }
-  for (Skeleton* skeleton : look.FindAll<Skeleton>()) cover(*skeletons.emplace_back(skeleton));
+  // A rig's own bounds leave room for its swings; what hides the player is what it draws.
+  for (Skeleton* skeleton : look.FindAll<Skeleton>()) {
+    cover(*skeletons.emplace_back(skeleton), skeleton->RestBounds());
+  }
 
   const Rect behind{Vec2(bounds.min.x, 0) + kInsetAtFoot, bounds.max - kInsetAtTop};
   if (bounds.max.y < kLeastHeight || behind.Size().x <= 0) return;

@@ -70,7 +70,7 @@ const LandOffer& OfferOf(const MapObject& placed) {
 }
 
 void AddInnerZone(LandGroup& group) {
-  TriggerCloud& zone = AddZone(group.Object(), "pay_zone", {0, 0});
+  TriggerCloud& zone = AddZone(group.Object(), "pay_zone", "pay", {0, 0});
   zone.onEnter.AddListener(group, [&group](Collider& other) { group.OnPlayerEnter(other); });
   zone.onExit.AddListener(group, [&group](Collider& other) { group.OnPlayerExit(other); });
   group.triggerPoint = zone.Object();

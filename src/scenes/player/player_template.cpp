@@ -96,7 +96,9 @@ void AddHealth(PlayerController& player, const PlayerContent& content) {
   SceneObject& hitbox = player.Object().AddChild("hitbox");
   hitbox.Add<Collider>(Shape::Circle(content.hitboxRadius), ColliderKind::Trigger)
       .Sense(Projectile::kName);
-  hitbox.Add<TriggerHitbox>().onHit.AddListener(
+  auto& guard = hitbox.Add<TriggerHitbox>();
+  guard.side = Faction::Player;
+  guard.onHit.AddListener(
       player, [&player](const PlayerAttribute& attacker) { player.TakeDamage(attacker); });
 
   SceneObject& canvas = AddWorldCanvas(player.Object(), "health", content.barPos, kBarSize);
@@ -109,6 +111,8 @@ void AddHealth(PlayerController& player, const PlayerContent& content) {
 }
 
 }  // namespace
+
+float PlayerBodyRadius() { return Content<PlayerContent>().bodyRadius; }
 
 PlayerController& AddPlayer(SceneObject& scene, GameManager& game, Vec2 start) {
   const auto& content = Content<PlayerContent>();

@@ -22,8 +22,6 @@ namespace game {
 namespace {
 
 constexpr const char* kFirstSteps = "1_0";
-/// Wide enough to be touched before the guide takes the player to have arrived.
-constexpr float kMarkerRadius = 1.2f;
 constexpr float kClubReach = 1;
 constexpr float kClubScale = 1.2f;
 constexpr Vec2 kInFront{0, -1.5f};
@@ -31,8 +29,7 @@ constexpr Vec2 kInFront{0, -1.5f};
 /// The first quest that the player plays: its marker is the guide circle itself.
 void WireFirstSteps(WorldSite& world) {
   SceneObject& marker = world.Object("first_steps");
-  OnQuestCurrent(marker, kFirstSteps,
-                 [&marker] { LinePath::Instance().StartShowPath(marker, kMarkerRadius); });
+  OnQuestCurrent(marker, kFirstSteps, [&marker] { LinePath::Instance().StartShowPath(marker); });
   const auto& guide = world.level.scene.Child(kGuidePath).Get<LinePath>();
   auto& circle = guide.triggerPoint->Object().Get<LineTriggerPoint>();
   circle.onTrigger.AddListener(marker, [](Collider& /*player*/) {

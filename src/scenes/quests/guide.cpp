@@ -6,6 +6,7 @@
 #include "quests/panels/tut_panel.h"
 #include "quests/tutorials/guide_trail.h"
 #include "quests/tutorials/line_path.h"
+#include "scenes/player/player_templates.h"
 #include "scenes/theme/ornaments.h"
 #include "scenes/theme/world_widgets.h"
 
@@ -20,6 +21,26 @@ constexpr Vec2 kHandSize{128, 152};
 constexpr Vec2 kFingertip{0.19f, 0.95f};
 /// Farther than any screen reaches from the highlight.
 constexpr float kShadeReach = 4000;
+constexpr const char* kRingSprite = "Ui/guide_ring";
+constexpr int kRingCorners = 48;
+
+/// The ring as drawn at rest, less the radius of the player's body: his body touches it while his
+/// feet are inside the ring. Each point of the drawn edge moves inwards along the edge's normal,
+/// which leaves a smooth outline while the ring bends less sharply than the body is round.
+Shape RingZone() {
+  const Rect& drawn = Sprites::Get(kRingSprite).trimmed;
+  const Vec2 middle = drawn.Centre() / kArtPixelsPerUnit;
+  const Vec2 half = drawn.Size() / (2 * kArtPixelsPerUnit);
+  const float body = PlayerBodyRadius();
+  std::vector<Vec2> corners;
+  for (int corner = 0; corner < kRingCorners; ++corner) {
+    const float angle = 2 * kPi * static_cast<float>(corner) / kRingCorners;
+    const Vec2 edge{half.x * std::cos(angle), half.y * std::sin(angle)};
+    const Vec2 normal = Normalized(edge / (half * half));
+    corners.push_back(middle + edge - normal * body);
+  }
+  return Shape::Polygon(std::move(corners));
+}
 
 /// Darkens all that lies round the rectangle of `hole`.
 void AddShadeAround(SceneObject& hole) {
@@ -59,7 +80,7 @@ LinePath& AddGuide(SceneObject& parent) {
 
   SceneObject& point = object.AddChild("guide_point");
   point.SetActive(false);
-  guide.triggerPoint = point.Add<Collider>(Shape::Circle(1), ColliderKind::Trigger);
+  guide.triggerPoint = point.Add<Collider>(RingZone(), ColliderKind::Trigger);
   guide.triggerPoint->Sense(PlayerController::kTag);
   point.Add<LineTriggerPoint>();
 
@@ -67,7 +88,7 @@ LinePath& AddGuide(SceneObject& parent) {
   guide.glow->color = theme::kGold;
   guide.glow->Object().SetScale({kGlowScale, kGlowScale * 0.7f});
   guide.glow->SetEnabled(false);
-  AddSprite(point, "ring", "Ui/guide_ring", {0, 0}, Layer::Ground).order = kGuideOrder;
+  AddSprite(point, "ring", kRingSprite, {0, 0}, Layer::Ground).order = kGuideOrder;
   guide.arrow = AddSprite(point, "arrow", "Ui/arrow", kArrowOffset, Layer::Air).Object();
   point.Add<Animator>("guide/point");
   return guide;

@@ -65,7 +65,7 @@ MissionUI& AddQuestCard(SceneObject& hud, Vec2 offset) {
 
   card.imgBG = AddImage(object, "quest_button", Placement::AlongTop(kPlateHeight), "Ui/card");
   SceneObject& plate = card.imgBG->Object();
-  card.buttonClaim = MakeButton(plate);
+  card.buttonClaim = ActsOnce(MakeButton(plate));
   AddIcons(card, plate);
   AddProgress(card, plate);
   card.hand = AddGuideHand(plate, anchor::kRight, {-90, -10});

@@ -12,7 +12,8 @@ namespace {
 constexpr Color kBackdrop = theme::kShade.WithAlpha(0.93f);
 constexpr Vec2 kViewSize{1000, 1400};
 constexpr Vec2 kPictureSize{990, 660};
-constexpr float kSpeechHeight = 204;
+/// Room for the speaker's name and, clear below it, three lines of speech.
+constexpr float kSpeechHeight = 222;
 constexpr float kPortraitSize = 180;
 constexpr Vec2 kSkipSize{250, 120};
 
@@ -49,7 +50,7 @@ void AddSpeech(SceneObject& row, const StoryLine& line) {
   AddLabel(card, "name", Placement::AlongTop(44, {32, 14, 32, 0}),
            theme::Aligned(theme::Tinted(theme::kNote, theme::kRed), anchor::kLeft),
            line.SpeakerTerm());
-  AddLabel(card, "text", Placement::Stretched({32, 54, 26, 20}),
+  AddLabel(card, "text", Placement::Stretched({32, 68, 26, 18}),
            theme::Aligned(speech, anchor::kLeft), line.term);
 }
 

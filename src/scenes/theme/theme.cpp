@@ -10,6 +10,13 @@ namespace {
 
 /// The part of a button's face above its lip.
 constexpr Margins kButtonFace{20, 10, 20, 22};
+/// The longest gap between the two taps of a double tap.
+constexpr double kDoubleTapSeconds = 0.35;
+
+/// Green confirms, buys or claims, and gold starts an advert or claims a reward.
+bool IsCommitting(ButtonColor color) {
+  return color == ButtonColor::Green || color == ButtonColor::Gold;
+}
 constexpr Margins kWindowMargins{60, 110, 60, 60};
 constexpr Vec2 kTitleSize{600, 132};
 constexpr Vec2 kCloseSize{128, 128};
@@ -74,19 +81,26 @@ Button& MakeButton(SceneObject& object) {
   return button;
 }
 
+Button& ActsOnce(Button& button) {
+  button.repeatGuardSeconds = kDoubleTapSeconds;
+  return button;
+}
+
 Button& AddButton(SceneObject& parent, std::string name, const Placement& placement,
                   ButtonColor color, std::string term) {
   SceneObject& object = AddImage(parent, std::move(name), placement, FaceOf(color)).Object();
   const TextStyle& style = color == ButtonColor::Paper ? theme::kHeading : theme::kInked;
   AddLabel(object, "label", Placement::Stretched(kButtonFace), style, std::move(term));
-  return MakeButton(object);
+  Button& button = MakeButton(object);
+  return IsCommitting(color) ? ActsOnce(button) : button;
 }
 
 Button& AddIconButton(SceneObject& parent, std::string name, const Placement& placement,
                       ButtonColor color, std::string_view icon) {
   SceneObject& object = AddImage(parent, std::move(name), placement, FaceOf(color)).Object();
   AddIcon(object, "icon", Placement::Stretched({18, 14, 18, 26}), icon);
-  return MakeButton(object);
+  Button& button = MakeButton(object);
+  return IsCommitting(color) ? ActsOnce(button) : button;
 }
 
 PriceButton& AddPriceButton(SceneObject& parent, std::string name, const Placement& placement,

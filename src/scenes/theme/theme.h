@@ -73,6 +73,10 @@ Slider& AddBar(SceneObject& parent, std::string name, const Placement& placement
 
 /// Makes any rectangle a button that sinks under the finger and clicks.
 Button& MakeButton(SceneObject& object);
+/// For a button that spends, claims or starts an advert: the second tap of a double tap does
+/// nothing, so that it cannot act again on what the first has changed. The green and gold
+/// buttons of `AddButton` and `AddIconButton` are made so already.
+Button& ActsOnce(Button& button);
 /// Its object has the face's `Image` and the child "label".
 Button& AddButton(SceneObject& parent, std::string name, const Placement& placement,
                   ButtonColor color, std::string term = "");

@@ -19,7 +19,7 @@ constexpr Vec2 kCraftCardSize{400, 170};
 
 /// Once the building stands, a zone at its door takes over from the build zone.
 void AddDoor(Building& building, std::string_view pad) {
-  TriggerRelay& door = AddZone(building.Object(), "door", kDoorstep);
+  TriggerRelay& door = AddZone(building.Object(), "door", pad, kDoorstep);
   door.onEnter.AddListener(building,
                            [&building](Collider& other) { building.OnPlayerEnter(other); });
   door.onExit.AddListener(building, [&building](Collider& other) { building.OnPlayerExit(other); });

@@ -39,7 +39,7 @@ void AddZones(Ship& ship) {
   near.onEnter.AddListener(ship, [&ship](Collider&) { ship.OnTriggerAppear(); });
   near.onExit.AddListener(ship, [&ship](Collider&) { ship.OnExitAppear(); });
 
-  TriggerRelay& build = AddZone(ship.Object(), "build_zone", kDoorstep);
+  TriggerRelay& build = AddZone(ship.Object(), "build_zone", "build", kDoorstep);
   build.onEnter.AddListener(ship, [&ship](Collider& other) { ship.OnPlayerEnter(other); });
   build.onExit.AddListener(ship, [&ship](Collider& other) { ship.OnPlayerExit(other); });
   ship.triggerObj = build.Object();

@@ -104,7 +104,12 @@ void AddMapObjects(WorldSite& world) {
   for (const MapObject& placed : world.map.objects) {
     SceneObject& object = world.objects.AddChild(placed.name, placed.position);
     const auto builder = Builders().find(placed.type);
-    if (builder != Builders().end()) builder->second(object, placed);
+    if (builder == Builders().end()) {
+      // The rest of the world still loads; the object stays empty.
+      ReportFailure(fmt::format("{}: unknown type \"{}\"", placed.properties.owner, placed.type));
+      continue;
+    }
+    builder->second(object, placed);
   }
 }
 

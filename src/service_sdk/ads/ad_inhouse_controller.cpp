@@ -159,7 +159,7 @@ void AdInhouseController::ShowAd(const QelAdsStore::Slot& adsData, const OnOpenA
     if (onOpenAd) onOpenAd(*adsData);
     OnAdOpenedEvent().CallUnguarded(*adsData);
   } catch (const std::exception& exception) {
-    return OnAdOpenFailEvent()(*adsData, exception);
+    OnAdOpenFailEvent()(*adsData, exception);
   }
   QelAds::ActionAds(ActionAdsData::AdsActionType::Show, adsData->type, adsData->id);
 }

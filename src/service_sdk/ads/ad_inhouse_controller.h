@@ -56,7 +56,7 @@ class AdInhouseController : public IAdsInterface {
 
   /// Shown or not, a fresh creative of the type is fetched.
   void ShowAd(QelAdsType type, const OnOpenAd& onOpenAd);
-  /// The show is reported unless `onOpenAd` or a listener throws.
+  /// The show is reported, also when `onOpenAd` or a listener throws and the open fails.
   void ShowAd(const QelAdsStore::Slot& adsData, const OnOpenAd& onOpenAd);
   void OnShowIconAd(const OnOpenAd& onOpenAd) { ShowAd(QelAdsType::Icon, onOpenAd); }
   void OnShowBannderAd(const OnOpenAd& onOpenAd) { ShowAd(QelAdsType::Banner, onOpenAd); }

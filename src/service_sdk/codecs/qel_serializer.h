@@ -25,10 +25,17 @@ class QelSerializer {
   static void LogFailure(const std::type_info& type, const std::exception& exception);
 };
 
-/// For a reply that an operation cannot do without. The sender reports the exception as status 500.
+/// A reply that lacks what its operation needs. The sender reports it as status 500, as it does a
+/// reply that is not JSON; unlike an exception from a callback, neither is counted as a failure.
+class ReplyError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// For a reply that an operation cannot do without.
 template <class T>
 const T& Expect(const std::optional<T>& reply) {
-  if (!reply) throw std::runtime_error("The reply holds no record");
+  if (!reply) throw ReplyError("The reply holds no record");
   return *reply;
 }
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "service_sdk/codecs/qel_serializer.h"
 #include "service_sdk/utilities/text.h"
 
 namespace service_sdk {
@@ -14,7 +15,7 @@ class Parts {
 
   bool HasMore() const { return next_ < parts_.size(); }
   const std::string& Next() {
-    if (!HasMore()) throw std::runtime_error("A row has too few parts");
+    if (!HasMore()) throw ReplyError("A row has too few parts");
     return parts_[next_++];
   }
   template <class Integer>

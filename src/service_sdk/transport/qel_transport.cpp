@@ -36,6 +36,12 @@ std::optional<std::string> MessageOf(const HttpResponse& response) {
 
 bool IsSuccessStatus(int status) { return status / 100 == 2; }
 
+/// A reply that could not be read is the backend's fault; any other exception is one of ours.
+bool IsFaultOfTheReply(const std::exception& exception) {
+  return dynamic_cast<const ReplyError*>(&exception) ||
+         dynamic_cast<const engine::JsonError*>(&exception);
+}
+
 }  // namespace
 
 bool QelTransport::IsLoggedIn() const {
@@ -69,6 +75,9 @@ engine::Routine QelTransport::Send(Exchange exchange) {
   try {
     Handle(exchange, call.Response());
   } catch (const std::exception& exception) {
+    if (!IsFaultOfTheReply(exception)) {
+      engine::ReportFailure(fmt::format("reply callback: {}", exception.what()));
+    }
     Report(exchange, StatusCode::Exception, exception.what());
     LogException(exception);
   }
@@ -104,6 +113,8 @@ void QelTransport::HandleFailure(const Exchange& exchange, const HttpResponse& r
 
 void QelTransport::HandleMultiPartFailure(const Exchange& exchange, const HttpResponse& response) {
   if (response.status == StatusCode::Unauthorized) {
+    // Reported like any other refusal, so that the caller does not wait for ever.
+    Report(exchange, StatusCode::Unauthorized, "Unauthorized");
     qelToken.Exchange("");
     Login();
   } else {

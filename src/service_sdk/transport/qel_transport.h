@@ -40,8 +40,8 @@ class QelTransport : public engine::Component {
   virtual void Login() = 0;
   const ResponseResolver& GetResolver() const { return responseResolver.value(); }
 
-  /// Start the routine on this component. An exception from `successCallback` is reported as a
-  /// failure with the status 500.
+  /// Start the routine on this component. An exception from `successCallback` is counted, and
+  /// reported to `errorCallback` with the status 500.
   template <class T>
   engine::Routine SendRequest(RequestInfo requestInfo, engine::Callback<Decoded<T>> successCallback,
                               ErrorCallback errorCallback, bool forceAuthen) {

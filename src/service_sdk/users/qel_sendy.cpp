@@ -39,7 +39,7 @@ void QelSendy::CheckSubscribeStatus(const std::string& email,
                                     ErrorCallback onFail) {
   const auto onReply = [onComplete](const std::string& reply) {
     const std::optional<int> status = ParseWhole<int>(reply);
-    if (!status) throw std::runtime_error("The reply is not a whole number");
+    if (!status) throw ReplyError("The reply is not a whole number");
     onComplete.CallUnguarded(static_cast<SendySubscribedStatus>(*status));
   };
   ServiceCall::Get(UrlFor("/api/sendy/subscribers/status/", email)).OnError(onFail).Send(onReply);

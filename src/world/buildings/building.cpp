@@ -142,10 +142,13 @@ Routine Building::DeliverRow(std::size_t row, Ref<SceneObject> from) {
     AddItemBuild(BagStack(required.type), buildingData->listItemRequire[row], required);
     Fly(required.type, *from, uiRequires[row]->Object());
     CheckIfEnough();
+    // The items have left the bag: whatever happens next, the site keeps them.
+    Data().SaveData();
   }
   const double missing =
       static_cast<double>(required.value) - buildingData->listItemRequire[row].value;
-  if (Bag().Count(required.type) < missing) PlayerController::Instance().Say("tut_d_noresources");
+  if (Bag().Count(required.type) < missing)
+    PlayerController::Instance().SayHere("tut_d_noresources");
 }
 
 bool Building::CanDeliver(std::size_t row) const {

@@ -47,6 +47,12 @@ void ProductionBuilding::HandleUpdateEvent() {
   if (IsBuilt() && CheckIfContinueCount()) StartCount();
 }
 
+void ProductionBuilding::ShowNewLevel() {
+  HandleUpdateEvent();
+  UpdateUI();
+  CheckShowAlert();
+}
+
 void ProductionBuilding::StartCount() {
   if (isCounting_) return;
   // The period runs from the exact moment: the stamp may be off by more than a whole period.

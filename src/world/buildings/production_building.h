@@ -28,6 +28,9 @@ class ProductionBuilding : public Building {
   void Init(std::shared_ptr<BuildingData> data) override;
   /// Takes up production again if it has stopped and can go on.
   void HandleUpdateEvent();
+  /// After a level rise, from whichever window: the counter shows the new capacity, and a producer
+  /// that stood full goes on.
+  void ShowNewLevel();
   virtual bool CheckIfContinueCount() = 0;
   /// Refreshes the counter.
   virtual void UpdateUI() = 0;

@@ -48,7 +48,7 @@ int MoveToBag(ItemsData& row, int amount) {
 
 bool CheckBagRoom(PlayerController& player) {
   if (!Bag().CheckFullBag()) return true;
-  player.Say("tut_d_full");
+  player.SayHere("tut_d_full");
   return false;
 }
 

@@ -1,8 +1,8 @@
 #include "world/land/land_group.h"
 
-#include "combat/dungeon/obstacle_update.h"
 #include "core/messages/message_manager.h"
 #include "core/save/data_controller.h"
+#include "core/utils/mono_utility.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
 #include "player/player_controller.h"
@@ -21,7 +21,7 @@ constexpr double kBlockDelay = 1;
 
 double WholeCoins() { return std::trunc(Data().Coin()); }
 
-void SayNotEnough() { PlayerController::Instance().Say("tut_d_noresources"); }
+void SayNotEnough() { PlayerController::Instance().SayHere("tut_d_noresources"); }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "quests/quest_controller.h"
 #include "world/buildings/building.h"
 #include "world/buildings/building_parts.h"
+#include "world/buildings/production_building.h"
 
 namespace game {
 namespace {
@@ -37,7 +38,15 @@ void ShowNewSkin(Building& building) {
   building.Object().Get<ChangeSkinBuilding>().SetupSkin(true);
 }
 
-void ShowNewWeavingFactory() { ShowNewSkin(*World().weavingFactory); }
+template <Ref<Building> WorldController::* kSlot>
+void RefreshProducer() {
+  dynamic_cast<ProductionBuilding&>(*(World().*kSlot)).ShowNewLevel();
+}
+
+void ShowNewWeavingFactory() {
+  ShowNewSkin(*World().weavingFactory);
+  RefreshProducer<&WorldController::weavingFactory>();
+}
 
 void ShowNewStorageHouse() {
   ShowNewSkin(*World().storageHouse);
@@ -55,17 +64,24 @@ constexpr UpgradeKind kKinds[] = {
     {"UpgradeAIBag", WorkerLevel<&AIWorkerStat::levelBag>, "upgrade_aibag"},
     {"UpgradeStorageHouse", BuildingLevel<&WorldController::storageHouse>, "upgrade_storagehouse",
      "q_u_storage_2", "q_u_storage_4", ShowNewStorageHouse},
-    {"UpgradeSawmill", BuildingLevel<&WorldController::sawmill>, "upgrade_sawmill",
-     "q_u_sawmill_2"},
-    {"UpgradeStoneMine", BuildingLevel<&WorldController::stoneMine>, "upgrade_stonemine"},
-    {"UpgradeGoldMine", BuildingLevel<&WorldController::goldMine>},
-    {"UpgradeIronMine", BuildingLevel<&WorldController::ironMine>},
-    {"UpgradeBreadFactory", BuildingLevel<&WorldController::breadFactory>, "upgrade_breadfactory"},
-    {"UpgradePlankHouse", BuildingLevel<&WorldController::plankFactory>, "upgrade_plankhouse"},
+    {"UpgradeSawmill", BuildingLevel<&WorldController::sawmill>, "upgrade_sawmill", "q_u_sawmill_2",
+     "", RefreshProducer<&WorldController::sawmill>},
+    {"UpgradeStoneMine", BuildingLevel<&WorldController::stoneMine>, "upgrade_stonemine", "", "",
+     RefreshProducer<&WorldController::stoneMine>},
+    {"UpgradeGoldMine", BuildingLevel<&WorldController::goldMine>, "", "", "",
+     RefreshProducer<&WorldController::goldMine>},
+    {"UpgradeIronMine", BuildingLevel<&WorldController::ironMine>, "", "", "",
+     RefreshProducer<&WorldController::ironMine>},
+    {"UpgradeBreadFactory", BuildingLevel<&WorldController::breadFactory>, "upgrade_breadfactory",
+     "", "", RefreshProducer<&WorldController::breadFactory>},
+    {"UpgradePlankHouse", BuildingLevel<&WorldController::plankFactory>, "upgrade_plankhouse", "",
+     "", RefreshProducer<&WorldController::plankFactory>},
     {"UpgradeStoneWorkshop", BuildingLevel<&WorldController::stoneWorkshop>,
-     "upgrade_stoneworkshop"},
-    {"UpgradeGoldFactory", BuildingLevel<&WorldController::goldFactory>},
-    {"UpgradeIronFactory", BuildingLevel<&WorldController::ironFactory>},
+     "upgrade_stoneworkshop", "", "", RefreshProducer<&WorldController::stoneWorkshop>},
+    {"UpgradeGoldFactory", BuildingLevel<&WorldController::goldFactory>, "", "", "",
+     RefreshProducer<&WorldController::goldFactory>},
+    {"UpgradeIronFactory", BuildingLevel<&WorldController::ironFactory>, "", "", "",
+     RefreshProducer<&WorldController::ironFactory>},
     {"UpgradeWeavingFactory", BuildingLevel<&WorldController::weavingFactory>, "", "", "",
      ShowNewWeavingFactory},
 };

@@ -112,7 +112,7 @@ void Market::RemoveItemFromPlayer(ItemType type) {
 Routine Market::NoticeEmptyBag() {
   if (Bag().GetCurrentValue() > 0) co_return;
   co_await Seconds(kNoticeDelay);
-  if (isPlayerEnter) PlayerController::Instance().Say("tut_d_coin");
+  if (isPlayerEnter) PlayerController::Instance().SayHere("tut_d_coin");
 }
 
 }  // namespace game

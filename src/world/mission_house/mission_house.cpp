@@ -101,7 +101,9 @@ Routine MissionHouse::PayForCraft(Ref<PlayerController> player) {
     co_await Seconds(kPayInterval);
     if (Data().Coin() < 1 || !CheckCanGive(*player)) break;
     PayStep();
-    FlyIcon("Coin", *player->spawnPos, Object());
+    // Up to the board that counts them, as at the land's signs: the house itself stands at the
+    // player's feet.
+    FlyIcon("Coin", *player->spawnPos, txtCoinLeft ? txtCoinLeft->Object() : Object());
   }
 }
 

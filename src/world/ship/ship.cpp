@@ -128,7 +128,7 @@ Routine Ship::Deliver() {
     }
     const double delivered = Delivered()[row].value;
     if (delivered + Bag().Count(required.type) < required.value) {
-      PlayerController::Instance().Say("tut_d_noresources");
+      PlayerController::Instance().SayHere("tut_d_noresources");
     }
   }
   CheckIfEnough();

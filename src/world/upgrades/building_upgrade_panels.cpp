@@ -18,11 +18,8 @@ void Dress(Building& building) {
 }
 
 void RaiseProducer(Building& building) {
-  auto& producer = dynamic_cast<ProductionBuilding&>(building);
-  Dress(producer);
-  producer.HandleUpdateEvent();
-  producer.UpdateUI();
-  producer.CheckShowAlert();
+  Dress(building);
+  dynamic_cast<ProductionBuilding&>(building).ShowNewLevel();
 }
 
 void RaiseSawmill(Building& sawmill) {

@@ -89,6 +89,24 @@ TEST_F(SceneTest, DestructionWaitsForTheEndOfTheFrameAndEmptiesReferences) {
   EXPECT_THROW(spy->Object(), std::logic_error);
 }
 
+TEST_F(SceneTest, ALookupPassesOverWhatIsToBeDestroyed) {
+  SceneObject& box = Spawn([](SceneObject& object) {
+    object.AddChild("a");
+    object.AddChild("a").AddChild("b");
+  });
+  SceneObject& second = *box.Children()[1];
+  box.Child("a").Destroy();
+  EXPECT_EQ(box.FindChild("a"), &second);
+  EXPECT_EQ(box.FindChild("a/b"), &second.Child("b"));
+  EXPECT_EQ(Scenes::Active().FindChild("test/a"), &second);
+
+  box.Destroy();
+  EXPECT_EQ(Scenes::Active().FindChild("test/a"), nullptr);
+  EXPECT_THROW(Scenes::Active().Child("test"), std::logic_error);
+  RunFrames();
+  EXPECT_EQ(Scenes::Active().FindChild("test"), nullptr);
+}
+
 TEST_F(SceneTest, AThrowingHookIsCountedAndTheFrameGoesOn) {
   SpawnSpy("a").onUpdate = [] { throw std::runtime_error("boom"); };
   SpawnSpy("b");

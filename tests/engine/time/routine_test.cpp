@@ -30,6 +30,60 @@ Routine DestroyOwnObject(SceneObject& object, int& steps) {
   co_await Count(steps, NextFrame());
 }
 
+Routine StepTwice(int& steps, Wait wait) {
+  ++steps;
+  co_await wait;
+  ++steps;
+}
+
+Routine StartAfterAFrame(Owner& owner, int& steps, Wait wait, bool& isOpen) {
+  co_await NextFrame();
+  owner.StartRoutine(StepTwice(steps, std::move(wait)));
+  isOpen = true;
+}
+
+/// Runs `onUpdate` once, in its first update.
+class Starter : public Component {
+ public:
+  std::function<void()> onUpdate;
+
+ private:
+  void Update() override {
+    if (onUpdate) std::exchange(onUpdate, {})();
+  }
+};
+
+TEST_F(RoutineTest, AWaitLastsAtLeastUntilTheNextFrame) {
+  using MakeWait = std::function<Wait(const bool& isOpen)>;
+  const MakeWait waits[]{
+      [](const bool&) { return NextFrame(); },
+      [](const bool&) { return Seconds(0); },
+      [](const bool&) { return RealSeconds(0); },
+      [](const bool& isOpen) { return Until([&isOpen] { return isOpen; }); },
+  };
+  for (const MakeWait& wait : waits) {
+    SCOPED_TRACE(&wait - waits);
+    int fromUpdate = 0;
+    int fromRoutine = 0;
+    bool isOpenForUpdate = false;
+    bool isOpenForRoutine = false;
+    Starter& starter = Spawn<Starter>();
+    // Started in the frame's updates, ahead of its routines, and by a routine as they run; each
+    // condition comes true in the same frame.
+    starter.onUpdate = [&] {
+      starter.StartRoutine(StepTwice(fromUpdate, wait(isOpenForUpdate)));
+      isOpenForUpdate = true;
+    };
+    starter.StartRoutine(
+        StartAfterAFrame(starter, fromRoutine, wait(isOpenForRoutine), isOpenForRoutine));
+    RunFrames();
+    EXPECT_EQ(std::pair(fromUpdate, fromRoutine), std::pair(1, 1));
+    RunFrames();
+    EXPECT_EQ(std::pair(fromUpdate, fromRoutine), std::pair(2, 2));
+    starter.Object().Destroy();
+  }
+}
+
 TEST_F(RoutineTest, TheFirstStepRunsAtOnceAndWaitsFollowTheirClock) {
   Owner owner;
   int game = 0;

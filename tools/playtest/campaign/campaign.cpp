@@ -15,6 +15,9 @@
 namespace playtest {
 namespace {
 
+/// A quest that takes longer is a fault of the balance.
+constexpr double kLongestQuestMinutes = 8;
+/// A quest that is not done by then will never be.
 constexpr double kMostQuestMinutes = 30;
 /// Between two errands.
 constexpr double kThinkingSeconds = 0.25;
@@ -45,6 +48,7 @@ void Campaign::Play(Report& report) {
   report.Add("total", static_cast<double>(Content<QuestList>().quests.size()));
   report.Add("gameMinutes", session_.PlayedSeconds() / Constant::kMinute);
   report.Add("longestQuestMinutes", longestQuestMinutes_);
+  report.Add("setbacks", setbacks_);
 }
 
 void Campaign::PlayQuests() {
@@ -61,14 +65,17 @@ void Campaign::PlayQuests() {
     }
     try {
       Act();
+    } catch (const Loss& loss) {
+      if (SetBack(loss))
+        ReportFailure(fmt::format("at {} a reward is lost: {}", quest_, loss.what()));
     } catch (const Stuck& stuck) {
-      if (std::exchange(setback_, stuck.what()) != setback_)
-        fmt::print("  setback: {}\n", setback_);
+      SetBack(stuck);
     } catch (const Interruption&) {
       Restart();
     }
   }
   session_.interruptAt.reset();
+  CheckGameMinutes();
   if (!Quests().isCleared) return;
   walker_.usher.ClearScreen();
   const std::string cleared = engine::Localization::Translate(kClearedTerm);
@@ -127,11 +134,33 @@ void Campaign::FinishQuest() {
     longestQuestMinutes_ = std::max(longestQuestMinutes_, QuestMinutes());
     fmt::print("{:2} {:<20} {:4.1f} min, {:3.0f} s idle, {:5.0f} coins\n", claimed_, quest_,
                QuestMinutes(), walker_.IdleSeconds() - idleAtQuestStart_, Data().Coin());
+    if (QuestMinutes() >= kLongestQuestMinutes) {
+      ReportFailure(fmt::format("{} took {:.1f} minutes of play, {} or more", quest_,
+                                QuestMinutes(), kLongestQuestMinutes));
+    }
   }
   questStart_ = session_.PlayedSeconds();
   idleAtQuestStart_ = walker_.IdleSeconds();
   hasShot_ = false;
   setback_.clear();
+}
+
+bool Campaign::SetBack(const Stuck& setback) {
+  if (std::exchange(setback_, setback.what()) == setback_) return false;
+  ++setbacks_;
+  fmt::print("  setback: {}\n", setback_);
+  return true;
+}
+
+void Campaign::CheckGameMinutes() const {
+  if (options_.gameMinutes.empty()) return;
+  const double minutes = session_.PlayedSeconds() / Constant::kMinute;
+  const double least = options_.gameMinutes.at(0);
+  const double most = options_.gameMinutes.at(1);
+  if (minutes < least || minutes > most) {
+    ReportFailure(
+        fmt::format("the run took {:.1f} minutes of play, not {} to {}", minutes, least, most));
+  }
 }
 
 void Campaign::ShootHint() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "playtest/campaign/planner.h"
 #include "playtest/report.h"
@@ -14,10 +15,13 @@ struct CampaignOptions {
   double restartEvery = 0;
   /// Where a picture of each quest's hint goes; empty for none.
   std::string shotFolder;
+  /// The least and most minutes of play that the whole run may take; none for any.
+  std::vector<double> gameMinutes;
 };
 
 /// Plays the quest list from the save in the data folder like a steady player, who spends no gems
-/// or tickets and asks for no advert, and times each quest.
+/// or tickets and asks for no advert, and times each quest. A quest that takes too long and a
+/// reward that the player is kept from count as failures.
 class Campaign : public Referable {
  public:
   Campaign(Session& session, CampaignOptions options);
@@ -35,6 +39,9 @@ class Campaign : public Referable {
   /// After every frame.
   void Watch();
   void FinishQuest();
+  /// An errand has failed; false when the last one failed the same way.
+  bool SetBack(const Stuck& setback);
+  void CheckGameMinutes() const;
   void ShootHint();
   double QuestMinutes() const;
 
@@ -52,6 +59,7 @@ class Campaign : public Referable {
   bool hasShot_ = false;
   /// Why the last errand of this quest failed.
   std::string setback_;
+  int setbacks_ = 0;
 };
 
 }  // namespace playtest

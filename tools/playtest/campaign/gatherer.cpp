@@ -37,13 +37,14 @@ int Output(const ProductHouse& factory) {
 }
 
 /// A mine or the storage house from which fetching beats harvesting.
-const Building* FindStock(ItemType type, int amount) {
-  for (const Building* building : World().buildings.All()) {
+Building* FindStock(ItemType type, int amount) {
+  for (Building* building : World().buildings.All()) {
     if (!building->IsBuilt() || dynamic_cast<const ProductHouse*>(building)) continue;
     const ItemsData* stock = FindStack(building->buildingData->itemsDatas, type);
     if (!stock || stock->value < std::min(amount, kFairStock)) continue;
     const float worth = kWalkPerItem * static_cast<float>(std::min(stock->value, amount));
-    if (Distance(PlayerPosition(), building->Position()) < worth) return building;
+    const bool isOffered = FindDrawnPlace(building->Object(), "take_pad").has_value();
+    if (isOffered && Distance(PlayerPosition(), building->Position()) < worth) return building;
   }
   return nullptr;
 }
@@ -83,7 +84,7 @@ bool Gatherer::Feed(ProductHouse& factory, int amount) {
   const bool isHere = Distance(PlayerPosition(), factory.Position()) < kWalkPerItem * 3;
   // One trip fetches enough for every load, but nobody leaves a factory hungry to make it.
   if (held >= unfed || (isHere && held > 0)) {
-    walker_.Trade(factory.Object().Child("give_zone"));
+    walker_.Trade(Walker::PadOf(factory.Object(), "give_pad"));
   } else {
     Gather(input, unfed - held);
   }
@@ -92,12 +93,12 @@ bool Gatherer::Feed(ProductHouse& factory, int amount) {
 
 void Gatherer::Collect(ProductHouse& factory) {
   const bool isWaiting = factory.isEnterTake && Output(factory) == 0;
-  isWaiting ? walker_.Idle() : walker_.Trade(factory.Object().Child("take_zone"));
+  isWaiting ? walker_.Idle() : walker_.Trade(Walker::PadOf(factory.Object(), "take_pad"));
 }
 
 void Gatherer::Gather(ItemType type, int amount) {
-  const Building* stock = FindStock(type, amount);
-  stock ? walker_.Trade(stock->Object().Child("build_zone")) : Harvest(type);
+  Building* stock = FindStock(type, amount);
+  stock ? walker_.Trade(Walker::PadOf(stock->Object(), "take_pad")) : Harvest(type);
 }
 
 bool Gatherer::CanHarvest(ItemType type) {

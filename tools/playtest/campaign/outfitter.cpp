@@ -57,7 +57,7 @@ bool Outfitter::OpenChest() {
   };
   if (walker_.session.TryWaitUntil(isOpen, kChestPatience)) return true;
   lostChest_ = place;
-  throw Stuck("the chest is out of reach");
+  throw Loss("the chest is out of reach");
 }
 
 bool Outfitter::WearBetter() {

@@ -78,29 +78,34 @@ void Planner::FollowHint(const QuestScriptable& quest) {
   const SceneObject& target = *tutorial.target;
   if (auto* building = target.FindInParents<Building>()) return WorkAt(*building, quest);
   if (target.FindInParents<DungeonGate>()) return EnterDungeon();
-  if (const auto* land = target.FindInParents<LandGroup>()) {
+  if (auto* land = target.FindInParents<LandGroup>()) {
     const GroupCloudData& paid = *land->groupCloudData;
     return Pay(land->listRequireItems, paid.listItemRequire, land->coinRequire - paid.coinReceive,
-               target);
+               land->Object(), "pay_pad");
   }
-  if (const auto* ship = target.FindInParents<Ship>(); ship && !ship->IsFinished()) {
+  if (auto* ship = target.FindInParents<Ship>(); ship && !ship->IsFinished()) {
     const int level = ship->shipData->level;
     return Pay(ship->listRequireItems.list.at(level).list,
-               ship->shipData->listItemRequire.list.at(level).list, 0, target);
+               ship->shipData->listItemRequire.list.at(level).list, 0, ship->Object(), "build_pad");
   }
-  // The rest is done by being there: things are picked up, smashed or fought.
-  const auto* guide = target.Find<GuideSpot>();
-  if (FindObject("HomePanel")) walker_.GoTo((guide ? *guide->spot : target).Position());
+  // The rest is done by being there: things are picked up, smashed or fought. The player makes
+  // for the guide's ring, as drawn, and for the target itself only while no ring is.
+  if (FindObject("HomePanel")) {
+    const auto* guide = target.Find<GuideSpot>();
+    const std::optional<Rect> ring =
+        FindDrawnPlace(LinePath::Instance().Object(), "guide_point/ring");
+    ring ? walker_.StepOnto(*ring) : walker_.GoTo((guide ? *guide->spot : target).Position());
+  }
   delver_.Fight();
   walker_.session.Wait(1);
 }
 
 void Planner::WorkAt(Building& building, const QuestScriptable& quest) {
-  const SceneObject& zone = building.Object().Child("build_zone");
   if (!building.IsBuilt()) {
-    Pay(building.listRequireItems, building.buildingData->listItemRequire, 0, zone);
+    Pay(building.listRequireItems, building.buildingData->listItemRequire, 0, building.Object(),
+        "build_pad");
   } else if (const auto* forge = dynamic_cast<MissionHouse*>(&building)) {
-    Pay({}, {}, UnpaidCraft(*forge), zone);
+    Pay({}, {}, UnpaidCraft(*forge), building.Object(), "pay_pad");
   } else if (const auto* factory = dynamic_cast<ProductHouse*>(&building)) {
     const ItemType good = factory->Kind().output;
     Supply({{good, Bag().Count(good) + Uncounted(quest)}});
@@ -122,14 +127,14 @@ bool Planner::Supply(const std::vector<ItemsData>& wanted) {
 }
 
 void Planner::Pay(const std::vector<ItemsData>& cost, const std::vector<ItemsData>& paid,
-                  double coins, const SceneObject& zone) {
+                  double coins, SceneObject& owner, std::string_view pad) {
   const std::vector<ItemsData> wanted = Unpaid(cost, paid);
-  if (!purser_.Earn(coins, wanted) && !Supply(wanted)) walker_.Trade(zone);
+  if (!purser_.Earn(coins, wanted) && !Supply(wanted)) walker_.Trade(Walker::PadOf(owner, pad));
 }
 
 void Planner::Upgrade(const UpgradeKind& kind) {
   if (purser_.Earn(upgradePrice_)) return;
-  walker_.Open("MainHouseWindow", World().mainHouse->Object().Child("door"));
+  walker_.Open("MainHouseWindow", Walker::PadOf(World().mainHouse->Object(), "door/give_pad"));
   const std::string rowName = fmt::format("MainHouseWindow/{}", kind.name);
   const auto findRow = [&rowName] { return FindObject(rowName); };
   walker_.session.WaitUntil(findRow, rowName, kButtonPatience);

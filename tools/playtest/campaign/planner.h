@@ -29,9 +29,9 @@ class Planner {
   void Harvest(ItemType type);
   /// Like `Gatherer::Supply`, with room in the bag.
   bool Supply(const std::vector<ItemsData>& wanted);
-  /// Brings what is missing of a cost to `zone`.
+  /// Brings what is missing of a cost to the pad where it is paid.
   void Pay(const std::vector<ItemsData>& cost, const std::vector<ItemsData>& paid, double coins,
-           const SceneObject& zone);
+           SceneObject& owner, std::string_view pad);
   void Upgrade(const UpgradeKind& kind);
   void AssignWorker(ItemType type);
   void EnterDungeon();

@@ -60,9 +60,9 @@ bool Purser::MakeRoom(const std::vector<ItemsData>& kept) {
 }
 
 void Purser::Sell(const std::vector<ItemsData>& kept) {
-  const SceneObject& door = World().market->Object().Child("door");
-  if (!SavedPlayer().IsQuestUnlocked(Market::kWindowQuest)) return walker_.Trade(door);
-  walker_.Open("MarketWindow", door);
+  const Rect pad = Walker::PadOf(World().market->Object(), "door/pay_pad");
+  if (!SavedPlayer().IsQuestUnlocked(Market::kWindowQuest)) return walker_.Trade(pad);
+  walker_.Open("MarketWindow", pad);
   for (const ItemsData& stack : Surplus(kept)) {
     walker_.finger.Tap(fmt::format("MarketWindow/{}/sell", NameOf(stack.type)));
   }

@@ -11,6 +11,8 @@ namespace {
 
 /// Whoever is this near to the middle of a zone may be in it.
 constexpr float kZoneReach = 1.5f;
+/// A steady player stops once his feet are this far in from a pad's drawn edge towards its middle.
+constexpr float kWellInside = 0.75f;
 constexpr Vec2 kStepBack{0, -1.8f};
 constexpr double kTradePause = 0.9;
 constexpr double kWindowPatience = 2;
@@ -18,7 +20,19 @@ constexpr double kIdleSeconds = 1;
 /// A walk that is broken off is taken up again, but not for ever.
 constexpr int kMostLegs = 6;
 
+/// Within the oval drawn in `pad`, shrunk towards its middle.
+bool IsWellInside(const Rect& pad) {
+  const Vec2 offset = (PlayerPosition() - pad.Centre()) / (pad.Size() / 2.f * kWellInside);
+  return offset.x * offset.x + offset.y * offset.y <= 1;
+}
+
 }  // namespace
+
+Rect Walker::PadOf(SceneObject& owner, std::string_view name) {
+  const std::optional<Rect> pad = FindDrawnPlace(owner, name);
+  if (!pad) throw Stuck(fmt::format("nothing is drawn at {}/{}", owner.Path(), name));
+  return *pad;
+}
 
 void Walker::GoTo(Vec2 target, float radius) {
   for (int leg = 0; leg < kMostLegs; ++leg) {
@@ -30,18 +44,39 @@ void Walker::GoTo(Vec2 target, float radius) {
                           target.y, here.x, here.y));
 }
 
-void Walker::Visit(Vec2 zone) {
-  if (Distance(PlayerPosition(), zone) < kZoneReach) GoTo(zone + kStepBack);
-  GoTo(zone);
+void Walker::Visit(const Rect& pad) {
+  const Vec2 middle = pad.Centre();
+  if (pad.Contains(PlayerPosition()) || Distance(PlayerPosition(), middle) < kZoneReach) {
+    GoTo(middle + kStepBack);
+  }
+  StepOnto(pad);
 }
 
-void Walker::Trade(const SceneObject& zone) {
-  Visit(zone.Position());
+void Walker::StepOnto(const Rect& pad) {
+  const Vec2 middle = pad.Centre();
+  const auto isOn = [&pad] { return IsWellInside(pad); };
+  for (int leg = 0; leg < kMostLegs && !isOn(); ++leg) {
+    usher.ClearScreen();
+    std::ignore = finger.TryWalkTo(middle, Finger::kArrived, isOn);
+  }
+  if (isOn()) return;
+  const Vec2 here = PlayerPosition();
+  throw Stuck(fmt::format("cannot step onto the pad at ({:.1f}, {:.1f}) from ({:.1f}, {:.1f})",
+                          middle.x, middle.y, here.x, here.y));
+}
+
+void Walker::Visit(Vec2 place) {
+  if (Distance(PlayerPosition(), place) < kZoneReach) GoTo(place + kStepBack);
+  GoTo(place);
+}
+
+void Walker::Trade(const Rect& pad) {
+  Visit(pad);
   Linger([] { return Bag().GetCurrentValue() - Data().Coin(); }, kTradePause);
 }
 
-void Walker::Open(std::string_view window, const SceneObject& zone) {
-  Visit(zone.Position());
+void Walker::Open(std::string_view window, const Rect& pad) {
+  Visit(pad);
   session.WaitUntil([window] { return FindObject(window) != nullptr; }, window, kWindowPatience);
 }
 

@@ -1,3 +1,5 @@
+#include "ads/max_ads_controller.h"
+#include "core/save/data_controller.h"
 #include "playtest/gallery/gallery.h"
 #include "world/buildings/building.h"
 #include "world/storage/storage_house.h"
@@ -71,6 +73,30 @@ void ShootBuildings(Gallery& gallery) {
   Shoot(gallery, storage, "full");
 }
 
+/// The sites whose boards stand beside the HUD's column of carried items, seen from their pads.
+void ShootSitesWithHud(Gallery& gallery) {
+  // A long column of what the sites do not ask for.
+  gallery.Begin({"quest q_b_ship_lv2", "coins 200", "land land_rocks", "land land_farm",
+                 "land land_red_forest", "land land_ores", "item Potato 40", "item Apple 40",
+                 "item Plank 40", "item Wheat 40", "item Carrot 40", "item StoneBrick 40",
+                 "item Tomato 40", "item Bread 40", "item Iron 40", "item IronBar 40",
+                 "item Gold 40", "item Rope 40"});
+  gallery.session.Wait(kOpeningSeconds);
+  gallery.CloseWindows();
+  // The ride that the forge offers, and an advert after a payment on the way, would stand in front.
+  Saved().isTriggerMount = true;
+  Ads().isDelayingAfterRW = true;
+  for (const char* id : {"storage_house", "mission_house"}) {
+    Building& building = *World().buildings.Find(id);
+    building.buildingData->listItemRequire.back().value =
+        building.listRequireItems.back().value / 3;
+    building.SetupBuilding();
+    gallery.finger.WalkTo(building.Object().Child("build_zone").Position());
+    gallery.CloseWindows();
+    gallery.Shoot(fmt::format("hud_site_{}", id), 1.5);
+  }
+}
+
 void ShootWindows(Gallery& gallery) {
   BeginOnOpenLand(gallery);
   for (const char* id : kUpgradable) {
@@ -95,6 +121,7 @@ void ShootWindows(Gallery& gallery) {
 
 const Gallery::Set kBuildings("buildings", ShootBuildings);
 const Gallery::Set kWindows("building_windows", ShootWindows);
+const Gallery::Set kSitesWithHud("building_sites_hud", ShootSitesWithHud);
 
 }  // namespace
 }  // namespace playtest

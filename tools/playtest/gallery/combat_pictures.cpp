@@ -2,13 +2,16 @@
 #include "combat/dungeon/traps.h"
 #include "combat/enemies/enemy.h"
 #include "combat/enemies/group_enemy.h"
+#include "core/flow/game_manager.h"
 #include "core/flow/scene_controller.h"
+#include "core/pool/object_pool.h"
 #include "core/save/data_controller.h"
 #include "core/ui/panel_manager.h"
 #include "engine/assets/assets.h"
 #include "player/player_controller.h"
 #include "playtest/gallery/gallery.h"
 #include "playtest/sight.h"
+#include "quests/chest/chest.h"
 #include "scenes/dungeon/dungeon_content.h"
 #include "scenes/dungeon/fixtures.h"
 #include "scenes/dungeon/room_template.h"
@@ -43,6 +46,13 @@ void ShootRoom(Gallery& gallery, const std::string& name, RoomType type) {
   Room& room = StageRoom(name, type);
   gallery.LookAt(kStage, kRoomViewWidth);
   gallery.Shoot("room_" + name, 3.2);
+  if (type == RoomType::Boss) {
+    // What the boss leaves behind: the portal and the chest.
+    Enemy& boss = *room.enemies.front();
+    boss.TakeDamage({.damage = boss.hp});
+    gallery.Shoot("room_" + name + "_cleared", 2);
+    for (Chest* chest : PropContainer().FindAll<Chest>()) Recycle(*chest);
+  }
   room.Object().Destroy();
   gallery.session.Step();
 }

@@ -1,0 +1,73 @@
+#include "core/ui/hud_cover.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+
+namespace game {
+namespace {
+
+/// Pixels kept between the HUD and what keeps clear of it.
+constexpr float kClearance = 8;
+
+/// The parts' rectangles on the screen, of those that are shown.
+std::vector<Rect> OnScreen(const std::vector<Ref<RectTransform>>& parts) {
+  std::vector<Rect> found;
+  for (const Ref<RectTransform>& part : parts) {
+    if (!part || !part->Object().IsActive()) continue;
+    const Canvas* canvas = part->Object().FindInParents<Canvas>();
+    const Rect rect = part->WorldRect();
+    const bool isSeen = canvas && canvas->Object().alpha > 0;
+    if (isSeen && rect.Size().x > 0 && rect.Size().y > 0) {
+      found.push_back(canvas->ToScreen().Apply(rect));
+    }
+  }
+  return found;
+}
+
+}  // namespace
+
+float HudCover::TopDepth(float viewHeight) const {
+  const float screenTop = Screen::Size().y;
+  float lowest = screenTop;
+  for (const Rect& part : OnScreen(top)) lowest = std::min(lowest, part.min.y);
+  return (screenTop - lowest) * viewHeight / screenTop;
+}
+
+float HudCover::SidewaysClear(const Rect& pixels) const {
+  const float middle = Screen::Size().x / 2;
+  float gapLeft = kClearance;
+  float gapRight = Screen::Size().x - kClearance;
+  for (const Rect& part : OnScreen(sides)) {
+    if (part.max.y <= pixels.min.y || pixels.max.y <= part.min.y) continue;
+    if (part.Centre().x < middle) {
+      gapLeft = std::max(gapLeft, part.max.x + kClearance);
+    } else {
+      gapRight = std::min(gapRight, part.min.x - kClearance);
+    }
+  }
+  if (gapRight - gapLeft < pixels.Size().x) return 0;
+  if (pixels.min.x < gapLeft) return gapLeft - pixels.min.x;
+  if (pixels.max.x > gapRight) return gapRight - pixels.max.x;
+  return 0;
+}
+
+void KeepClearOfHud::Start() { restingPlace_ = Object().LocalPosition(); }
+
+void KeepClearOfHud::LateUpdate() {
+  Object().SetLocalPosition(restingPlace_);
+  const HudCover* cover = HudCover::FindInstance();
+  const auto* frame = Object().Find<RectTransform>();
+  if (!cover || !frame) return;
+  const Rect place = frame->WorldRect();
+  const Vec2 min = Camera::WorldToScreen(place.min);
+  const Vec2 max = Camera::WorldToScreen(place.max);
+  if (max.x <= min.x) return;
+  const float shift = cover->SidewaysClear({min, max});
+  if (shift == 0) return;
+  const float perPixel = frame->Size().x / (max.x - min.x);
+  Object().SetLocalPosition(restingPlace_ + Vec2{shift * perPixel, 0});
+}
+
+}  // namespace game

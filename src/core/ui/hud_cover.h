@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "core/prelude.h"
+#include "engine/scene/singleton.h"
+
+namespace engine {
+class RectTransform;
+}  // namespace engine
+
+namespace game {
+
+/// The parts of the HUD that lie over the world, which the guide circle, speech bubbles and the
+/// boards of buildings keep clear of.
+class HudCover : public Singleton<HudCover> {
+ public:
+  /// Along the top: the level, the money and the quest card.
+  std::vector<Ref<RectTransform>> top;
+  /// What a card may slide past sideways: the quest card, the settings button and the column of
+  /// carried items.
+  std::vector<Ref<RectTransform>> sides;
+
+  /// The world units that the top covers from the top of the screen down, in a view that shows
+  /// `viewHeight` of them up the screen.
+  float TopDepth(float viewHeight) const;
+  /// The pixels by which something that spans `pixels` of the screen must slide sideways to lie
+  /// in the gap between the sides and within the screen; 0 where it does not fit there.
+  float SidewaysClear(const Rect& pixels) const;
+};
+
+/// Slides a card of the world sideways while the sides of the HUD would hide it.
+class KeepClearOfHud : public Component {
+ private:
+  void Start() override;
+  void LateUpdate() override;
+
+  Vec2 restingPlace_{0, 0};
+};
+
+}  // namespace game
