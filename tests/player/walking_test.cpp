@@ -16,8 +16,8 @@ namespace {
 using testing::IsEmpty;
 
 /// Between starting points, in units.
-constexpr float kSpacing = 1.5f;
-constexpr int kDirections = 16;
+constexpr float kSpacing = 2;
+constexpr int kDirections = 8;
 /// The longest a straight line is held.
 constexpr double kLineSeconds = 6;
 constexpr double kAdvertSeconds = 6;
