@@ -1,4 +1,5 @@
-// The pads drawn on the ground act wherever the player's feet are on them, and nowhere else.
+// The pads drawn on the ground act wherever the player's feet are on them, or just before their
+// front edge, where he is drawn standing on them, and nowhere else.
 
 #include <numbers>
 
@@ -100,31 +101,42 @@ std::vector<Vec2> JustInside(const Rect& outline) {
   return points;
 }
 
-/// Points just outside the outline, and the corners of its box, which its rounding leaves out.
-std::vector<Vec2> JustOutside(const Rect& outline) {
+/// Points before the outline's front edge, nearer than the body is wide: there the player is drawn
+/// standing on the pad.
+std::vector<Vec2> JustBefore(const Rect& outline, float body) {
+  const float front = outline.min.y - body + kNearEdge;
+  const Vec2 middle = outline.Centre();
+  return {{middle.x, front}, {middle.x - outline.Size().x / 4, front}};
+}
+
+/// Points just outside the outline, or before its front farther than the body is wide, and the
+/// back corners of its box, which its rounding leaves out.
+std::vector<Vec2> JustOutside(const Rect& outline, float body) {
   const Rect outer = outline.Grown(kNearEdge);
   const Vec2 middle = outline.Centre();
   std::vector<Vec2> points{{outer.min.x, middle.y},
                            {outer.max.x, middle.y},
-                           {middle.x, outer.min.y},
+                           {middle.x, outer.min.y - body},
                            {middle.x, outer.max.y}};
   const Rect corners = outline.Grown(-kNearEdge);
-  for (const Vec2 corner : {corners.min, corners.max, Vec2{corners.min.x, corners.max.y},
-                            Vec2{corners.max.x, corners.min.y}}) {
+  for (const Vec2 corner : {corners.max, Vec2{corners.min.x, corners.max.y}}) {
     points.push_back(corner);
   }
   return points;
 }
 
 /// Points just inside or, for a positive `margin`, just outside the ring as drawn at rest, between
-/// its beats, all round.
-std::vector<Vec2> RoundRing(const SpriteRenderer& ring, float margin) {
+/// its beats, all round. Its front half reaches `front` farther forwards, down to nothing at its
+/// sides.
+std::vector<Vec2> RoundRing(const SpriteRenderer& ring, float margin, float front = 0) {
   const Rect outline = InWorld(*ring.Object().Parent(), ring.sprite->trimmed);
   const Vec2 half = outline.Size() / 2.f + Vec2(margin);
   std::vector<Vec2> points;
   for (int degrees = 0; degrees < 360; degrees += 15) {
     const float angle = Radians(static_cast<float>(degrees));
-    points.push_back(outline.Centre() + Vec2{half.x * std::cos(angle), half.y * std::sin(angle)});
+    const float forwards = std::min(0.f, std::sin(angle)) * front;
+    points.push_back(outline.Centre() +
+                     Vec2{half.x * std::cos(angle), half.y * std::sin(angle) + forwards});
   }
   return points;
 }
@@ -153,15 +165,17 @@ class StandingPlacesTest : public GameTest {
     for (const Pad& pad : pads) {
       std::vector<Collider*> own;
       for (Collider* zone : zones) {
-        if (IsWithin(zone->Bounds(), pad.outline)) own.push_back(zone);
+        if (IsWithin(zone->Bounds(), pad.outline.Grown(kNearEdge))) own.push_back(zone);
       }
       ASSERT_FALSE(own.empty()) << pad.path << " acts nowhere";
       for (const Collider* zone : own) {
-        for (const Vec2 feet : JustInside(pad.outline)) {
+        std::vector<Vec2> acting = JustInside(pad.outline);
+        std::ranges::copy(JustBefore(pad.outline, BodyRadius()), std::back_inserter(acting));
+        for (const Vec2 feet : acting) {
           EXPECT_TRUE(Touches(feet, *zone))
               << pad.path << " does not act at " << Offset(feet, pad.outline.Centre());
         }
-        for (const Vec2 feet : JustOutside(pad.outline)) {
+        for (const Vec2 feet : JustOutside(pad.outline, BodyRadius())) {
           EXPECT_FALSE(Touches(feet, *zone)) << zone->Object().Path() << " acts off its pad at "
                                              << Offset(feet, pad.outline.Centre());
         }
@@ -169,8 +183,11 @@ class StandingPlacesTest : public GameTest {
     }
     if (!isEveryZonePadded) return;
     for (const Collider* zone : zones) {
-      EXPECT_TRUE(std::ranges::any_of(
-          pads, [zone](const Pad& pad) { return IsWithin(zone->Bounds(), pad.outline); }))
+      EXPECT_TRUE(std::ranges::any_of(pads,
+                                      [zone](const Pad& pad) {
+                                        return IsWithin(zone->Bounds(),
+                                                        pad.outline.Grown(kNearEdge));
+                                      }))
           << zone->Object().Path() << " acts where no pad is drawn";
     }
   }
@@ -200,10 +217,10 @@ TEST_F(StandingPlacesTest, TheFirstRingIsReachedWhereItIsDrawn) {
   Start({"quest 1_0"});
   session.WaitUntil([] { return playtest::FindObject("guide_point/ring"); }, "the ring", 20);
   const Collider& ring = *LinePath::Instance().triggerPoint;
-  for (const Vec2 feet : RoundRing(GuideRing(), -kNearEdge)) {
+  for (const Vec2 feet : RoundRing(GuideRing(), -kNearEdge, BodyRadius())) {
     EXPECT_TRUE(Touches(feet, ring)) << Offset(feet, ring.Position());
   }
-  for (const Vec2 feet : RoundRing(GuideRing(), kNearEdge)) {
+  for (const Vec2 feet : RoundRing(GuideRing(), kNearEdge, BodyRadius())) {
     EXPECT_FALSE(Touches(feet, ring)) << Offset(feet, ring.Position());
   }
 }

@@ -57,14 +57,18 @@ void AddOffer(Building& building, Vec2 place) {
 
 std::string PadSprite(std::string_view kind) { return fmt::format("Buildings/zone_{}", kind); }
 
-/// The pad as drawn, less the radius of the player's body all round: the body touches it while the
-/// feet are on the pad, and rounds its corners off much as the pad's are.
+/// The pad as drawn, less the radius of the player's body at the back and the sides: the body
+/// touches it while the feet are on the pad, and rounds its corners off much as the pad's are. At
+/// the front it is not drawn in, so that the pad also acts while the feet stand just before its
+/// front edge, where the player is drawn standing on it.
 Shape PadZone(std::string_view kind) {
-  const Rect& drawn = Sprites::Get(PadSprite(kind)).trimmed;
-  const Vec2 middle = drawn.Centre() / kArtPixelsPerUnit;
-  const Vec2 half = drawn.Size() / (2 * kArtPixelsPerUnit) - Vec2(PlayerBodyRadius());
-  const Vec2 kept{std::max(half.x, 0.f), std::max(half.y, 0.f)};
-  return Shape::Box(Rect{middle - kept, middle + kept});
+  const Rect drawn = Sprites::Get(PadSprite(kind)).trimmed;
+  const Rect pad{drawn.min / kArtPixelsPerUnit, drawn.max / kArtPixelsPerUnit};
+  const float body = PlayerBodyRadius();
+  const float left = std::min(pad.min.x + body, pad.Centre().x);
+  const float right = std::max(pad.max.x - body, pad.Centre().x);
+  const float back = std::max(pad.max.y - body, pad.min.y);
+  return Shape::Box(Rect{{left, pad.min.y}, {right, back}});
 }
 
 /// The walls with the ground before them.

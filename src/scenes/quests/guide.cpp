@@ -26,7 +26,9 @@ constexpr int kRingCorners = 48;
 
 /// The ring as drawn at rest, less the radius of the player's body: his body touches it while his
 /// feet are inside the ring. Each point of the drawn edge moves inwards along the edge's normal,
-/// which leaves a smooth outline while the ring bends less sharply than the body is round.
+/// which leaves a smooth outline while the ring bends less sharply than the body is round. The
+/// front half is drawn in less, down to not at all at its front, so that the ring also acts while
+/// the feet stand just before it, where the player is drawn standing in it.
 Shape RingZone() {
   const Rect& drawn = Sprites::Get(kRingSprite).trimmed;
   const Vec2 middle = drawn.Centre() / kArtPixelsPerUnit;
@@ -37,7 +39,8 @@ Shape RingZone() {
     const float angle = 2 * kPi * static_cast<float>(corner) / kRingCorners;
     const Vec2 edge{half.x * std::cos(angle), half.y * std::sin(angle)};
     const Vec2 normal = Normalized(edge / (half * half));
-    corners.push_back(middle + edge - normal * body);
+    const Vec2 front{0, std::min(0.f, std::sin(angle)) * body};
+    corners.push_back(middle + edge - normal * body + front);
   }
   return Shape::Polygon(std::move(corners));
 }
