@@ -19,6 +19,10 @@ class GameTest : public SandboxTest {
 
   /// Starts the game from the lines that `playtest::Give` takes, and runs it up to the world.
   void Start(std::initializer_list<std::string_view> givens = {});
+  /// Starts the game with every quest claimed and all land open, and lets the world settle.
+  void StartWithEverythingOpen();
+  /// Hands every building all that it asks for, so that each stands finished.
+  static void FinishEveryBuilding();
 
   playtest::Session session{{.seed = 1, .now = DateTime::Of(2026, 6, 1, 12)}, Settings::Load("")};
   playtest::Finger finger{session};

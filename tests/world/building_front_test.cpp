@@ -50,12 +50,8 @@ class BuildingFrontTest : public GameTest {
 };
 
 TEST_F(BuildingFrontTest, NobodyStandsAmongWhatABuildingDrawsBeforeItsWall) {
-  Start({"quest end", "land land_ores", "land land_grove"});
-  session.Wait(3);
-  for (Building* building : World().buildings.All()) {
-    building->buildingData->listItemRequire = building->listRequireItems;
-    building->CheckIfEnough();
-  }
+  StartWithEverythingOpen();
+  FinishEveryBuilding();
   session.Wait(1);
   ExpectNoRoomBeforeTheWalls("built");
   // The highest levels put a lamp post and planters out in front.

@@ -32,12 +32,10 @@ class FaderTest : public GameTest {
 };
 
 TEST_F(FaderTest, ABuildingFadesBehindItAndNotAboveOrBesideIt) {
-  Start({"quest end", "land land_ores", "land land_grove"});
-  session.Wait(3);
+  StartWithEverythingOpen();
+  FinishEveryBuilding();
   int faded = 0;
   for (Building* building : World().buildings.All()) {
-    building->buildingData->listItemRequire = building->listRequireItems;
-    building->CheckIfEnough();
     SceneObject* zone = building->buildObj->FindChild("fader");
     if (!zone) continue;
     ++faded;

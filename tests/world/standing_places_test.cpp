@@ -194,20 +194,15 @@ class StandingPlacesTest : public GameTest {
 };
 
 TEST_F(StandingPlacesTest, EverySitePadAndLandPadIsWhereItActs) {
-  Start({"quest end", "land land_ores", "land land_grove"});
-  session.Wait(3);
+  StartWithEverythingOpen();
   for (Ship* ship : World().ships.All()) ship->SetupTut();
   session.Wait(1);
   ExpectPadsAreTheirZones(20, true);
 }
 
 TEST_F(StandingPlacesTest, EveryPadOfABuildingThatStandsIsWhereItActs) {
-  Start({"quest end", "land land_ores", "land land_grove"});
-  session.Wait(3);
-  for (Building* building : World().buildings.All()) {
-    building->buildingData->listItemRequire = building->listRequireItems;
-    building->CheckIfEnough();
-  }
+  StartWithEverythingOpen();
+  FinishEveryBuilding();
   session.Wait(3);
   // The fields and the worker houses keep a zone at their door that no longer does anything.
   ExpectPadsAreTheirZones(10, false);
