@@ -40,7 +40,8 @@ constexpr Integer Truncate(double value) {
 
 constexpr int AddSaturated(int a, int b) { return Truncate(static_cast<double>(a) + b); }
 
-inline float SqrLength(Vec2 v) { return v.x * v.x + v.y * v.y; }
+inline float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+inline float SqrLength(Vec2 v) { return Dot(v, v); }
 inline float Length(Vec2 v) { return std::sqrt(SqrLength(v)); }
 inline float Distance(Vec2 a, Vec2 b) { return Length(b - a); }
 

@@ -20,8 +20,6 @@ constexpr float kSameHeading = 0.966f;
 
 struct Bodies : RefList<RigidBody> {};
 
-float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-
 /// A circle on its way among the solids.
 class Slider {
  public:

@@ -16,7 +16,7 @@ constexpr float kEndLength = 0.55f;
 Vec2 NearestOnStretch(Vec2 point, Vec2 from, Vec2 to) {
   const Vec2 stretch = to - from;
   const Vec2 offset = point - from;
-  const float along = offset.x * stretch.x + offset.y * stretch.y;
+  const float along = Dot(offset, stretch);
   return Lerp(from, to, Clamp01(along / SqrLength(stretch)));
 }
 

@@ -141,7 +141,7 @@ void WireBlock(LandGroup& group, SceneObject& block) {
 void WireCloud(GroupCloud& group, Cloud& cloud, Vec2 inland) {
   const Vec2 away = cloud.Position() - group.Position();
   const Vec2 side{inland.y, -inland.x};
-  const bool isOnThatSide = away.x * side.x + away.y * side.y >= 0;
+  const bool isOnThatSide = Dot(away, side) >= 0;
   cloud.drift = Normalized((isOnThatSide ? side : -side) + inland / 2.f) * kCloudDrift;
   cloud.delay = std::min(Length(away) * kPartingLag, kLongestLag);
   if (Length(away) < kPuffRange) cloud.particle = AddEffect(cloud.Object(), "puff");
