@@ -23,7 +23,7 @@ constexpr int kMostLegs = 6;
 /// Within the oval drawn in `pad`, shrunk towards its middle.
 bool IsWellInside(const Rect& pad) {
   const Vec2 offset = (PlayerPosition() - pad.Centre()) / (pad.Size() / 2.f * kWellInside);
-  return offset.x * offset.x + offset.y * offset.y <= 1;
+  return SqrLength(offset) <= 1;
 }
 
 }  // namespace
