@@ -254,6 +254,45 @@ TEST_F(StandingPlacesTest, TheFirstRingActsWhereverTheFeetOverlapIt) {
   ExpectTheRingActsWhereDrawn();
 }
 
+/// A quest whose ring marks a place, and what acts there.
+struct MarkedPlace {
+  const char* quest;
+  /// The collider that acts while the feet overlap it, or, when `isSensingTheBody`, while the
+  /// player's body touches it.
+  const char* zone;
+  bool isSensingTheBody = false;
+  /// Land that must be open for the quest to show the way.
+  const char* land = "land_rocks";
+};
+
+class RingedPlacesTest : public StandingPlacesTest,
+                         public testing::WithParamInterface<MarkedPlace> {};
+
+TEST_P(RingedPlacesTest, WhatTheRingMarksActsWhereverTheFeetOverlapTheRing) {
+  const MarkedPlace& place = GetParam();
+  Start({fmt::format("quest {}", place.quest), fmt::format("land {}", place.land)});
+  session.Wait(2);
+  if (playtest::FindObject("DailyRewardWindow")) finger.Tap("DailyRewardWindow/close");
+  session.WaitUntil([] { return playtest::FindObject("guide_point/ring"); }, "the ring", 30);
+  const Collider& zone = playtest::FindObject(place.zone)->Get<Collider>();
+  const float body = Player().Object().Get<Collider>().GetShape().radius;
+  const auto acts = [&](Vec2 feet) {
+    if (!place.isSensingTheBody) return FeetTouch(feet, zone);
+    return std::ranges::count(Physics::OverlapCircle(feet, body), &zone) > 0;
+  };
+  for (const Vec2 feet : FeetBeside(DrawnRing(), kNearEdge)) {
+    EXPECT_TRUE(acts(feet)) << place.zone << " does not act at " << Offset(feet, zone.Position());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hints, RingedPlacesTest,
+    testing::Values(MarkedPlace{"q_p_club", "Map/club"},
+                    MarkedPlace{"q_b_market", "market/build_zone"},
+                    MarkedPlace{"q_si_wood", "worker_1/appear_zone", true},
+                    MarkedPlace{"q_e_dungeon", "dungeon_gate/threshold", false, "land_ores"}),
+    [](const testing::TestParamInfo<MarkedPlace>& info) { return std::string(info.param.quest); });
+
 TEST_F(StandingPlacesTest, TheGateIsStruckWhereverTheFeetOverlapItsRing) {
   Start({"quest q_k_gate"});
   session.WaitUntil([] { return playtest::FindObject("guide_point/ring"); }, "the ring", 20);

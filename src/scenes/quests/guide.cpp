@@ -23,13 +23,6 @@ constexpr float kShadeReach = 4000;
 constexpr const char* kRingSprite = "Ui/guide_ring";
 constexpr int kRingCorners = 48;
 
-/// The ring as drawn at rest: it senses the player's feet, so it acts while his shadow overlaps it.
-Shape RingZone() {
-  const Rect& drawn = Sprites::Get(kRingSprite).trimmed;
-  return Shape::Ellipse(Rect{drawn.min / kArtPixelsPerUnit, drawn.max / kArtPixelsPerUnit},
-                        kRingCorners);
-}
-
 /// Darkens all that lies round the rectangle of `hole`.
 void AddShadeAround(SceneObject& hole) {
   using namespace anchor;
@@ -60,6 +53,12 @@ void Dress(TutPanel& panel) {
 
 }  // namespace
 
+Shape GuideRingOutline() {
+  const Rect& drawn = Sprites::Get(kRingSprite).trimmed;
+  return Shape::Ellipse(Rect{drawn.min / kArtPixelsPerUnit, drawn.max / kArtPixelsPerUnit},
+                        kRingCorners);
+}
+
 LinePath& AddGuide(SceneObject& parent) {
   SceneObject& object = parent.AddChild("Guide");
   auto& guide = object.Add<LinePath>();
@@ -68,7 +67,7 @@ LinePath& AddGuide(SceneObject& parent) {
 
   SceneObject& point = object.AddChild("guide_point");
   point.SetActive(false);
-  guide.triggerPoint = point.Add<Collider>(RingZone(), ColliderKind::Trigger);
+  guide.triggerPoint = point.Add<Collider>(GuideRingOutline(), ColliderKind::Trigger);
   guide.triggerPoint->Sense(PlayerController::kFeetTag);
   point.Add<LineTriggerPoint>();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/prelude.h"
+#include "engine/physics/shape.h"
 
 namespace game {
 
@@ -8,6 +9,10 @@ class LinePath;
 
 /// The guide point, hidden until the first hint.
 LinePath& AddGuide(SceneObject& parent);
+
+/// The guide's ring as drawn at rest, round its middle, which it never outgrows as it beats. It is
+/// drawn as large as a pad. What the ring marks acts while the player's feet overlap this.
+Shape GuideRingOutline();
 
 /// A hand whose fingertip keeps tapping a point of the interface.
 SceneObject& AddGuideHand(SceneObject& parent, Vec2 anchorPoint, Vec2 offset = {0, 0});
