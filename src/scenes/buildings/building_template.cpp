@@ -5,6 +5,7 @@
 #include "player/player_controller.h"
 #include "scenes/buildings/building_content.h"
 #include "scenes/buildings/cost_board.h"
+#include "scenes/quests/guide.h"
 #include "scenes/quests/quest_bindings.h"
 #include "scenes/theme/world_widgets.h"
 #include "world/buildings/building_parts.h"
@@ -107,6 +108,17 @@ void AddBody(Building& building, const std::string& type) {
   building.Object().AddChild("footprint").Add<Collider>(Footprint());
 }
 
+/// A hand points at the button from the moment that the quest is reached until it is complete, or
+/// until the button is tapped.
+void AddHand(Building& building, const std::string& quest) {
+  SceneObject& object = building.Object();
+  const Ref<SceneObject> hand = AddWorldButtonHand(*building.btnOpenPopup);
+  const auto show = [hand] { SetActive(hand, true); };
+  const auto hide = [hand] { SetActive(hand, false); };
+  OnQuestReached(object, quest, show).onSetupComplete.AddListener(object, hide);
+  building.btnOpenPopup->Get<OnclickObj>().onclick.AddListener(object, hide);
+}
+
 }  // namespace
 
 TriggerRelay& AddZone(SceneObject& parent, std::string name, std::string_view kind, Vec2 offset) {
@@ -141,6 +153,7 @@ void AddHouse(Building& building, const MapObject& place, std::string_view icon)
   building.btnOpenPopup->SetActive(false);
 
   const BuildingInfo& info = BuildingInfoOf(place.name);
+  if (!info.handQuest.empty()) AddHand(building, info.handQuest);
   if (!info.skinLevels.empty()) object.Add<ChangeSkinBuilding>().levelsChange = info.skinLevels;
   if (!info.bubble.empty()) {
     building.bubbleText = AddBubble(object, kBubblePlace);

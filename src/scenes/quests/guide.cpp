@@ -18,6 +18,8 @@ constexpr Vec2 kArrowOffset{0, 1.15f};
 constexpr float kGlowScale = 2.6f;
 constexpr Vec2 kHandSize{128, 152};
 constexpr Vec2 kFingertip{0.19f, 0.95f};
+/// From the bottom of a world button, where the fingertip touches it.
+constexpr Vec2 kWorldButtonTouch{10, 30};
 /// Farther than any screen reaches from the highlight.
 constexpr float kShadeReach = 4000;
 constexpr const char* kRingSprite = "Ui/guide_ring";
@@ -85,6 +87,12 @@ SceneObject& AddGuideHand(SceneObject& parent, Vec2 anchorPoint, Vec2 offset) {
   SceneObject& hand = AddRect(parent, "hand", Placement::At(anchorPoint, offset, {0, 0}));
   const Placement placement{.pivot = kFingertip, .size = kHandSize};
   AddImage(hand, "look", placement, "Ui/hand").Object().Add<Animator>("guide/hand", Clock::Real);
+  return hand;
+}
+
+SceneObject& AddWorldButtonHand(SceneObject& button) {
+  SceneObject& hand = AddGuideHand(button.Child("look/canvas"), anchor::kBottom, kWorldButtonTouch);
+  hand.SetActive(false);
   return hand;
 }
 

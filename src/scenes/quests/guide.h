@@ -16,6 +16,9 @@ Shape GuideRingOutline();
 
 /// A hand whose fingertip keeps tapping a point of the interface.
 SceneObject& AddGuideHand(SceneObject& parent, Vec2 anchorPoint, Vec2 offset = {0, 0});
+/// A hand that taps a button which floats in the world, hidden until it is shown. It comes and
+/// goes with the button.
+SceneObject& AddWorldButtonHand(SceneObject& button);
 
 /// The overlays that lead through a window.
 void BuildTutPanelFirstAI(SceneObject& object);
