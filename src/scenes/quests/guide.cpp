@@ -6,7 +6,6 @@
 #include "quests/panels/tut_panel.h"
 #include "quests/tutorials/guide_trail.h"
 #include "quests/tutorials/line_path.h"
-#include "scenes/player/player_templates.h"
 #include "scenes/theme/ornaments.h"
 #include "scenes/theme/world_widgets.h"
 
@@ -24,25 +23,11 @@ constexpr float kShadeReach = 4000;
 constexpr const char* kRingSprite = "Ui/guide_ring";
 constexpr int kRingCorners = 48;
 
-/// The ring as drawn at rest, less the radius of the player's body: his body touches it while his
-/// feet are inside the ring. Each point of the drawn edge moves inwards along the edge's normal,
-/// which leaves a smooth outline while the ring bends less sharply than the body is round. The
-/// front half is drawn in less, down to not at all at its front, so that the ring also acts while
-/// the feet stand just before it, where the player is drawn standing in it.
+/// The ring as drawn at rest: it senses the player's feet, so it acts while his shadow overlaps it.
 Shape RingZone() {
   const Rect& drawn = Sprites::Get(kRingSprite).trimmed;
-  const Vec2 middle = drawn.Centre() / kArtPixelsPerUnit;
-  const Vec2 half = drawn.Size() / (2 * kArtPixelsPerUnit);
-  const float body = PlayerBodyRadius();
-  std::vector<Vec2> corners;
-  for (int corner = 0; corner < kRingCorners; ++corner) {
-    const float angle = 2 * kPi * static_cast<float>(corner) / kRingCorners;
-    const Vec2 edge{half.x * std::cos(angle), half.y * std::sin(angle)};
-    const Vec2 normal = Normalized(edge / (half * half));
-    const Vec2 front{0, std::min(0.f, std::sin(angle)) * body};
-    corners.push_back(middle + edge - normal * body + front);
-  }
-  return Shape::Polygon(std::move(corners));
+  return Shape::Ellipse(Rect{drawn.min / kArtPixelsPerUnit, drawn.max / kArtPixelsPerUnit},
+                        kRingCorners);
 }
 
 /// Darkens all that lies round the rectangle of `hole`.
@@ -84,7 +69,7 @@ LinePath& AddGuide(SceneObject& parent) {
   SceneObject& point = object.AddChild("guide_point");
   point.SetActive(false);
   guide.triggerPoint = point.Add<Collider>(RingZone(), ColliderKind::Trigger);
-  guide.triggerPoint->Sense(PlayerController::kTag);
+  guide.triggerPoint->Sense(PlayerController::kFeetTag);
   point.Add<LineTriggerPoint>();
 
   guide.glow = AddSprite(point, "glow", "Fx/glow", {0, 0}, Layer::Ground);
