@@ -46,6 +46,7 @@ void Market::CheckIfEnough() {
   if (!RefreshRequirements()) return;
   FinishConstruction();
   SetActive(triggerObj, false);
+  isAwaitingLeave_ = true;
   // The sign says that the whole bag is bought, so it is up before the player can stop at the door.
   SetActive(infoObj, true);
   SetActive(circleUnlock, true);
@@ -62,10 +63,15 @@ void Market::SetupInfoObj() {
 }
 
 void Market::CheckPlayerStop() {
-  if (!isPlayerEnter || !IsBuilt()) return;
+  if (!isPlayerEnter || !IsBuilt() || isAwaitingLeave_) return;
   const QuestData* quest = SavedPlayer().FindQuest(kWindowQuest);
   if (!quest) return;
   quest->isunlock ? UpgradeBtn() : OnSell();
+}
+
+void Market::OnPlayerExit(Collider& other) {
+  Building::OnPlayerExit(other);
+  isAwaitingLeave_ = false;
 }
 
 void Market::UpgradeBtn() {
