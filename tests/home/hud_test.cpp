@@ -2,11 +2,13 @@
 
 #include "core/config/data_factory.h"
 #include "core/messages/message_manager.h"
+#include "core/ui/hud_cover.h"
 #include "core/ui/panel_manager.h"
 #include "core/visuals/bubble_text.h"
 #include "engine/animation/animator.h"
 #include "engine/localization/localization.h"
 #include "engine/render/camera.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -73,6 +75,51 @@ TEST_F(HudTest, BoardsAndBubblesSlideOutFromUnderTheCarriedItems) {
     EXPECT_GT(onScreen(*card).min.x, 0);
   }
   EXPECT_EQ(onScreen(middle).min, resting.min);
+}
+
+TEST_F(HudTest, BoardsAndBubblesUnderTheTopOfTheHudMoveBelowIt) {
+  Start({"quest q_b_market", "item Wood 40", "item Rock 40"});
+  session.Wait(3);
+  const HudCover& cover = HudCover::Instance();
+  std::vector<Ref<RectTransform>> parts = cover.top;
+  parts.insert(parts.end(), cover.sides.begin(), cover.sides.end());
+  const auto shown = [](const RectTransform& part) {
+    return part.Object().FindInParents<Canvas>()->ToScreen().Apply(part.WorldRect());
+  };
+  const auto onScreen = [](SceneObject& object) {
+    const Rect rect = RectTransform::Of(object).WorldRect();
+    return Rect{Camera::WorldToScreen(rect.min), Camera::WorldToScreen(rect.max)};
+  };
+  const Rect top = shown(*cover.top.front());
+  const Rect card = shown(*cover.top[1]);
+  const Rect gear = shown(RectTransform::Of(Hud().buttonSetting->Object()));
+  const Rect gem = shown(RectTransform::Of(*Hud().topPlayerInfo->iconGem));
+  // Each is where a board or a bubble stood under the HUD.
+  const std::map<std::string, Vec2> places{
+      {"under the quest card", {card.Centre().x, card.min.y + 10}},
+      {"under the gem counter", {gem.Centre().x, top.min.y + 10}},
+      {"under the settings button", {gear.Centre().x, gear.min.y + 10}},
+  };
+  for (const auto& [name, pixel] : places) {
+    SCOPED_TRACE(name);
+    const Vec2 place = Camera::ScreenToWorld(pixel);
+    SceneObject& root = Scenes::Active().AddChild("board", place);
+    SceneObject& speaker = Scenes::Active().AddChild("speaker", place);
+    SceneObject& board = AddWorldCard(root, {300, 120});
+    BubbleText& bubble = AddBubble(speaker, {0, 0});
+    bubble.ShowTerm("tut_d_villager_2");
+    session.Wait(0.5);
+    for (SceneObject* shape : {&board, &bubble.balloon->Object()}) {
+      SCOPED_TRACE(shape->Path());
+      for (const Ref<RectTransform>& part : parts) {
+        if (part && part->Object().IsActive()) {
+          EXPECT_FALSE(onScreen(*shape).Overlaps(shown(*part))) << part->Object().Path();
+        }
+      }
+    }
+    root.Destroy();
+    speaker.Destroy();
+  }
 }
 
 TEST_F(HudTest, TheStoredLevelOnlyRisesAndTheBarEndsFull) {
