@@ -1,11 +1,14 @@
 #include <map>
 
+#include "core/camera/camera_controller.h"
 #include "core/config/data_factory.h"
 #include "core/messages/message_manager.h"
 #include "core/ui/hud_cover.h"
 #include "core/ui/panel_manager.h"
 #include "core/visuals/bubble_text.h"
+#include "core/visuals/mecanim_animation_controller.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/skeleton.h"
 #include "engine/localization/localization.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
@@ -16,6 +19,7 @@
 #include "engine/ui/slider.h"
 #include "home/hud/home_panel.h"
 #include "home/hud/top_player_info.h"
+#include "player/player_controller.h"
 #include "quests/quest_controller.h"
 #include "scenes/buildings/cost_board.h"
 #include "scenes/theme/world_widgets.h"
@@ -150,6 +154,25 @@ TEST_F(HudTest, TheJoystickHintWaitsForAnIdlePlayerWithNoWindowOpen) {
   EXPECT_TRUE(FindObject("JoystickHint"));
   finger.Drag({270, 300}, {330, 300}, 0.3);
   EXPECT_FALSE(FindObject("JoystickHint"));
+}
+
+TEST_F(HudTest, TheJoystickHintLeavesThePlayerInViewWhereTheViewHasRisen) {
+  Start({"quest q_b_market"});
+  // As far as the framing rises to show a guide circle beside the quest card.
+  CameraController::Instance().playervcam->offset.y += 4.5f;
+  session.Wait(8);
+  Send(KyrMessageType::OnShowTutJoystick);
+  session.Wait(0.5);
+  SceneObject& hint = *FindObject("JoystickHint");
+  const Affine toScreen = hint.FindInParents<Canvas>()->ToScreen();
+  const Skeleton& body = *PlayerController::Instance().anim->skeleton;
+  const Rect rest = body.Object().World().Apply(body.RestBounds());
+  const Rect player{Camera::WorldToScreen(rest.min), Camera::WorldToScreen(rest.max)};
+  for (const char* part : {"label", "handle", "handle/hand"}) {
+    SCOPED_TRACE(part);
+    const Rect drawn = toScreen.Apply(RectTransform::Of(hint.Child(part)).WorldRect());
+    EXPECT_FALSE(drawn.Overlaps(player));
+  }
 }
 
 TEST_F(HudTest, TheLoginRewardIsFirstOfferedWhenTheShipsQuestIsClaimed) {
