@@ -168,10 +168,14 @@ TEST_F(HudTest, TheJoystickHintLeavesThePlayerInViewWhereTheViewHasRisen) {
   const Skeleton& body = *PlayerController::Instance().anim->skeleton;
   const Rect rest = body.Object().World().Apply(body.RestBounds());
   const Rect player{Camera::WorldToScreen(rest.min), Camera::WorldToScreen(rest.max)};
-  for (const char* part : {"label", "handle", "handle/hand"}) {
-    SCOPED_TRACE(part);
-    const Rect drawn = toScreen.Apply(RectTransform::Of(hint.Child(part)).WorldRect());
-    EXPECT_FALSE(drawn.Overlaps(player));
+  // Through a whole swing of the hand.
+  for (int moment = 0; moment < 8; ++moment) {
+    for (const char* part : {"label", "handle", "handle/hand"}) {
+      SCOPED_TRACE(part);
+      const Rect drawn = toScreen.Apply(RectTransform::Of(hint.Child(part)).WorldRect());
+      EXPECT_FALSE(drawn.Overlaps(player));
+    }
+    session.Wait(0.35);
   }
 }
 

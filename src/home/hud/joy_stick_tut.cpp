@@ -17,8 +17,9 @@ namespace {
 constexpr float kSqrDeadZone = 0.01f;
 /// Until the quest at this position is complete, the story decides when the hint shows.
 constexpr std::size_t kLastGuidedQuest = 1;
-/// Pixels kept between the hint and the player.
-constexpr float kPlayerClearance = 12;
+/// Pixels kept between the hint's base and the player: the swinging hand reaches below the base
+/// by less.
+constexpr float kPlayerClearance = 48;
 
 bool IsPlayerAtALoss() {
   const QuestData* quest = SavedPlayer().QuestAt(kLastGuidedQuest);
@@ -33,15 +34,13 @@ Rect DrawnPlayer(const PlayerController& player) {
   return {Camera::WorldToScreen(place.min), Camera::WorldToScreen(place.max)};
 }
 
-/// The rectangle on the screen of the hint and of all that it holds.
+/// The rectangle on the screen of the hint's base and its label, which stand still while the
+/// handle swings.
 Rect DrawnHint(SceneObject& hint) {
   const Affine toScreen = hint.FindInParents<Canvas>()->ToScreen();
-  Rect drawn = toScreen.Apply(RectTransform::Of(hint).WorldRect());
-  for (const auto& part : hint.Children()) {
-    const Rect rect = toScreen.Apply(RectTransform::Of(*part).WorldRect());
-    drawn = drawn.Including(rect.min).Including(rect.max);
-  }
-  return drawn;
+  const Rect base = toScreen.Apply(RectTransform::Of(hint).WorldRect());
+  const Rect label = toScreen.Apply(RectTransform::Of(hint.Child("label")).WorldRect());
+  return base.Including(label.min).Including(label.max);
 }
 
 }  // namespace

@@ -42,12 +42,13 @@ Tween TweenArc(SceneObject& object, Vec2 end, float seconds) {
       .SetEase(Ease::Linear);
 }
 
-/// The screen pixel at which an object of the interface or of the world is seen.
+/// Whether the object belongs to the interface rather than to the world.
 bool IsOnScreen(const SceneObject& object) {
   const Canvas* canvas = object.FindInParents<Canvas>();
   return canvas && canvas->IsOnScreen();
 }
 
+/// The screen pixel at which an object of the interface or of the world is seen.
 Vec2 PixelOf(const SceneObject& object) {
   return IsOnScreen(object) ? object.Position() : Camera::WorldToScreen(object.Position());
 }
