@@ -109,7 +109,10 @@ void ShootSitesWithHud(Gallery& gallery) {
 
   auto& storage = dynamic_cast<StorageHouse&>(*World().storageHouse);
   Complete(storage);
-  storage.buildingData->itemsDatas = {{ItemType::Wood, 30}, {ItemType::Rock, 20}};
+  storage.buildingData->level = 4;
+  storage.buildingData->itemsDatas = {
+      {ItemType::Wood, 30}, {ItemType::Rock, 20},  {ItemType::Apple, 12}, {ItemType::Wheat, 10},
+      {ItemType::Plank, 8}, {ItemType::Potato, 6}, {ItemType::Carrot, 4}, {ItemType::Bread, 2}};
   storage.Init(storage.buildingData);
   gallery.finger.WalkTo(FrontOfPad(storage.Object(), "take_pad"));
   gallery.CloseWindows();
