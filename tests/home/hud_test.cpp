@@ -11,6 +11,7 @@
 #include "engine/animation/skeleton.h"
 #include "engine/localization/localization.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -83,7 +84,6 @@ TEST_F(HudTest, BoardsAndBubblesSlideOutFromUnderTheCarriedItems) {
 
 TEST_F(HudTest, BoardsAndBubblesUnderTheTopOfTheHudMoveBelowIt) {
   Start({"quest q_b_market", "item Wood 40", "item Rock 40"});
-  session.Wait(3);
   const HudCover& cover = HudCover::Instance();
   std::vector<Ref<RectTransform>> parts = cover.top;
   parts.insert(parts.end(), cover.sides.begin(), cover.sides.end());
@@ -94,35 +94,40 @@ TEST_F(HudTest, BoardsAndBubblesUnderTheTopOfTheHudMoveBelowIt) {
     const Rect rect = RectTransform::Of(object).WorldRect();
     return Rect{Camera::WorldToScreen(rect.min), Camera::WorldToScreen(rect.max)};
   };
-  const Rect top = shown(*cover.top.front());
-  const Rect card = shown(*cover.top[1]);
-  const Rect gear = shown(RectTransform::Of(Hud().buttonSetting->Object()));
-  const Rect gem = shown(RectTransform::Of(*Hud().topPlayerInfo->iconGem));
-  // Each is where a board or a bubble stood under the HUD.
-  const std::map<std::string, Vec2> places{
-      {"under the quest card", {card.Centre().x, card.min.y + 10}},
-      {"under the gem counter", {gem.Centre().x, top.min.y + 10}},
-      {"under the settings button", {gear.Centre().x, gear.min.y + 10}},
-  };
-  for (const auto& [name, pixel] : places) {
-    SCOPED_TRACE(name);
-    const Vec2 place = Camera::ScreenToWorld(pixel);
-    SceneObject& root = Scenes::Active().AddChild("board", place);
-    SceneObject& speaker = Scenes::Active().AddChild("speaker", place);
-    SceneObject& board = AddWorldCard(root, {300, 120});
-    BubbleText& bubble = AddBubble(speaker, {0, 0});
-    bubble.ShowTerm("tut_d_villager_2");
-    session.Wait(0.5);
-    for (SceneObject* shape : {&board, &bubble.balloon->Object()}) {
-      SCOPED_TRACE(shape->Path());
-      for (const Ref<RectTransform>& part : parts) {
-        if (part && part->Object().IsActive()) {
-          EXPECT_FALSE(onScreen(*shape).Overlaps(shown(*part))) << part->Object().Path();
+  for (const auto& [width, height] : {std::pair{540, 960}, std::pair{768, 1024}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    Screen::Resize(width, height);
+    session.Wait(3);
+    const Rect top = shown(*cover.top.front());
+    const Rect card = shown(*cover.top[1]);
+    const Rect gear = shown(RectTransform::Of(Hud().buttonSetting->Object()));
+    const Rect gem = shown(RectTransform::Of(*Hud().topPlayerInfo->iconGem));
+    // Each is where a board or a bubble stood under the HUD.
+    const std::map<std::string, Vec2> places{
+        {"under the quest card", {card.Centre().x, card.min.y + 10}},
+        {"under the gem counter", {gem.Centre().x, top.min.y + 10}},
+        {"under the settings button", {gear.Centre().x, gear.min.y + 10}},
+    };
+    for (const auto& [name, pixel] : places) {
+      SCOPED_TRACE(name);
+      const Vec2 place = Camera::ScreenToWorld(pixel);
+      SceneObject& root = Scenes::Active().AddChild("board", place);
+      SceneObject& speaker = Scenes::Active().AddChild("speaker", place);
+      SceneObject& board = AddWorldCard(root, {300, 120});
+      BubbleText& bubble = AddBubble(speaker, {0, 0});
+      bubble.ShowTerm("tut_d_villager_2");
+      session.Wait(0.5);
+      for (SceneObject* shape : {&board, &bubble.balloon->Object()}) {
+        SCOPED_TRACE(shape->Path());
+        for (const Ref<RectTransform>& part : parts) {
+          if (part && part->Object().IsActive()) {
+            EXPECT_FALSE(onScreen(*shape).Overlaps(shown(*part))) << part->Object().Path();
+          }
         }
       }
+      root.Destroy();
+      speaker.Destroy();
     }
-    root.Destroy();
-    speaker.Destroy();
   }
 }
 
