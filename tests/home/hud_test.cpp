@@ -100,11 +100,15 @@ TEST_F(HudTest, BoardsAndBubblesUnderTheTopOfTheHudMoveBelowIt) {
     session.Wait(3);
     const Rect top = shown(*cover.top.front());
     const Rect card = shown(*cover.top[1]);
+    const Rect hint = shown(*cover.top[2]);
+    const Rect items = shown(RectTransform::Of(*Hud().contentItems));
     const Rect gear = shown(RectTransform::Of(Hud().buttonSetting->Object()));
     const Rect gem = shown(RectTransform::Of(*Hud().topPlayerInfo->iconGem));
     // Each is where a board or a bubble stood under the HUD.
     const std::map<std::string, Vec2> places{
         {"under the quest card", {card.Centre().x, card.min.y + 10}},
+        {"under the quest's hint", {hint.Centre().x, hint.min.y + 10}},
+        {"under the carried items beside the quest card", {items.Centre().x, card.Centre().y}},
         {"under the gem counter", {gem.Centre().x, top.min.y + 10}},
         {"under the settings button", {gear.Centre().x, gear.min.y + 10}},
     };
