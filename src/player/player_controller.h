@@ -6,6 +6,7 @@
 #include "core/messages/message.h"
 #include "core/save/player_attribute.h"
 #include "engine/base/ref_list.h"
+#include "engine/physics/shape.h"
 #include "engine/scene/singleton.h"
 #include "player/player_state.h"
 
@@ -34,6 +35,8 @@ class PlayerController : public Singleton<PlayerController>, public IMessageHand
  public:
   /// The tag of the character's body, whose collider is on this component's object.
   static constexpr const char* kTag = "Player";
+  /// The tag of the character's feet as drawn, the shadow under him: what pads and rings sense.
+  static constexpr const char* kFeetTag = "PlayerFeet";
   static constexpr float kWalkSpeed = 5;
   static constexpr float kRideSpeed = 8;
 
@@ -57,6 +60,8 @@ class PlayerController : public Singleton<PlayerController>, public IMessageHand
   Ref<SceneObject> chestPos;
   Ref<SceneObject> attrangeCircle;
   Ref<RigidBody> rigid;
+  /// The outline of the shadow of whichever rig is shown, tagged `kFeetTag`.
+  Ref<Collider> feet;
   Ref<AudioSource> audioSource;
   /// Whichever of the next two is shown.
   Ref<MecanimAnimationController> anim;
@@ -80,8 +85,10 @@ class PlayerController : public Singleton<PlayerController>, public IMessageHand
   RefList<GroupGround> listGroupGround;
   RefList<Enemy> enemies;
 
-  /// The player whose body `collider` is.
+  /// The player whose body or feet `collider` is.
   static PlayerController& Of(const Collider& collider);
+  /// The outline of the shadow that `rig` draws, in the player's units.
+  static Shape FeetOf(const MecanimAnimationController& rig);
 
   void Handle(const Message& message) override;
 

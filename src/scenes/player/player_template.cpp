@@ -79,6 +79,15 @@ void AddCharacters(PlayerController& player) {
   player.anim = player.animNormal;
 }
 
+/// What the pads and rings on the ground sense: the shadow under the shown rig, so that they act
+/// while the player's feet are drawn on them.
+void AddFeet(PlayerController& player) {
+  SceneObject& feet = player.Object().AddChild("feet");
+  feet.tag = PlayerController::kFeetTag;
+  player.feet = feet.Add<Collider>(PlayerController::FeetOf(*player.anim), ColliderKind::Trigger);
+  player.feet->SenseNothing();
+}
+
 void AddAttackRange(PlayerController& player, float radius, bool isShown) {
   SceneObject& object = player.Object().AddChild("attack_range");
   AddTrigger(object, Shape::Circle(radius), Enemy::kTag);
@@ -112,8 +121,6 @@ void AddHealth(PlayerController& player, const PlayerContent& content) {
 
 }  // namespace
 
-float PlayerBodyRadius() { return Content<PlayerContent>().bodyRadius; }
-
 PlayerController& AddPlayer(SceneObject& scene, GameManager& game, Vec2 start) {
   const auto& content = Content<PlayerContent>();
   SceneObject& object = scene.AddChild("Player", start);
@@ -130,6 +137,7 @@ PlayerController& AddPlayer(SceneObject& scene, GameManager& game, Vec2 start) {
   player.bubbleText = AddBubble(object, content.bubblePos);
   object.Add<ShowBubbleNoti>().bubbleText = player.bubbleText;
   AddCharacters(player);
+  AddFeet(player);
   AddAttackRange(player, content.attackRange, game.sceneName == SceneName::Dungeon);
   AddHealth(player, content);
 
