@@ -58,6 +58,7 @@ JoyStickPanel& AddJoystick(SceneObject& scene) {
 
 PanelManager& AddPanels(SceneObject& scene) {
   auto& panels = scene.AddChild("PanelManager").Add<PanelManager>();
+  panels.worldFlightPanel = AddCanvas(scene, "WorldFlights", kWorldFlightOrder);
   panels.panelContainer = AddCanvas(scene, "Windows", kWindowOrder);
   panels.tutPanelContainer = AddCanvas(scene, "TutorialPanels", kTutorialOrder);
   panels.propItemPanel = AddCanvas(scene, "FlyingIcons", kFlyingIconOrder);

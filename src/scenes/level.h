@@ -13,6 +13,8 @@ namespace game {
 enum CanvasOrder {
   kJoystickOrder,
   kHudOrder,
+  /// Icons that fly from the world to the HUD: windows cover them as they cover the HUD.
+  kWorldFlightOrder,
   kWindowOrder,
   kTutorialOrder,
   kFlyingIconOrder,

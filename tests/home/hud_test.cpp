@@ -1,12 +1,18 @@
 #include <map>
 
+#include "core/camera/camera_controller.h"
 #include "core/config/data_factory.h"
 #include "core/messages/message_manager.h"
+#include "core/ui/hud_cover.h"
 #include "core/ui/panel_manager.h"
 #include "core/visuals/bubble_text.h"
+#include "core/visuals/mecanim_animation_controller.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/skeleton.h"
 #include "engine/localization/localization.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -14,6 +20,7 @@
 #include "engine/ui/slider.h"
 #include "home/hud/home_panel.h"
 #include "home/hud/top_player_info.h"
+#include "player/player_controller.h"
 #include "quests/quest_controller.h"
 #include "scenes/buildings/cost_board.h"
 #include "scenes/theme/world_widgets.h"
@@ -75,6 +82,59 @@ TEST_F(HudTest, BoardsAndBubblesSlideOutFromUnderTheCarriedItems) {
   EXPECT_EQ(onScreen(middle).min, resting.min);
 }
 
+TEST_F(HudTest, BoardsAndBubblesUnderTheTopOfTheHudMoveBelowIt) {
+  Start({"quest q_b_market", "item Wood 40", "item Rock 40"});
+  const HudCover& cover = HudCover::Instance();
+  std::vector<Ref<RectTransform>> parts = cover.top;
+  parts.insert(parts.end(), cover.sides.begin(), cover.sides.end());
+  const auto shown = [](const RectTransform& part) {
+    return part.Object().FindInParents<Canvas>()->ToScreen().Apply(part.WorldRect());
+  };
+  const auto onScreen = [](SceneObject& object) {
+    const Rect rect = RectTransform::Of(object).WorldRect();
+    return Rect{Camera::WorldToScreen(rect.min), Camera::WorldToScreen(rect.max)};
+  };
+  for (const auto& [width, height] : {std::pair{540, 960}, std::pair{768, 1024}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    Screen::Resize(width, height);
+    session.Wait(3);
+    const Rect top = shown(*cover.top.front());
+    const Rect card = shown(*cover.top[1]);
+    const Rect hint = shown(*cover.top[2]);
+    const Rect items = shown(RectTransform::Of(*Hud().contentItems));
+    const Rect gear = shown(RectTransform::Of(Hud().buttonSetting->Object()));
+    const Rect gem = shown(RectTransform::Of(*Hud().topPlayerInfo->iconGem));
+    // Each is where a board or a bubble stood under the HUD.
+    const std::map<std::string, Vec2> places{
+        {"under the quest card", {card.Centre().x, card.min.y + 10}},
+        {"under the quest's hint", {hint.Centre().x, hint.min.y + 10}},
+        {"under the carried items beside the quest card", {items.Centre().x, card.Centre().y}},
+        {"under the gem counter", {gem.Centre().x, top.min.y + 10}},
+        {"under the settings button", {gear.Centre().x, gear.min.y + 10}},
+    };
+    for (const auto& [name, pixel] : places) {
+      SCOPED_TRACE(name);
+      const Vec2 place = Camera::ScreenToWorld(pixel);
+      SceneObject& root = Scenes::Active().AddChild("board", place);
+      SceneObject& speaker = Scenes::Active().AddChild("speaker", place);
+      SceneObject& board = AddWorldCard(root, {300, 120});
+      BubbleText& bubble = AddBubble(speaker, {0, 0});
+      bubble.ShowTerm("tut_d_villager_2");
+      session.Wait(0.5);
+      for (SceneObject* shape : {&board, &bubble.balloon->Object()}) {
+        SCOPED_TRACE(shape->Path());
+        for (const Ref<RectTransform>& part : parts) {
+          if (part && part->Object().IsActive()) {
+            EXPECT_FALSE(onScreen(*shape).Overlaps(shown(*part))) << part->Object().Path();
+          }
+        }
+      }
+      root.Destroy();
+      speaker.Destroy();
+    }
+  }
+}
+
 TEST_F(HudTest, TheStoredLevelOnlyRisesAndTheBarEndsFull) {
   Start({"quest q_b_market"});
   const std::vector<float>& thresholds = DataFactory::Instance().GetAccountLevelExp();
@@ -103,6 +163,29 @@ TEST_F(HudTest, TheJoystickHintWaitsForAnIdlePlayerWithNoWindowOpen) {
   EXPECT_TRUE(FindObject("JoystickHint"));
   finger.Drag({270, 300}, {330, 300}, 0.3);
   EXPECT_FALSE(FindObject("JoystickHint"));
+}
+
+TEST_F(HudTest, TheJoystickHintLeavesThePlayerInViewWhereTheViewHasRisen) {
+  Start({"quest q_b_market"});
+  // As far as the framing rises to show a guide circle beside the quest card.
+  CameraController::Instance().playervcam->offset.y += 4.5f;
+  session.Wait(8);
+  Send(KyrMessageType::OnShowTutJoystick);
+  session.Wait(0.5);
+  SceneObject& hint = *FindObject("JoystickHint");
+  const Affine toScreen = hint.FindInParents<Canvas>()->ToScreen();
+  const Skeleton& body = *PlayerController::Instance().anim->skeleton;
+  const Rect rest = body.Object().World().Apply(body.RestBounds());
+  const Rect player{Camera::WorldToScreen(rest.min), Camera::WorldToScreen(rest.max)};
+  // Through a whole swing of the hand.
+  for (int moment = 0; moment < 8; ++moment) {
+    for (const char* part : {"label", "handle", "handle/hand"}) {
+      SCOPED_TRACE(part);
+      const Rect drawn = toScreen.Apply(RectTransform::Of(hint.Child(part)).WorldRect());
+      EXPECT_FALSE(drawn.Overlaps(player));
+    }
+    session.Wait(0.35);
+  }
 }
 
 TEST_F(HudTest, TheLoginRewardIsFirstOfferedWhenTheShipsQuestIsClaimed) {

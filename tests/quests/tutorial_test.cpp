@@ -5,13 +5,18 @@
 #include "engine/assets/assets.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "home/hud/home_panel.h"
+#include "home/hud/top_player_info.h"
 #include "home/offers/offer_panels.h"
 #include "player/boosts/harvest_boost_controller.h"
 #include "player/player_controller.h"
+#include "player/props/item_prop.h"
 #include "player/props/world_drop.h"
 #include "player/resources/mineral.h"
 #include "quests/gifts/first_gifts.h"
@@ -30,6 +35,7 @@ namespace game {
 namespace {
 
 using playtest::FindObject;
+using playtest::FindObjects;
 using playtest::IsTextVisible;
 
 class TutorialTest : public GameTest {
@@ -71,6 +77,26 @@ TEST_F(TutorialTest, AStoryIsTappedThroughLineByLineAndToldOnce) {
   EXPECT_FALSE(FindObject("Story_rescue"));
   EXPECT_TRUE(SavedPlayer().axe.isUnlock);
   EXPECT_TRUE(LinePath::Instance().IsShow());
+}
+
+TEST_F(TutorialTest, TheStarsOfAClaimFlyBelowTheStoryButAWindowsCoinsFlyOverIt) {
+  Start({"quest q_c_wood_10", "story"});
+  session.Wait(2.5);
+  SceneObject& story = *FindObject("Story_rescue");
+  Quests().AwardExp();
+  ItemPropUI::SpawnUI("Coin", 1, story.Child("story_skip"), Hud().topPlayerInfo->lvtxt->Object(),
+                      true, false, {});
+  session.Wait(0.3);
+  const std::vector<Canvas*> frontToBack = Canvas::FrontToBack();
+  const auto depth = [&frontToBack](const SceneObject& object) {
+    return std::ranges::find(frontToBack, object.FindInParents<Canvas>()) - frontToBack.begin();
+  };
+  const std::vector<SceneObject*> icons = FindObjects("ItemPropUI");
+  ASSERT_FALSE(icons.empty());
+  for (SceneObject* icon : icons) {
+    const bool isStar = icon->Child("icon").Get<Image>().sprite->name.ends_with("Exp");
+    EXPECT_EQ(depth(*icon) > depth(story), isStar);
+  }
 }
 
 TEST_F(TutorialTest, ANewQuestsHintWaitsForTheRunningPan) {

@@ -26,6 +26,25 @@ std::vector<Rect> OnScreen(const std::vector<Ref<RectTransform>>& parts) {
   return found;
 }
 
+/// The pixels by which `pixels` must move down to lie below each of the parts that it overlaps.
+float DownwardClear(const std::vector<Rect>& parts, Rect pixels) {
+  float shift = 0;
+  // A part that it reaches only once it has moved down is found on a later round.
+  for (std::size_t round = 0; round < parts.size(); ++round) {
+    float below = 0;
+    for (const Rect& part : parts) {
+      if (part.Grown(kClearance).Overlaps(pixels)) {
+        below = std::max(below, pixels.max.y - part.min.y + kClearance);
+      }
+    }
+    if (below == 0) break;
+    shift += below;
+    pixels.min.y -= below;
+    pixels.max.y -= below;
+  }
+  return shift;
+}
+
 }  // namespace
 
 float HudCover::TopDepth(float viewHeight) const {
@@ -53,6 +72,20 @@ float HudCover::SidewaysClear(const Rect& pixels) const {
   return 0;
 }
 
+Vec2 HudCover::Clearance(const Rect& pixels) const {
+  const std::vector<Rect> covers = OnScreen(top);
+  Rect place = pixels;
+  const float down = DownwardClear(covers, place);
+  place.min.y -= down;
+  place.max.y -= down;
+  const float along = SidewaysClear(place);
+  place.min.x += along;
+  place.max.x += along;
+  std::vector<Rect> all = OnScreen(sides);
+  all.insert(all.end(), covers.begin(), covers.end());
+  return {along, -down - DownwardClear(all, place)};
+}
+
 void KeepClearOfHud::Start() { restingPlace_ = Object().LocalPosition(); }
 
 void KeepClearOfHud::LateUpdate() {
@@ -64,10 +97,9 @@ void KeepClearOfHud::LateUpdate() {
   const Vec2 min = Camera::WorldToScreen(place.min);
   const Vec2 max = Camera::WorldToScreen(place.max);
   if (max.x <= min.x) return;
-  const float shift = cover->SidewaysClear({min, max});
-  if (shift == 0) return;
+  const Vec2 shift = cover->Clearance({min, max});
   const float perPixel = frame->Size().x / (max.x - min.x);
-  Object().SetLocalPosition(restingPlace_ + Vec2{shift * perPixel, 0});
+  Object().SetLocalPosition(restingPlace_ + shift * perPixel);
 }
 
 }  // namespace game

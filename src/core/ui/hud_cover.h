@@ -27,9 +27,13 @@ class HudCover : public Singleton<HudCover> {
   /// The pixels by which something that spans `pixels` of the screen must slide sideways to lie
   /// in the gap between the sides and within the screen; 0 where it does not fit there.
   float SidewaysClear(const Rect& pixels) const;
+  /// The pixels by which something that spans `pixels` of the screen must move to lie where no
+  /// part of the HUD covers it: sideways into the gap between the sides where it fits there, and
+  /// otherwise down, below what would cover it.
+  Vec2 Clearance(const Rect& pixels) const;
 };
 
-/// Slides a card of the world sideways while the sides of the HUD would hide it.
+/// Slides a card of the world sideways or down while the HUD would hide it.
 class KeepClearOfHud : public Component {
  private:
   void Start() override;

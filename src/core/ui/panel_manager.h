@@ -23,8 +23,10 @@ class PanelManager : public Singleton<PanelManager> {
   Ref<SceneObject> panelContainer;
   Ref<SceneObject> tutPanelContainer;
   Ref<HomePanel> homePanel;
-  /// The parent of the icons that fly over the screen.
+  /// The parent of the icons that fly over the screen from a window.
   Ref<SceneObject> propItemPanel;
+  /// The parent of the icons that fly from the world to the HUD, below the windows.
+  Ref<SceneObject> worldFlightPanel;
   /// The shop while it is open.
   Ref<ShopPanel> shopPanel;
 

@@ -47,8 +47,8 @@ void BubbleText::SetTerm(std::string term) {
 
 void BubbleText::Start() { restingPlace_ = balloon->Object().LocalPosition(); }
 
-/// Slides the balloon along so that no side of it leaves the screen, while its tail goes on
-/// pointing at the speaker.
+/// Slides the balloon along so that no side of it leaves the screen, and down where the HUD would
+/// cover it, while its tail goes on pointing at the speaker.
 void BubbleText::KeepOnScreen() {
   SceneObject& body = balloon->Object();
   body.SetLocalPosition(restingPlace_);
@@ -56,15 +56,18 @@ void BubbleText::KeepOnScreen() {
   const float left = Camera::WorldToScreen(place.min).x;
   const float right = Camera::WorldToScreen(place.max).x;
   if (right <= left) return;
-  float shift = std::min(0.f, Screen::Size().x - kScreenMargin - right);
-  shift = std::max(shift, kScreenMargin - left);
+  Vec2 shift{std::min(0.f, Screen::Size().x - kScreenMargin - right), 0};
+  shift.x = std::max(shift.x, kScreenMargin - left);
   if (const HudCover* cover = HudCover::FindInstance()) {
     const Rect pixels{Camera::WorldToScreen(place.min), Camera::WorldToScreen(place.max)};
-    if (const float clear = cover->SidewaysClear(pixels); clear != 0) shift = clear;
+    const Vec2 clear = cover->Clearance(pixels);
+    if (clear.x != 0) shift.x = clear.x;
+    shift.y = clear.y;
   }
   const float width = balloon->Frame().Size().x;
-  const float along = shift * width / (right - left);
-  body.SetLocalPosition(restingPlace_ + Vec2{along, 0});
+  const Vec2 moved = shift * width / (right - left);
+  const float along = moved.x;
+  body.SetLocalPosition(restingPlace_ + moved);
   const float reach = std::max(0.f, width / 2 - kTailInset);
   SceneObject& point = tail->Object();
   point.SetLocalPosition({std::clamp(-along, -reach, reach), point.LocalPosition().y});

@@ -42,11 +42,15 @@ Tween TweenArc(SceneObject& object, Vec2 end, float seconds) {
       .SetEase(Ease::Linear);
 }
 
+/// Whether the object belongs to the interface rather than to the world.
+bool IsOnScreen(const SceneObject& object) {
+  const Canvas* canvas = object.FindInParents<Canvas>();
+  return canvas && canvas->IsOnScreen();
+}
+
 /// The screen pixel at which an object of the interface or of the world is seen.
 Vec2 PixelOf(const SceneObject& object) {
-  const Canvas* canvas = object.FindInParents<Canvas>();
-  if (canvas && canvas->IsOnScreen()) return object.Position();
-  return Camera::WorldToScreen(object.Position());
+  return IsOnScreen(object) ? object.Position() : Camera::WorldToScreen(object.Position());
 }
 
 void ForEachDelay(int amount, const std::function<void(float)>& spawn) {
@@ -75,7 +79,9 @@ void ItemProp::Spawn(std::string_view itemId, const SceneObject& spawnPos,
 }
 
 ItemProp& ItemProp::TakeOnOverlay(std::string_view pool, const SceneObject& spawnPos) {
-  return SpawnPooled<ItemProp>(pool, *PanelManager::Instance().propItemPanel, PixelOf(spawnPos));
+  const PanelManager& panels = PanelManager::Instance();
+  SceneObject& over = IsOnScreen(spawnPos) ? *panels.propItemPanel : *panels.worldFlightPanel;
+  return SpawnPooled<ItemProp>(pool, over, PixelOf(spawnPos));
 }
 
 void ItemProp::Init(std::string_view itemId, const SceneObject& target, float delay, bool isSound,

@@ -41,7 +41,9 @@ void AddJoystickHint(SceneObject& canvas) {
   AddImage(handle, "hand", Placement::Centred({128, 152}, {40, -68}), "Ui/hand");
   hint.Add<Animator>("ui/joystick_hint", Clock::Real);
   hint.SetActive(false);
-  canvas.Add<JoyStickTut>().tutAnim = hint;
+  auto& tutorial = canvas.Add<JoyStickTut>();
+  tutorial.tutAnim = hint;
+  tutorial.restingPlace = rest;
 }
 
 void AddCloudIntro(SceneObject& canvas) {

@@ -1,6 +1,7 @@
 #include "ads/max_ads_controller.h"
 #include "core/save/data_controller.h"
 #include "playtest/gallery/gallery.h"
+#include "playtest/sight.h"
 #include "world/buildings/building.h"
 #include "world/storage/storage_house.h"
 #include "world/workers/ai_building_panel.h"
@@ -18,6 +19,9 @@ constexpr Vec2 kMiddleOfBuilding{0, 2};
 constexpr float kCloseUpWidth = 10;
 /// By then the clouds have parted and the daily reward has opened.
 constexpr double kOpeningSeconds = 8;
+/// World units inside a pad's front edge at which the feet are drawn on it: the farthest from the
+/// building that a player stands at it, so that its board lies highest on the screen.
+constexpr float kFrontEdgeInset = 0.15f;
 
 void BeginOnOpenLand(Gallery& gallery) {
   gallery.Begin({"quest q_b_ship_lv2", "coins 200", "land land_rocks", "land land_farm",
@@ -73,7 +77,14 @@ void ShootBuildings(Gallery& gallery) {
   Shoot(gallery, storage, "full");
 }
 
-/// The sites whose boards stand beside the HUD's column of carried items, seen from their pads.
+/// Where the player stands on the front edge of the pad called `name` below `owner`.
+Vec2 FrontOfPad(SceneObject& owner, std::string_view name) {
+  const Rect pad = *FindDrawnPlace(owner, name);
+  return {pad.Centre().x, pad.min.y + kFrontEdgeInset};
+}
+
+/// The sites whose boards stand beside the HUD's column of carried items and below its quest card,
+/// and the storage's stock, seen from the front edges of their pads.
 void ShootSitesWithHud(Gallery& gallery) {
   // A long column of what the sites do not ask for.
   gallery.Begin({"quest q_b_ship_lv2", "coins 200", "land land_rocks", "land land_farm",
@@ -86,15 +97,26 @@ void ShootSitesWithHud(Gallery& gallery) {
   // The ride that the forge offers, and an advert after a payment on the way, would stand in front.
   Saved().isTriggerMount = true;
   Ads().isDelayingAfterRW = true;
-  for (const char* id : {"storage_house", "mission_house"}) {
+  for (const char* id : {"storage_house", "mission_house", "sawmill"}) {
     Building& building = *World().buildings.Find(id);
     building.buildingData->listItemRequire.back().value =
         building.listRequireItems.back().value / 3;
     building.SetupBuilding();
-    gallery.finger.WalkTo(building.Object().Child("build_zone").Position());
+    gallery.finger.WalkTo(FrontOfPad(building.Object(), "build_pad"));
     gallery.CloseWindows();
     gallery.Shoot(fmt::format("hud_site_{}", id), 1.5);
   }
+
+  auto& storage = dynamic_cast<StorageHouse&>(*World().storageHouse);
+  Complete(storage);
+  storage.buildingData->level = 4;
+  storage.buildingData->itemsDatas = {
+      {ItemType::Wood, 30}, {ItemType::Rock, 20},  {ItemType::Apple, 12}, {ItemType::Wheat, 10},
+      {ItemType::Plank, 8}, {ItemType::Potato, 6}, {ItemType::Carrot, 4}, {ItemType::Bread, 2}};
+  storage.Init(storage.buildingData);
+  gallery.finger.WalkTo(FrontOfPad(storage.Object(), "take_pad"));
+  gallery.CloseWindows();
+  gallery.Shoot("hud_storage_house_stock", 1.5);
 }
 
 void ShootWindows(Gallery& gallery) {
