@@ -293,18 +293,28 @@ INSTANTIATE_TEST_SUITE_P(
                     MarkedPlace{"q_e_dungeon", "dungeon_gate/threshold", false, "land_ores"}),
     [](const testing::TestParamInfo<MarkedPlace>& info) { return std::string(info.param.quest); });
 
-TEST_F(StandingPlacesTest, TheGateIsStruckWhereverTheFeetOverlapItsRing) {
-  Start({"quest q_k_gate"});
+/// The gate and the cage are struck, as the ring before them says, with the club.
+class StruckPlacesTest : public StandingPlacesTest,
+                         public testing::WithParamInterface<const char*> {};
+
+TEST_P(StruckPlacesTest, WhatTheRingMarksIsStruckWhereverTheFeetOverlapTheRing) {
+  const std::string obstacle = GetParam();
+  Start({fmt::format("quest q_k_{}", obstacle)});
   session.WaitUntil([] { return playtest::FindObject("guide_point/ring"); }, "the ring", 20);
-  auto& gate = playtest::FindObject("Map/gate")->Get<BreakableGate>();
-  gate.triggerCollider->SetEnabled(true);
+  auto& target = playtest::FindObject("Map/" + obstacle)->Get<QuestObstacle>();
+  target.triggerCollider->SetEnabled(true);
   const float reach = Player().Object().Child("attack_range").Get<Collider>().GetShape().radius;
   for (const Vec2 feet : FeetBeside(DrawnRing(), kNearEdge)) {
     const std::vector<Collider*> touched = Physics::OverlapCircle(feet, reach);
-    EXPECT_EQ(std::ranges::count(touched, gate.triggerCollider.Get()), 1)
-        << Offset(feet, gate.Position());
+    EXPECT_EQ(std::ranges::count(touched, target.triggerCollider.Get()), 1)
+        << Offset(feet, target.Position());
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Obstacles, StruckPlacesTest, testing::Values("gate", "cage"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param);
+                         });
 
 }  // namespace
 }  // namespace game
