@@ -41,7 +41,7 @@ Routine CallAfter(double seconds, Callback<> action) {
 }  // namespace
 
 PlayerController& PlayerController::Of(const Collider& collider) {
-  return collider.Object().Get<PlayerController>();
+  return *collider.Object().FindInParents<PlayerController>();
 }
 
 void PlayerController::OnEnable() {
@@ -149,6 +149,7 @@ void PlayerController::EndMount() {
 void PlayerController::SwitchCharacter(bool isMounted) {
   speedFactor = isMounted ? kRideSpeed : kWalkSpeed;
   isMount = isMounted;
+  if (reach) reach->SetShape(isMounted ? rideReach : walkReach);
   const Ref<MecanimAnimationController> next = isMounted ? animMount : animNormal;
   if (next == anim) return;
 

@@ -6,6 +6,7 @@
 #include "core/messages/message.h"
 #include "core/save/player_attribute.h"
 #include "engine/base/ref_list.h"
+#include "engine/physics/shape.h"
 #include "engine/scene/singleton.h"
 #include "player/player_state.h"
 
@@ -34,6 +35,8 @@ class PlayerController : public Singleton<PlayerController>, public IMessageHand
  public:
   /// The tag of the character's body, whose collider is on this component's object.
   static constexpr const char* kTag = "Player";
+  /// The tag of what the character works resources with, on a child of this component's object.
+  static constexpr const char* kReachTag = "PlayerReach";
   static constexpr float kWalkSpeed = 5;
   static constexpr float kRideSpeed = 8;
 
@@ -65,6 +68,11 @@ class PlayerController : public Singleton<PlayerController>, public IMessageHand
   Ref<MountController> mountController;
   Ref<BubbleText> bubbleText;
   Ref<Slider> sliderhp;
+  /// What touches the resources that he works: the circle of his feet while he walks, and the
+  /// length of his mount as drawn while he rides, whose head and tail touch what stands beside it.
+  Ref<Collider> reach;
+  Shape walkReach;
+  Shape rideReach;
   float timeShowSlider = 8;
   /// Raised at set-up, once `maxhp` is known.
   Event<> hpHealedEvent;
@@ -80,7 +88,7 @@ class PlayerController : public Singleton<PlayerController>, public IMessageHand
   RefList<GroupGround> listGroupGround;
   RefList<Enemy> enemies;
 
-  /// The player whose body `collider` is.
+  /// The player whose body or reach `collider` is.
   static PlayerController& Of(const Collider& collider);
 
   void Handle(const Message& message) override;
@@ -144,13 +152,15 @@ class PlayerController : public Singleton<PlayerController>, public IMessageHand
   /// True when that was not the state already.
   bool Enter(PlayerState next);
   bool CheckCanAttack() const;
-  bool CheckCanHarvest() const;
+  bool CheckCanHarvest() const { return HarvestTarget() != nullptr; }
+  /// Of the resources in reach that stand and have appeared, the nearest whose tool is at hand.
+  MineralBig* HarvestTarget() const;
   bool CheckCanBuild() const;
   bool CheckCanUnlock() const;
   bool CheckCanUnlockGround() const;
   bool CheckIfHaveProductHouse() const;
   bool CheckMissionHouse() const;
-  void StartHarvest();
+  void StartHarvest(MineralBig& resource);
   void Build();
   void Unlock();
   void UnlockGround();
@@ -170,6 +180,8 @@ class PlayerController : public Singleton<PlayerController>, public IMessageHand
 
   /// The next still frame announces the stop.
   bool canSendMessage_ = true;
+  /// The resource that the harvest in progress works.
+  Ref<MineralBig> harvested_;
   RoutineHandle buildCor_;
   RoutineHandle unlockCor_;
   RoutineHandle unlockGroundCor_;

@@ -1,6 +1,7 @@
 #include "combat/enemies/enemy.h"
 #include "combat/enemies/projectile.h"
 #include "core/flow/game_manager.h"
+#include "engine/animation/skeleton.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
@@ -46,6 +47,8 @@ struct PlayerContent {
 };
 
 constexpr Vec2 kBarSize{130, 30};
+/// The corners of the outline of the rider's reach.
+constexpr int kReachCorners = 24;
 /// The footstep sounds of the left foot and the right.
 constexpr int kLeftStep = 0;
 constexpr int kRightStep = 2;
@@ -77,6 +80,28 @@ void AddCharacters(PlayerController& player) {
   player.animMount = AddCharacter(player, "hero_mounted", dust);
   player.animMount->Object().SetActive(false);
   player.anim = player.animNormal;
+}
+
+/// An ellipse as deep as the body and as long as the mount is drawn at rest, either way it faces.
+Shape RideReach(const PlayerController& player, float bodyRadius) {
+  const Rect drawn = player.animMount->Object().Get<Skeleton>().RestBounds();
+  const Vec2 half{std::max({-drawn.min.x, drawn.max.x, bodyRadius}), bodyRadius};
+  std::vector<Vec2> corners;
+  for (int corner = 0; corner < kReachCorners; ++corner) {
+    const float angle = 2 * kPi * static_cast<float>(corner) / kReachCorners;
+    corners.push_back(half * Vec2(std::cos(angle), std::sin(angle)));
+  }
+  return Shape::Polygon(std::move(corners));
+}
+
+void AddReach(PlayerController& player, float bodyRadius) {
+  SceneObject& object = player.Object().AddChild("reach");
+  object.tag = PlayerController::kReachTag;
+  player.walkReach = Shape::Circle(bodyRadius);
+  player.rideReach = RideReach(player, bodyRadius);
+  player.reach = object.Add<Collider>(player.walkReach, ColliderKind::Trigger);
+  // The resources sense it; it has nothing of its own kind to sense.
+  player.reach->Sense(PlayerController::kReachTag);
 }
 
 void AddAttackRange(PlayerController& player, float radius, bool isShown) {
@@ -130,6 +155,7 @@ PlayerController& AddPlayer(SceneObject& scene, GameManager& game, Vec2 start) {
   player.bubbleText = AddBubble(object, content.bubblePos);
   object.Add<ShowBubbleNoti>().bubbleText = player.bubbleText;
   AddCharacters(player);
+  AddReach(player, content.bodyRadius);
   AddAttackRange(player, content.attackRange, game.sceneName == SceneName::Dungeon);
   AddHealth(player, content);
 
