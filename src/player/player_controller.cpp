@@ -22,6 +22,10 @@ using enum KyrMessageType;
 namespace {
 
 constexpr float kSqrDeadZone = 0.01f;
+/// A walk sets off at this share of the full speed and gathers the rest within `kSpeedUpSeconds`,
+/// so that a short drag is a short step for placing him finely, and a long one walks at full speed.
+constexpr float kSetOffPace = 0.2f;
+constexpr float kSpeedUpSeconds = 0.3f;
 constexpr float kFootstepVolume = 0.1f;
 constexpr int kFootstepSounds = 5;
 constexpr double kClipStandIn = 1.6;
@@ -92,6 +96,7 @@ void PlayerController::MovePlayer() {
     return;
   }
   rigid->velocity = {0, 0};
+  walkedSeconds_ = 0;
   EndMove();
   if (std::exchange(canSendMessage_, false)) Send(OnPlayerStop);
 }
@@ -102,7 +107,10 @@ void PlayerController::Walk(Vec2 stick) {
   moveVector = Normalized(stick);
   PlayLoopAnimation(PlayerAnimation::Move);
   ChangePose(stick);
-  rigid->MovePosition(Position() + moveVector * speedFactor * Time::Delta());
+  walkedSeconds_ += Time::Delta();
+  const float pace =
+      std::min(kSetOffPace + (1 - kSetOffPace) * walkedSeconds_ / kSpeedUpSeconds, 1.f);
+  rigid->MovePosition(Position() + moveVector * speedFactor * pace * Time::Delta());
   buildCor_.Stop();
   unlockCor_.Stop();
   unlockGroundCor_.Stop();

@@ -49,7 +49,8 @@ TEST_F(PlayerTest, WalksAtItsSpeedAndAnnouncesEachStopOnce) {
   StartAtHome();
   MessageCounter stops(OnPlayerStop);
   const auto speedTowards = [&](Vec2 direction) {
-    for (int i = 0; i < 5; ++i) finger.Steer(direction);
+    // Past the walk's first steps, which are slower.
+    for (int i = 0; i < 20; ++i) finger.Steer(direction);
     const Vec2 start = Player().Position();
     for (int i = 0; i < 6; ++i) finger.Steer(direction);
     const float speed = Distance(start, Player().Position()) * 10;
@@ -64,6 +65,26 @@ TEST_F(PlayerTest, WalksAtItsSpeedAndAnnouncesEachStopOnce) {
   Send(OnFreezePlayer);
   EXPECT_EQ(speedTowards({1, 0}), 0);
   EXPECT_EQ(stops.count, 2);
+}
+
+TEST_F(PlayerTest, AShortDragIsAShortStepOnFootAndMounted) {
+  StartAtHome();
+  // What a drag of a tenth of a second moves him, as a share of what full speed would.
+  const auto shareOfATenth = [&](Vec2 direction) {
+    const Vec2 start = Player().Position();
+    for (int i = 0; i < 6; ++i) finger.Steer(direction);
+    finger.Lift();
+    session.Wait(0.5);
+    return Distance(start, Player().Position()) / (Player().speedFactor * 0.1f);
+  };
+  for (const bool isRiding : {false, true}) {
+    if (isRiding) Player().StartMount();
+    for (const Vec2 direction : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+      const float share = shareOfATenth(direction);
+      EXPECT_GT(share, 0.2f) << isRiding << " " << direction.x << ", " << direction.y;
+      EXPECT_LT(share, 0.5f) << isRiding << " " << direction.x << ", " << direction.y;
+    }
+  }
 }
 
 TEST_F(PlayerTest, AFollowerKeepsToThePlayerOnEveryPhysicsStep) {
