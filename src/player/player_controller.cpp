@@ -21,7 +21,9 @@ using enum KyrMessageType;
 
 namespace {
 
-constexpr float kSqrDeadZone = 0.01f;
+/// A tilt of a twentieth of the stick's reach, a few pixels, already walks, for the finest
+/// corrections; a tap's jitter stays below it.
+constexpr float kSqrDeadZone = 0.0025f;
 /// A walk sets off at this share of the full speed and gathers the rest within `kSpeedUpSeconds`,
 /// so that a short drag is a short step for placing him finely, and a long one walks at full speed.
 constexpr float kSetOffPace = 0.2f;

@@ -9,6 +9,7 @@
 #include "core/visuals/mecanim_animation_controller.h"
 #include "engine/animation/skeleton.h"
 #include "engine/physics/collider.h"
+#include "engine/render/screen.h"
 #include "player/boosts/harvest_boost_controller.h"
 #include "player/boosts/mount_controller.h"
 #include "player/player_relays.h"
@@ -85,6 +86,17 @@ TEST_F(PlayerTest, AShortDragIsAShortStepOnFootAndMounted) {
       EXPECT_LT(share, 0.5f) << isRiding << " " << direction.x << ", " << direction.y;
     }
   }
+}
+
+TEST_F(PlayerTest, ADragOfAFewPixelsStillTakesAStep) {
+  StartAtHome();
+  const Vec2 start = Player().Position();
+  // A hundredth of the screen's width, a twelfth of the stick's reach.
+  const Vec2 from = Vec2(0.5f, 0.25f) * Screen::Size();
+  finger.Drag(from, from + Vec2(0.01f * Screen::Size().x, 0), 0.1);
+  session.Wait(0.5);
+  EXPECT_GT(Player().Position().x - start.x, 0.02f);
+  EXPECT_LT(Distance(Player().Position(), start), 0.2f);
 }
 
 TEST_F(PlayerTest, AFollowerKeepsToThePlayerOnEveryPhysicsStep) {
