@@ -9,6 +9,7 @@
 #include "core/visuals/bubble_text.h"
 #include "core/visuals/mecanim_animation_controller.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/skeleton.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -48,6 +49,15 @@ Routine CallAfter(double seconds, Callback<> action) {
 
 PlayerController& PlayerController::Of(const Collider& collider) {
   return *collider.Object().FindInParents<PlayerController>();
+}
+
+Shape PlayerController::FeetOf(const MecanimAnimationController& rig) {
+  const std::optional<Rect> shadow = rig.skeleton->RestBoundsOf("shadow");
+  if (!shadow) return Shape::Circle(0);
+  // The rig is mirrored when it faces right.
+  const Vec2 facing{rig.Object().Scale().x, 1};
+  return Shape::Ellipse(
+      Rect{shadow->min * facing, shadow->min * facing}.Including(shadow->max * facing));
 }
 
 void PlayerController::OnEnable() {
@@ -132,7 +142,10 @@ void PlayerController::PlayAnimation(PlayerAnimation animation, float completeTi
 
 void PlayerController::ChangePose(Vec2 direction) {
   // The rigs are drawn facing left.
-  anim->Object().SetScale({direction.x > 0 ? -1 : 1, 1});
+  const Vec2 facing{direction.x > 0 ? -1.f : 1.f, 1.f};
+  if (anim->Object().Scale() == facing) return;
+  anim->Object().SetScale(facing);
+  if (feet) feet->SetShape(FeetOf(*anim));
 }
 
 void PlayerController::DisableAnim() {
@@ -167,6 +180,7 @@ void PlayerController::SwitchCharacter(bool isMounted) {
   anim->Object().SetActive(false);
   anim = next;
   anim->Object().SetActive(state != PlayerState::Dead);
+  if (feet) feet->SetShape(FeetOf(*anim));
   // These two live on the events of a clip that has just gone with the other rig.
   if (state == PlayerState::Harvesting || state == PlayerState::Attack) state = PlayerState::Idle;
 }

@@ -35,6 +35,8 @@ class PlayerController : public Singleton<PlayerController>, public IMessageHand
  public:
   /// The tag of the character's body, whose collider is on this component's object.
   static constexpr const char* kTag = "Player";
+  /// The tag of the character's feet as drawn, the shadow under him: what pads and rings sense.
+  static constexpr const char* kFeetTag = "PlayerFeet";
   /// The tag of what the character works resources with, on a child of this component's object.
   static constexpr const char* kReachTag = "PlayerReach";
   static constexpr float kWalkSpeed = 5;
@@ -60,6 +62,8 @@ class PlayerController : public Singleton<PlayerController>, public IMessageHand
   Ref<SceneObject> chestPos;
   Ref<SceneObject> attrangeCircle;
   Ref<RigidBody> rigid;
+  /// The outline of the shadow of whichever rig is shown, tagged `kFeetTag`.
+  Ref<Collider> feet;
   Ref<AudioSource> audioSource;
   /// Whichever of the next two is shown.
   Ref<MecanimAnimationController> anim;
@@ -88,8 +92,10 @@ class PlayerController : public Singleton<PlayerController>, public IMessageHand
   RefList<GroupGround> listGroupGround;
   RefList<Enemy> enemies;
 
-  /// The player whose body or reach `collider` is.
+  /// The player whose body, feet or reach `collider` is.
   static PlayerController& Of(const Collider& collider);
+  /// The outline of the shadow that `rig` draws, in the player's units.
+  static Shape FeetOf(const MecanimAnimationController& rig);
 
   void Handle(const Message& message) override;
 

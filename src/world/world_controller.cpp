@@ -11,8 +11,6 @@ namespace game {
 
 WorldController& World() { return *GameManager::Instance().worldController; }
 
-SceneObject& PropContainer() { return *World().itemPropContainer; }
-
 void WorldController::OnEnable() { Subscribe(*this, {KyrMessageType::OnPrepareLevel}); }
 
 void WorldController::OnDisable() { Unsubscribe(*this); }

@@ -94,5 +94,26 @@ TEST_F(LocalRecordsTest, AFullFileMakesWayAlsoAcrossRuns) {
   EXPECT_EQ(Files::Read(Folder() + "/lines"), "end\n");
 }
 
+TEST_F(LocalRecordsTest, AFullDiskTearsNoLineAndTheLinesWaitForRoom) {
+  Start();
+  providers::LineFile lines("lines");
+  lines.Append("one");
+  WithFileSizeLimit(8, [&lines] {
+    lines.Append("a line too long");
+    lines.Append("two");
+  });
+  EXPECT_EQ(Files::Read(Folder() + "/lines"), "one\n");
+  lines.Append("end");
+  EXPECT_EQ(Files::Read(Folder() + "/lines"), "one\na line too long\ntwo\nend\n");
+
+  // No more wait than the file holds, the oldest making way.
+  providers::LineFile small("small", 8);
+  WithFileSizeLimit(0, [&small] {
+    for (const char* line : {"one", "two", "six"}) small.Append(line);
+  });
+  small.Append("ten");
+  EXPECT_EQ(Files::Read(Folder() + "/small"), "six\nten\n");
+}
+
 }  // namespace
 }  // namespace game

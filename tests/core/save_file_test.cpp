@@ -1,6 +1,5 @@
 #include "core/save/save_file.h"
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -84,14 +83,7 @@ TEST_F(SaveFileTest, AnUnreadableFileIsKeptAndAFreshRecordStarts) {
 
 TEST_F(SaveFileTest, AFullDiskKeepsTheOldFile) {
   Save(WithTrees(2));
-  rlimit before{};
-  getrlimit(RLIMIT_FSIZE, &before);
-  const rlimit tight{4096, before.rlim_max};
-  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &tight);
-  Save(WithTrees(600));
-  setrlimit(RLIMIT_FSIZE, &before);
-  std::signal(SIGXFSZ, handler);
+  WithFileSizeLimit(4096, [this] { Save(WithTrees(600)); });
 
   EXPECT_TRUE(WasLogged("not saved"));
   EXPECT_EQ(SavedTrees(), 2u);

@@ -2,11 +2,11 @@
 #include "core/visuals/mecanim_animation_controller.h"
 #include "engine/animation/skeleton.h"
 #include "engine/assets/assets.h"
+#include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "player/player_test.h"
 #include "player/resources/mineral_big.h"
-#include "scenes/player/player_templates.h"
 #include "scenes/resources/resource_content.h"
 #include "scenes/resources/resource_template.h"
 
@@ -185,7 +185,7 @@ TEST_F(ResourceTest, EveryKindIsWorkedWhereTheBodyAsDrawnTouchesItsBase) {
   StartAtHome(R"({"playerData": {"pickaxe": {"isUnlock": true}, "scythe": {"isUnlock": true},
                                  "shovel": {"isUnlock": true}}})");
   const Vec2 spot = Player().Position();
-  const float body = PlayerBodyRadius();
+  const float body = Player().Object().Get<Collider>().GetShape().radius;
   for (const bool isRiding : {false, true}) {
     if (isRiding) Player().StartMount();
     // On foot his drawn feet touch it; riding, his mount reaches past them with head and tail.

@@ -127,23 +127,28 @@ TEST_F(QuestTest, SwitchesFollowTheStateOfTheirQuest) {
   EXPECT_EQ(heard, "reached complete ");
 }
 
-TEST_F(QuestTest, TheQuestAfterTheSaleOfWoodAsksForNoWood) {
-  // The market sells the whole bag, so the next quest must not send the player back to the trees.
+TEST_F(QuestTest, NoQuestAsksForWoodFromTheSaleOfWoodUntilTheWayOnIsOpen) {
+  // The market sells the whole bag, so the quests that follow the sale must not send the player
+  // back to the trees: the next wood is asked for beyond the next land that is opened.
   Start({"quest q_c_coin_20"});
   const std::vector<QuestScriptable>& quests = Content<QuestList>().quests;
   const auto sale = std::ranges::find(quests, "q_c_coin_20", &QuestScriptable::id);
-  ASSERT_TRUE(sale != quests.end() && sale + 1 != quests.end());
-  const std::string& next = (sale + 1)->id;
-  for (const CheckQuestScript* report : Scenes::Active().FindAll<CheckQuestScript>()) {
-    if (report->id != next) continue;
-    std::vector<ItemsData> cost;
-    if (const auto* building = report->Object().FindInParents<Building>()) {
-      cost = building->listRequireItems;
-    } else if (const auto* land = report->Object().FindInParents<LandGroup>()) {
-      cost = land->listRequireItems;
+  ASSERT_TRUE(sale != quests.end());
+  bool isLandOpened = false;
+  for (auto quest = sale + 1; quest != quests.end() && !isLandOpened; ++quest) {
+    for (const CheckQuestScript* report : Scenes::Active().FindAll<CheckQuestScript>()) {
+      if (report->id != quest->id) continue;
+      std::vector<ItemsData> cost;
+      if (const auto* building = report->Object().FindInParents<Building>()) {
+        cost = building->listRequireItems;
+      } else if (const auto* land = report->Object().FindInParents<LandGroup>()) {
+        cost = land->listRequireItems;
+        isLandOpened = true;
+      }
+      EXPECT_EQ(FindStack(cost, ItemType::Wood), nullptr) << quest->id << " asks for wood";
     }
-    EXPECT_EQ(FindStack(cost, ItemType::Wood), nullptr) << next << " asks for wood";
   }
+  EXPECT_TRUE(isLandOpened);
 }
 
 TEST_F(QuestTest, TheCheckOfTheContentNamesEachFault) {

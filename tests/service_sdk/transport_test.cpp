@@ -1,8 +1,11 @@
+#include <thread>
+
 #include "engine/net/network.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "engine/time/random.h"
 #include "service_sdk/app/qel_bug.h"
+#include "service_sdk/codecs/qel_serializer.h"
 #include "service_sdk/sdk_test.h"
 
 namespace service_sdk {
@@ -98,6 +101,25 @@ TEST_F(TransportTest, AThrowingCallbackIsCountedAndBecomesStatus500AndAnOrphaned
   Settle();
   EXPECT_THAT(heard, ElementsAre("500: boom"));
   EXPECT_EQ(engine::TakeFailureCount(), 1);
+}
+
+TEST_F(TransportTest, AThrowingCallbackOnAThreadIsCountedUnlessTheReplyIsAtFault) {
+  LogIn();
+  server.On("/x", {"hello"});
+  using Throw = std::function<void(const std::string&)>;
+  const std::pair<Throw, int> cases[] = {
+      {[](const std::string&) { throw std::runtime_error("boom"); }, 1},
+      {[](const std::string&) { throw ReplyError("unreadable"); }, 0},
+  };
+  for (const auto& [callback, failures] : cases) {
+    bool isRefused = false;
+    const Task send =
+        Client().SendRequestAsync({Url(), "GET", callback}, [&] { isRefused = true; });
+    std::thread(send).join();
+    Settle();
+    EXPECT_TRUE(isRefused);
+    EXPECT_EQ(engine::TakeFailureCount(), failures);
+  }
 }
 
 TEST_F(TransportTest, ARequestEndsWithItsClient) {

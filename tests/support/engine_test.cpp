@@ -1,6 +1,9 @@
 #include "support/engine_test.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 
@@ -57,6 +60,18 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, double seconds
 bool SandboxTest::WasLogged(std::string_view text) const {
   return std::any_of(log_.begin(), log_.end(),
                      [text](const std::string& line) { return line.find(text) != line.npos; });
+}
+
+void SandboxTest::WithFileSizeLimit(std::size_t bytes, const std::function<void()>& step) {
+  rlimit before{};
+  getrlimit(RLIMIT_FSIZE, &before);
+  const rlimit tight{bytes, before.rlim_max};
+  // A write beyond the limit then fails as on a full disk, instead of ending the process.
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &tight);
+  step();
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, handler);
 }
 
 }  // namespace engine

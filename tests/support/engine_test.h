@@ -24,6 +24,8 @@ class SandboxTest : public testing::Test {
   bool WasLogged(std::string_view text) const;
   /// The error lines written so far, one a line.
   const std::string& Errors() const { return errors_; }
+  /// Runs `step` as on a disk that has room for no file larger than `bytes`.
+  static void WithFileSizeLimit(std::size_t bytes, const std::function<void()>& step);
 
  private:
   std::string folder_;

@@ -19,11 +19,13 @@ using playtest::IsTextVisible;
 class LandTest : public GameTest {
  protected:
   static GroupCloud& Rocks() { return *World().groupClouds.Find("land_rocks"); }
+  /// It asks for items as well as coins.
+  static GroupCloud& Farm() { return *World().groupClouds.Find("land_farm"); }
 
   /// One payment, as if the player stood in the zone.
-  void PayOnce() {
-    Rocks().isPlayerEnter = true;
-    Rocks().OnBuild(PlayerController::Instance().Object());
+  static void PayOnce(GroupCloud& group) {
+    group.isPlayerEnter = true;
+    group.OnBuild(PlayerController::Instance().Object());
   }
 
   static bool CanWalk(Vec2 from, Vec2 to) {
@@ -33,38 +35,39 @@ class LandTest : public GameTest {
 };
 
 TEST_F(LandTest, TakesCoinsInGrowingStepsAndNoMoreThanThePrice) {
-  Start({"quest q_l_rocks", "coins 150.5"});
-  Rocks().coinRequire = 100;
+  Start({"quest q_l_farm", "coins 150.5"});
+  Farm().coinRequire = 100;
   std::vector<double> steps;
   double coins = Data().Coin();
-  session.onFrame.AddListener(Rocks(), [&] {
+  session.onFrame.AddListener(Farm(), [&] {
     if (Data().Coin() != coins)
       steps.push_back(std::exchange(coins, Data().Coin()) - Data().Coin());
   });
-  PayOnce();
+  PayOnce(Farm());
   session.Wait(5);
   session.onFrame.RemoveAllListeners();
 
   EXPECT_EQ(steps, (std::vector<double>{1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2,  3, 3,
                                         3, 4, 4, 5, 5, 6, 6, 7, 8, 8, 9, 10, 3}));
-  EXPECT_FALSE(Rocks().IsUnlocked());
+  EXPECT_FALSE(Farm().IsUnlocked());
 }
 
 TEST_F(LandTest, TakesWhatAPoorPlayerHasAndSaysSo) {
-  Start({"quest q_l_rocks", "coins 7.5", "item Wood 12"});
-  PayOnce();
+  Start({"quest q_l_farm", "coins 7.5", "item Plank 12"});
+  PayOnce(Farm());
   session.Wait(4);
 
   EXPECT_EQ(Data().Coin(), 0.5);
-  EXPECT_EQ(Rocks().groupCloudData->coinReceive, 7);
-  EXPECT_EQ(Rocks().groupCloudData->listItemRequire[0].value, 12);
+  EXPECT_EQ(Farm().groupCloudData->coinReceive, 7);
+  EXPECT_EQ(Farm().groupCloudData->listItemRequire[0].value, 12);
   EXPECT_TRUE(IsTextVisible("I need more materials"));
 }
 
 TEST_F(LandTest, OpensAPlotThatWasSavedAsPaidButLocked) {
+  // The wood that the rocks once asked for stays in such a save.
   Start({"quest q_l_rocks", R"({"playerStorage": {"clouds": [{"id": "land_rocks",
       "coinReceive": 9999, "listItemRequire": [{"type": 0, "value": 999}]}]}})"});
-  PayOnce();
+  PayOnce(Rocks());
   EXPECT_TRUE(Rocks().IsUnlocked());
 }
 

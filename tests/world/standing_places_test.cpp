@@ -1,9 +1,9 @@
-// The pads drawn on the ground act wherever the player's feet are on them, or just before their
-// front edge, where he is drawn standing on them, and nowhere else.
-
-#include <numbers>
+// The pads and rings drawn on the ground act while the player's feet, as drawn, overlap them, and
+// not while ground shows between the two.
 
 #include "combat/breakables/breakables.h"
+#include "core/visuals/mecanim_animation_controller.h"
+#include "engine/animation/skeleton.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/trigger_relay.h"
 #include "engine/render/sprite_renderer.h"
@@ -18,20 +18,41 @@
 namespace game {
 namespace {
 
-/// How far inside or outside a drawn edge the feet are put.
+/// How far the feet are put beyond touching, or short of it.
 constexpr float kNearEdge = 0.06f;
-/// The pads are drawn with corners rounded by about this much.
-constexpr float kPadCorner = 0.4f;
+/// The pads' corners are drawn rounded by this much, their outline's included.
+constexpr float kPadCorner = 0.405f;
+/// The directions, from a shape's middle, in which the feet are put beside it.
+constexpr int kDirections = 24;
+
+/// An outline as drawn: a box with rounded corners, or an ellipse.
+struct Drawn {
+  Rect box;
+  float corner = 0;
+  bool isEllipse = false;
+
+  /// The point of the outline farthest in `direction`, a unit vector. Along a straight side,
+  /// `along` picks between its ends.
+  Vec2 Farthest(Vec2 direction, float along = 0.5f) const {
+    const Vec2 half = box.Size() / 2.f;
+    if (isEllipse) {
+      const Vec2 weighted = half * half * direction;
+      return box.Centre() + weighted / Length(half * direction);
+    }
+    const Rect centres = box.Grown(-corner);
+    const auto side = [along](float d, float low, float high) {
+      return d > 1e-4f ? high : d < -1e-4f ? low : Lerp(low, high, along);
+    };
+    return Vec2{side(direction.x, centres.min.x, centres.max.x),
+                side(direction.y, centres.min.y, centres.max.y)} +
+           direction * corner;
+  }
+};
 
 struct Pad {
   std::string path;
-  /// As drawn, in the world.
-  Rect outline;
+  Drawn outline;
 };
-
-bool IsPadSprite(const SpriteRenderer& sprite) {
-  return sprite.sprite && sprite.sprite->name.starts_with("Buildings/zone_");
-}
 
 Rect InWorld(const SceneObject& object, const Rect& artPixels) {
   return object.World().Apply(
@@ -41,10 +62,50 @@ Rect InWorld(const SceneObject& object, const Rect& artPixels) {
 std::vector<Pad> DrawnPads() {
   std::vector<Pad> pads;
   for (SpriteRenderer* sprite : playtest::FindObject("Map")->FindAll<SpriteRenderer>()) {
-    if (!IsPadSprite(*sprite) || !sprite->Object().IsActive() || !sprite->IsEnabled()) continue;
-    pads.push_back({sprite->Object().Path(), InWorld(sprite->Object(), sprite->sprite->trimmed)});
+    const bool isPad = sprite->sprite && sprite->sprite->name.starts_with("Buildings/zone_");
+    if (!isPad || !sprite->Object().IsActive() || !sprite->IsEnabled()) continue;
+    const Rect box = InWorld(sprite->Object(), sprite->sprite->trimmed);
+    pads.push_back({sprite->Object().Path(), {box, kPadCorner}});
   }
   return pads;
+}
+
+const SpriteRenderer& GuideRing() {
+  return playtest::FindObject("guide_point/ring")->Get<SpriteRenderer>();
+}
+
+/// The ring as drawn at rest, between its beats.
+Drawn DrawnRing() {
+  const SpriteRenderer& ring = GuideRing();
+  return {InWorld(*ring.Object().Parent(), ring.sprite->trimmed), 0, true};
+}
+
+/// The shadow under the player, from where he stands.
+Drawn DrawnFeet() {
+  const MecanimAnimationController& rig = *PlayerController::Instance().anim;
+  const Rect shadow = *rig.skeleton->RestBoundsOf("shadow");
+  const Vec2 facing{rig.Object().Scale().x, 1};
+  return {Rect{shadow.min * facing, shadow.min * facing}.Including(shadow.max * facing), 0, true};
+}
+
+/// Where the feet stand when their drawing overlaps `shape`'s by `depth`, or, for a negative
+/// `depth`, when ground that wide shows between the two; all round the shape.
+std::vector<Vec2> FeetBeside(const Drawn& shape, float depth) {
+  const Drawn feet = DrawnFeet();
+  std::vector<Vec2> places;
+  for (int step = 0; step < kDirections; ++step) {
+    const float angle = 2 * kPi * static_cast<float>(step) / kDirections;
+    const Vec2 out{std::cos(angle), std::sin(angle)};
+    const Vec2 direction =
+        Vec2{std::abs(out.x) < 1e-4f ? 0 : out.x, std::abs(out.y) < 1e-4f ? 0 : out.y};
+    const bool isSquare = direction.x == 0 || direction.y == 0;
+    for (const float along : isSquare ? std::vector{0.f, 0.5f, 1.f} : std::vector{0.5f}) {
+      // The feet's middle lies as far beyond the shape's edge as their own edge reaches back.
+      const Vec2 touching = shape.Farthest(direction, along) - feet.Farthest(-direction);
+      places.push_back(touching - direction * depth);
+    }
+  }
+  return places;
 }
 
 /// Where the feet are from a place's middle, for the messages.
@@ -58,8 +119,8 @@ bool IsWithin(const Rect& inner, const Rect& outer) {
          inner.max.y <= outer.max.y;
 }
 
-/// The triggers for the player that are switched on in the tree of a building, a land group or
-/// the ship, and small enough to be a pad's.
+/// The zones for the feet that are switched on in the tree of a building, a land group or the
+/// ship, and small enough to be a pad's.
 std::vector<Collider*> PadSizedZones(const Vec2 padSize) {
   std::vector<Collider*> zones;
   SceneObject& map = *playtest::FindObject("Map");
@@ -71,7 +132,7 @@ std::vector<Collider*> PadSizedZones(const Vec2 padSize) {
     for (Collider* collider : object.FindAll<Collider>()) {
       const Vec2 size = collider->Bounds().Size();
       if (collider->IsEnabled() && collider->IsTrigger() && &collider->Object() == &object &&
-          size.x <= padSize.x && size.y <= padSize.y) {
+          size.x <= padSize.x + kNearEdge && size.y <= padSize.y + kNearEdge) {
         zones.push_back(collider);
       }
     }
@@ -79,156 +140,169 @@ std::vector<Collider*> PadSizedZones(const Vec2 padSize) {
   return zones;
 }
 
-/// Points just inside the rounded outline, along its sides and round its corners.
-std::vector<Vec2> JustInside(const Rect& outline) {
-  const Rect inner = outline.Grown(-kNearEdge);
-  const Vec2 middle = outline.Centre();
-  std::vector<Vec2> points{middle,
-                           {inner.min.x, middle.y},
-                           {inner.max.x, middle.y},
-                           {middle.x, inner.min.y},
-                           {middle.x, inner.max.y}};
-  const Rect arcs = outline.Grown(-kPadCorner);
-  const float reach = (kPadCorner - kNearEdge) / std::numbers::sqrt2_v<float>;
-  for (const float x : {-1.f, 1.f}) {
-    for (const float y : {-1.f, 1.f}) {
-      const Vec2 centre{x < 0 ? arcs.min.x : arcs.max.x, y < 0 ? arcs.min.y : arcs.max.y};
-      points.push_back(centre + Vec2{x, y} * reach);
-      points.push_back({x < 0 ? inner.min.x : inner.max.x, centre.y});
-      points.push_back({centre.x, y < 0 ? inner.min.y : inner.max.y});
-    }
-  }
-  return points;
-}
-
-/// Points before the outline's front edge, nearer than the body is wide: there the player is drawn
-/// standing on the pad.
-std::vector<Vec2> JustBefore(const Rect& outline, float body) {
-  const float front = outline.min.y - body + kNearEdge;
-  const Vec2 middle = outline.Centre();
-  return {{middle.x, front}, {middle.x - outline.Size().x / 4, front}};
-}
-
-/// Points just outside the outline, or before its front farther than the body is wide, and the
-/// back corners of its box, which its rounding leaves out.
-std::vector<Vec2> JustOutside(const Rect& outline, float body) {
-  const Rect outer = outline.Grown(kNearEdge);
-  const Vec2 middle = outline.Centre();
-  std::vector<Vec2> points{{outer.min.x, middle.y},
-                           {outer.max.x, middle.y},
-                           {middle.x, outer.min.y - body},
-                           {middle.x, outer.max.y}};
-  const Rect corners = outline.Grown(-kNearEdge);
-  for (const Vec2 corner : {corners.max, Vec2{corners.min.x, corners.max.y}}) {
-    points.push_back(corner);
-  }
-  return points;
-}
-
-/// Points just inside or, for a positive `margin`, just outside the ring as drawn at rest, between
-/// its beats, all round. Its front half reaches `front` farther forwards, down to nothing at its
-/// sides.
-std::vector<Vec2> RoundRing(const SpriteRenderer& ring, float margin, float front = 0) {
-  const Rect outline = InWorld(*ring.Object().Parent(), ring.sprite->trimmed);
-  const Vec2 half = outline.Size() / 2.f + Vec2(margin);
-  std::vector<Vec2> points;
-  for (int degrees = 0; degrees < 360; degrees += 15) {
-    const float angle = Radians(static_cast<float>(degrees));
-    const float forwards = std::min(0.f, std::sin(angle)) * front;
-    points.push_back(outline.Centre() +
-                     Vec2{half.x * std::cos(angle), half.y * std::sin(angle) + forwards});
-  }
-  return points;
-}
-
 class StandingPlacesTest : public GameTest {
  protected:
-  static float BodyRadius() {
-    return PlayerController::Instance().Object().Get<Collider>().GetShape().radius;
-  }
+  static PlayerController& Player() { return PlayerController::Instance(); }
 
-  static bool Touches(Vec2 feet, const Collider& zone, float reach = BodyRadius()) {
-    const std::vector<Collider*> touched = Physics::OverlapCircle(feet, reach);
+  /// Whether the player's feet, standing at `place`, overlap `zone`.
+  static bool FeetTouch(Vec2 place, const Collider& zone) {
+    const std::vector<Collider*> touched = Physics::OverlapShape(Player().feet->GetShape(), place);
     return std::ranges::count(touched, &zone) > 0;
   }
 
-  static const SpriteRenderer& GuideRing() {
-    return playtest::FindObject("guide_point/ring")->Get<SpriteRenderer>();
+  /// Puts the player on the middle of each zone and lets the world see him there.
+  void ExpectEachSensesTheFeet(const std::vector<Collider*>& zones) {
+    for (Collider* zone : zones) {
+      Player().Object().SetPosition(zone->Bounds().Centre());
+      session.Wait(0.1);
+      EXPECT_TRUE(zone->Object().Get<TriggerRelay>().IsOccupied())
+          << zone->Object().Path() << " does not sense the feet";
+    }
   }
 
-  /// Every pad has a zone of its own, which the feet reach on all of the pad and nowhere off it.
-  /// When `isEveryZonePadded`, no zone of a pad's size lies anywhere but under a pad.
-  static void ExpectPadsAreTheirZones(std::size_t atLeast, bool isEveryZonePadded) {
+  /// Every pad has a zone of its own, which acts wherever the feet overlap the pad and nowhere
+  /// else. When `isEveryZonePadded`, no zone of a pad's size lies anywhere but under a pad.
+  void ExpectPadsAreTheirZones(std::size_t atLeast, bool isEveryZonePadded) {
     const std::vector<Pad> pads = DrawnPads();
     ASSERT_GE(pads.size(), atLeast);
-    const std::vector<Collider*> zones = PadSizedZones(pads.front().outline.Size());
+    const std::vector<Collider*> zones = PadSizedZones(pads.front().outline.box.Size());
     for (const Pad& pad : pads) {
       std::vector<Collider*> own;
       for (Collider* zone : zones) {
-        if (IsWithin(zone->Bounds(), pad.outline.Grown(kNearEdge))) own.push_back(zone);
+        if (IsWithin(zone->Bounds(), pad.outline.box.Grown(kNearEdge))) own.push_back(zone);
       }
       ASSERT_FALSE(own.empty()) << pad.path << " acts nowhere";
+      const Vec2 middle = pad.outline.box.Centre();
       for (const Collider* zone : own) {
-        std::vector<Vec2> acting = JustInside(pad.outline);
-        std::ranges::copy(JustBefore(pad.outline, BodyRadius()), std::back_inserter(acting));
-        for (const Vec2 feet : acting) {
-          EXPECT_TRUE(Touches(feet, *zone))
-              << pad.path << " does not act at " << Offset(feet, pad.outline.Centre());
+        for (const Vec2 feet : FeetBeside(pad.outline, kNearEdge)) {
+          EXPECT_TRUE(FeetTouch(feet, *zone))
+              << pad.path << " does not act at " << Offset(feet, middle);
         }
-        for (const Vec2 feet : JustOutside(pad.outline, BodyRadius())) {
-          EXPECT_FALSE(Touches(feet, *zone)) << zone->Object().Path() << " acts off its pad at "
-                                             << Offset(feet, pad.outline.Centre());
+        for (const Vec2 feet : FeetBeside(pad.outline, -kNearEdge)) {
+          EXPECT_FALSE(FeetTouch(feet, *zone))
+              << zone->Object().Path() << " acts off its pad at " << Offset(feet, middle);
         }
       }
     }
+    ExpectEachSensesTheFeet(zones);
     if (!isEveryZonePadded) return;
     for (const Collider* zone : zones) {
       EXPECT_TRUE(std::ranges::any_of(pads,
                                       [zone](const Pad& pad) {
                                         return IsWithin(zone->Bounds(),
-                                                        pad.outline.Grown(kNearEdge));
+                                                        pad.outline.box.Grown(kNearEdge));
                                       }))
           << zone->Object().Path() << " acts where no pad is drawn";
     }
   }
+
+  /// The feet on foot never stand on two pads at once.
+  static void ExpectPadsApart() {
+    const Vec2 feet = DrawnFeet().box.Size();
+    const std::vector<Pad> pads = DrawnPads();
+    for (auto first = pads.begin(); first != pads.end(); ++first) {
+      for (auto second = std::next(first); second != pads.end(); ++second) {
+        const Rect& a = first->outline.box;
+        const Rect& b = second->outline.box;
+        const Vec2 gap{std::max(a.min.x, b.min.x) - std::min(a.max.x, b.max.x),
+                       std::max(a.min.y, b.min.y) - std::min(a.max.y, b.max.y)};
+        EXPECT_TRUE(gap.x > feet.x || gap.y > feet.y)
+            << first->path << " and " << second->path << " are " << gap.x << " apart";
+      }
+    }
+  }
+
+  void ExpectTheRingActsWhereDrawn() {
+    session.WaitUntil([] { return playtest::FindObject("guide_point/ring"); }, "the ring", 20);
+    const Collider& ring = *LinePath::Instance().triggerPoint;
+    for (const Vec2 feet : FeetBeside(DrawnRing(), kNearEdge)) {
+      EXPECT_TRUE(FeetTouch(feet, ring)) << Offset(feet, ring.Position());
+    }
+    for (const Vec2 feet : FeetBeside(DrawnRing(), -kNearEdge)) {
+      EXPECT_FALSE(FeetTouch(feet, ring)) << Offset(feet, ring.Position());
+    }
+  }
 };
 
-TEST_F(StandingPlacesTest, EverySitePadAndLandPadIsWhereItActs) {
+TEST_F(StandingPlacesTest, EverySitePadAndLandPadActsWhereverTheFeetOverlapIt) {
   StartWithEverythingOpen();
   for (Ship* ship : World().ships.All()) ship->SetupTut();
   session.Wait(1);
   ExpectPadsAreTheirZones(20, true);
+  ExpectPadsApart();
+  Player().StartMount();
+  session.Wait(0.1);
+  ExpectPadsAreTheirZones(20, true);
 }
 
-TEST_F(StandingPlacesTest, EveryPadOfABuildingThatStandsIsWhereItActs) {
+TEST_F(StandingPlacesTest, EveryPadOfABuildingThatStandsActsWhereverTheFeetOverlapIt) {
   StartWithEverythingOpen();
   FinishEveryBuilding();
   session.Wait(3);
   // The fields and the worker houses keep a zone at their door that no longer does anything.
   ExpectPadsAreTheirZones(10, false);
+  ExpectPadsApart();
 }
 
-TEST_F(StandingPlacesTest, TheFirstRingIsReachedWhereItIsDrawn) {
+TEST_F(StandingPlacesTest, TheFirstRingActsWhereverTheFeetOverlapIt) {
   Start({"quest 1_0"});
-  session.WaitUntil([] { return playtest::FindObject("guide_point/ring"); }, "the ring", 20);
-  const Collider& ring = *LinePath::Instance().triggerPoint;
-  for (const Vec2 feet : RoundRing(GuideRing(), -kNearEdge, BodyRadius())) {
-    EXPECT_TRUE(Touches(feet, ring)) << Offset(feet, ring.Position());
-  }
-  for (const Vec2 feet : RoundRing(GuideRing(), kNearEdge, BodyRadius())) {
-    EXPECT_FALSE(Touches(feet, ring)) << Offset(feet, ring.Position());
+  ExpectTheRingActsWhereDrawn();
+  // Facing the other way, and riding, the shadow is drawn otherwise.
+  Player().ChangePose({1, 0});
+  ExpectTheRingActsWhereDrawn();
+  Player().StartMount();
+  ExpectTheRingActsWhereDrawn();
+}
+
+/// A quest whose ring marks a place, and what acts there.
+struct MarkedPlace {
+  const char* quest;
+  /// The collider that acts while the feet overlap it, or, when `isSensingTheBody`, while the
+  /// player's body touches it.
+  const char* zone;
+  bool isSensingTheBody = false;
+  /// Land that must be open for the quest to show the way.
+  const char* land = "land_rocks";
+};
+
+class RingedPlacesTest : public StandingPlacesTest,
+                         public testing::WithParamInterface<MarkedPlace> {};
+
+TEST_P(RingedPlacesTest, WhatTheRingMarksActsWhereverTheFeetOverlapTheRing) {
+  const MarkedPlace& place = GetParam();
+  Start({fmt::format("quest {}", place.quest), fmt::format("land {}", place.land)});
+  session.Wait(2);
+  if (playtest::FindObject("DailyRewardWindow")) finger.Tap("DailyRewardWindow/close");
+  session.WaitUntil([] { return playtest::FindObject("guide_point/ring"); }, "the ring", 30);
+  const Collider& zone = playtest::FindObject(place.zone)->Get<Collider>();
+  const float body = Player().Object().Get<Collider>().GetShape().radius;
+  const auto acts = [&](Vec2 feet) {
+    if (!place.isSensingTheBody) return FeetTouch(feet, zone);
+    return std::ranges::count(Physics::OverlapCircle(feet, body), &zone) > 0;
+  };
+  for (const Vec2 feet : FeetBeside(DrawnRing(), kNearEdge)) {
+    EXPECT_TRUE(acts(feet)) << place.zone << " does not act at " << Offset(feet, zone.Position());
   }
 }
 
-TEST_F(StandingPlacesTest, TheGateIsStruckFromAnywhereInItsRing) {
+INSTANTIATE_TEST_SUITE_P(
+    Hints, RingedPlacesTest,
+    testing::Values(MarkedPlace{"q_p_club", "Map/club"},
+                    MarkedPlace{"q_b_market", "market/build_zone"},
+                    MarkedPlace{"q_si_wood", "worker_1/appear_zone", true},
+                    MarkedPlace{"q_e_dungeon", "dungeon_gate/threshold", false, "land_ores"}),
+    [](const testing::TestParamInfo<MarkedPlace>& info) { return std::string(info.param.quest); });
+
+TEST_F(StandingPlacesTest, TheGateIsStruckWhereverTheFeetOverlapItsRing) {
   Start({"quest q_k_gate"});
   session.WaitUntil([] { return playtest::FindObject("guide_point/ring"); }, "the ring", 20);
   auto& gate = playtest::FindObject("Map/gate")->Get<BreakableGate>();
   gate.triggerCollider->SetEnabled(true);
-  const float reach =
-      PlayerController::Instance().Object().Child("attack_range").Get<Collider>().GetShape().radius;
-  for (const Vec2 feet : RoundRing(GuideRing(), -kNearEdge)) {
-    EXPECT_TRUE(Touches(feet, *gate.triggerCollider, reach)) << Offset(feet, gate.Position());
+  const float reach = Player().Object().Child("attack_range").Get<Collider>().GetShape().radius;
+  for (const Vec2 feet : FeetBeside(DrawnRing(), kNearEdge)) {
+    const std::vector<Collider*> touched = Physics::OverlapCircle(feet, reach);
+    EXPECT_EQ(std::ranges::count(touched, gate.triggerCollider.Get()), 1)
+        << Offset(feet, gate.Position());
   }
 }
 

@@ -1,5 +1,6 @@
 #include "core/flow/game_manager.h"
 #include "core/save/data_controller.h"
+#include "engine/animation/animator.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "player/player_controller.h"
@@ -13,6 +14,7 @@
 #include "world/market/market_window.h"
 #include "world/mission_house/mission_house.h"
 #include "world/ship/ship.h"
+#include "world/storage/storage_house.h"
 
 namespace game {
 namespace {
@@ -137,6 +139,21 @@ TEST_F(VillageTest, EachRowRaisesItsOwnSubjectByWhatItPromises) {
                             "q_u_axe_4", "q_u_pickaxe_4", "q_u_storage_4"}) {
     EXPECT_TRUE(player.IsQuestComplete(quest)) << quest;
   }
+}
+
+TEST_F(VillageTest, AMainHouseUpgradeClearsAFullStorageHousesAlert) {
+  Start({"quest q_b_storage", "coins 1000",
+         R"({"playerStorage": {"buildings": [{"id": "storage_house", "isAppear": true,
+             "itemsDatas": [{"type": "Wood", "value": 50}]}]}})",
+         "built main_house"});
+  const Label& capacity = *dynamic_cast<StorageHouse&>(*World().storageHouse).capacitytxt;
+  const Animator& alert = capacity.Object().Get<Animator>();
+  ASSERT_EQ(alert.CurrentState(), "ScaleRed");
+  World().mainHouse->UpgradeBtn();
+  Row("UpgradeStorageHouse").OnClickUpgrade();
+  session.Step();
+  EXPECT_EQ(capacity.Text(), "50/65");
+  EXPECT_EQ(alert.CurrentState(), "Idle");
 }
 
 TEST_F(VillageTest, AnUpgradeForGemsOutlastsItsWindow) {

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "app/command_line.h"
 #include "engine/json/record.h"
@@ -121,8 +122,9 @@ class Playtest {
   }
 
   int Play() {
-    const ScratchFolder scratch;
-    if (options_.dataFolder.empty()) options_.dataFolder = scratch.Path();
+    // Made only when it is used, since a run that is killed cannot remove it.
+    std::optional<ScratchFolder> scratch;
+    if (options_.dataFolder.empty()) options_.dataFolder = scratch.emplace().Path();
     // A save holds times, so the clock that goes with it must not start over.
     const std::string clockFile = options_.dataFolder + "/playtest_clock";
     if (const auto clock = Files::Read(clockFile))

@@ -7,7 +7,6 @@
 #include "core/utils/mono_utility.h"
 #include "core/visuals/mecanim_animation_controller.h"
 #include "engine/animation/animator.h"
-#include "engine/physics/collider.h"
 #include "player/player_controller.h"
 
 namespace game {

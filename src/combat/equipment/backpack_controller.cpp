@@ -1,14 +1,10 @@
 #include "combat/equipment/backpack_controller.h"
 
 #include "core/messages/message_manager.h"
-#include "core/save/bag_data.h"
 #include "core/save/data_controller.h"
 
 namespace game {
 namespace {
-
-constexpr double kBaseCapacity = 500;
-constexpr double kCapacityPerLevel = 100;
 
 template <class Test>
 BackpackData* FindRecord(Test test) {
@@ -61,12 +57,6 @@ void BackpackController::EquipBackpack(std::string_view id) {
   }
   CheckCurrentBackpack();
   Send(KyrMessageType::OnUpdateCharacterSkin);
-}
-
-int BagData::GetMaxStorage() const {
-  BackpackController* backpacks = BackpackController::FindInstance();
-  const BackpackScriptableObj* worn = backpacks ? backpacks->CheckCurrentBackpack() : nullptr;
-  return Truncate(kBaseCapacity + (worn ? worn->capapcity : 0) + kCapacityPerLevel * level);
 }
 
 }  // namespace game

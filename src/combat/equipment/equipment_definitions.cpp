@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "core/config/data_factory.h"
-#include "core/flow/game_manager.h"
 
 namespace game {
 namespace {
@@ -67,20 +66,6 @@ void EquipmentDefinitions::Describe(Fields& field) {
   field.Required("pieces", pieces);
   field.Required("blueprints", blueprints);
   field.Required("backpacks", backpacks);
-}
-
-const EquipmentScriptableObj* EquipmentData::GetScriptableObjEquipment() const {
-  for (const EquipmentScriptableObj& definition : GameManager::Instance().equipmentScriptableObjs) {
-    if (definition.id == id) return &definition;
-  }
-  return nullptr;
-}
-
-const BlueprintScriptableObj* BlueprintData::GetScriptableObjBlueprint() const {
-  for (const BlueprintScriptableObj& definition : GameManager::Instance().blueprintScriptableObjs) {
-    if (definition.blueprintType == blueprintType) return &definition;
-  }
-  return nullptr;
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "core/save/data_controller.h"
 #include "core/utils/utils.h"
 #include "engine/ui/joystick.h"
+#include "world/world_controller.h"
 
 namespace game {
 
@@ -46,5 +47,7 @@ Color GameManager::GetColorTier(Tier tier) const {
   const auto index = static_cast<std::size_t>(tier);
   return Utils::GetTagColor(colorString.at(index < colorString.size() ? index : 0));
 }
+
+SceneObject& PropContainer() { return *GameManager::Instance().worldController->itemPropContainer; }
 
 }  // namespace game

@@ -52,7 +52,7 @@ class GameManager : public Singleton<GameManager>, public IMessageHandle {
   void OnApplicationPause(bool isPaused) override;
 };
 
-/// The parent of the drops, popups, projectiles and chests of the level; defined with the world.
+/// The parent of the drops, popups, projectiles and chests of the level.
 SceneObject& PropContainer();
 
 }  // namespace game

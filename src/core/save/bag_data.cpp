@@ -1,8 +1,15 @@
 #include "core/save/bag_data.h"
 
+#include "combat/equipment/backpack_controller.h"
 #include "core/messages/message_manager.h"
 
 namespace game {
+namespace {
+
+constexpr double kBaseCapacity = 500;
+constexpr double kCapacityPerLevel = 100;
+
+}  // namespace
 
 void BagData::AddItem(ItemType type, int value) {
   AddToStack(listItems, type, value);
@@ -20,6 +27,12 @@ int BagData::Count(ItemType type) const {
     if (stack.type == type) return stack.value;
   }
   return 0;
+}
+
+int BagData::GetMaxStorage() const {
+  BackpackController* backpacks = BackpackController::FindInstance();
+  const BackpackScriptableObj* worn = backpacks ? backpacks->CheckCurrentBackpack() : nullptr;
+  return Truncate(kBaseCapacity + (worn ? worn->capapcity : 0) + kCapacityPerLevel * level);
 }
 
 int BagData::Room() const {

@@ -19,7 +19,7 @@ struct BagData {
 
   int Count(ItemType type) const;
   int GetCurrentValue() const { return TotalCount(listItems); }
-  /// Defined with the backpacks, since the one worn adds to it.
+  /// The backpack that is worn adds to it.
   int GetMaxStorage() const;
   /// Never negative, although purchases can overfill the bag.
   int Room() const;

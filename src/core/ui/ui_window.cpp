@@ -1,18 +1,26 @@
 #include "core/ui/ui_window.h"
 
+#include "ads/max_ads_controller.h"
 #include "core/audio/audio_manager.h"
 #include "core/messages/message_manager.h"
+#include "core/save/data_controller.h"
 #include "core/ui/anim_triggers.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
+#include "home/hud/home_panel.h"
+#include "home/hud/top_player_info.h"
+#include "player/props/item_prop.h"
 
 namespace game {
 namespace {
 
 constexpr float kClosingSeconds = 0.2f;
 constexpr float kScrollDelay = 1;
+
+constexpr const char* kAdvertPlacement = "coin_ad";
+constexpr int kAdvertIcons = 10;
 
 }  // namespace
 
@@ -57,6 +65,16 @@ void UIWindow::Close() {
   if (!justHide) return Object().Destroy();
   Object().SetActive(false);
   SetClosing(false);
+}
+
+void UIWindow::BtnAds() {
+  // The reward belongs to the HUD, so it is paid even if this window has closed by then.
+  WatchAdvert(Hud(), kAdvertPlacement, [window = Ref(Object())] {
+    Data().ChangeCoin(kAdvertCoins, kAdvertPlacement);
+    if (!window) return;
+    ItemPropUI::SpawnUI("Coin", kAdvertIcons, *window, *Hud().topPlayerInfo->iconCoin, true, true,
+                        {Hud(), SendRewardMessages});
+  });
 }
 
 void NotificationPanel::SetupPanel(std::string content) { txtcontent->SetTerm(std::move(content)); }

@@ -27,7 +27,7 @@ class UIWindow : public Component, public IMessageHandle {
   /// From this call on the window takes no input, and further calls do nothing. A window that is
   /// being destroyed is left as it is.
   virtual void Hide();
-  /// Offers coins for an advert; defined with the advert buttons.
+  /// Offers coins for an advert.
   virtual void BtnAds();
   /// Called when the player's coins have changed.
   virtual void UpdateBtn() {}

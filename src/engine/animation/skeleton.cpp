@@ -1,5 +1,7 @@
 #include "engine/animation/skeleton.h"
 
+#include <algorithm>
+
 #include "engine/render/painter.h"
 #include "engine/scene/scene_object.h"
 
@@ -89,6 +91,14 @@ void Skeleton::Draw(Painter& painter) {
 }
 
 std::optional<Rect> Skeleton::LocalBounds() const { return Dressed().bounds; }
+
+std::optional<Rect> Skeleton::RestBoundsOf(std::string_view slot) const {
+  const int index = Rig::IndexOf(rig_.slots, slot);
+  const auto part = std::ranges::find(Dressed().parts, index, &Part::slot);
+  if (part == Dressed().parts.end()) return std::nullopt;
+  const Affine bone = PoseBones(rig_, {})[rig_.slots[index].bone];
+  return (bone * part->placement).Apply(part->sprite->trimmed);
+}
 
 const Rig::Attachment* Skeleton::AttachmentOf(int slot) const {
   const Rig::Attachment* topmost = nullptr;

@@ -34,6 +34,9 @@ class Skeleton : public Drawable {
   std::optional<Rect> LocalBounds() const override;
   /// What the slots that show at rest cover, as drawn, in the object's units.
   Rect RestBounds() const { return Dressed().rest.value_or(Rect()); }
+  /// What the slot of this name covers at rest, as drawn, in the object's units; none when the
+  /// rig lacks the slot or the skins leave it empty.
+  std::optional<Rect> RestBoundsOf(std::string_view slot) const;
 
  private:
   /// What a slot shows.

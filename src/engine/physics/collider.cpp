@@ -30,7 +30,14 @@ Rect Collider::Bounds() const {
 }
 
 void Collider::Sense(std::string tag) {
+  sensesNothing_ = false;
   sensedTags_.push_back(std::move(tag));
+  OnMoved();
+}
+
+void Collider::SenseNothing() {
+  sensesNothing_ = true;
+  sensedTags_.clear();
   OnMoved();
 }
 
@@ -47,7 +54,7 @@ void Collider::OnDisable() {
 void Collider::OnMoved() { Service<CollisionWorld>().MarkChanged(*this); }
 
 bool Collider::Senses(const Collider& other) const {
-  if (other.Tag().empty()) return false;
+  if (other.Tag().empty() || sensesNothing_) return false;
   if (sensedTags_.empty()) return IsTrigger();
   return std::count(sensedTags_.begin(), sensedTags_.end(), other.Tag()) > 0;
 }

@@ -36,6 +36,8 @@ class Collider : public Component {
 
   /// From now on it senses only the tags that have been named here.
   void Sense(std::string tag);
+  /// From now on it senses nothing itself: only the triggers that sense its tag hear of it.
+  void SenseNothing();
 
  private:
   friend class CollisionWorld;
@@ -51,6 +53,7 @@ class Collider : public Component {
   std::vector<std::string> sensedTags_;
   /// The convex pieces that stand for it in the collision world.
   std::vector<int> proxies_;
+  bool sensesNothing_ = false;
   bool isOnCharacter_ = false;
   bool isInWorld_ = false;
   bool needsPlacing_ = false;

@@ -41,6 +41,10 @@ std::vector<Collider*> Physics::OverlapBox(const Rect& box, std::string_view tag
   return Overlap(Convex::Split(Shape::Box(box), {}), tag);
 }
 
+std::vector<Collider*> Physics::OverlapShape(const Shape& shape, Vec2 at, std::string_view tag) {
+  return Overlap(Convex::Split(shape, Affine::From(at, 0, Vec2(1))), tag);
+}
+
 bool Physics::IsBlocked(Vec2 centre, float radius) {
   return TouchesObstacle(Convex::Circle(centre, radius));
 }

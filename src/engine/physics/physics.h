@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/physics/shape.h"
 
 namespace engine {
 
@@ -17,6 +18,9 @@ class Physics {
   static Collider* Pick(Vec2 point, std::string_view tag = {});
   static std::vector<Collider*> OverlapCircle(Vec2 centre, float radius, std::string_view tag = {});
   static std::vector<Collider*> OverlapBox(const Rect& box, std::string_view tag = {});
+  /// What `shape` overlaps with its origin at `at`.
+  static std::vector<Collider*> OverlapShape(const Shape& shape, Vec2 at,
+                                             std::string_view tag = {});
 
   /// Whether the circle, or the line, touches an obstacle.
   static bool IsBlocked(Vec2 centre, float radius);

@@ -1,5 +1,7 @@
 #include "engine/physics/shape.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace engine {
@@ -10,6 +12,33 @@ Shape Shape::Box(Vec2 size, Vec2 offset) { return Box(Rect::Around(offset, size)
 
 Shape Shape::Box(const Rect& box) {
   return Polygon({box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}});
+}
+
+Shape Shape::RoundedBox(const Rect& box, float radius, int cornerPoints) {
+  radius = std::min({radius, box.Size().x / 2, box.Size().y / 2});
+  const Rect centres = box.Grown(-radius);
+  std::vector<Vec2> corners;
+  for (int quarter = 0; quarter < 4; ++quarter) {
+    const Vec2 centre{quarter == 0 || quarter == 3 ? centres.max.x : centres.min.x,
+                      quarter < 2 ? centres.max.y : centres.min.y};
+    for (int point = 0; point < cornerPoints; ++point) {
+      const float share = static_cast<float>(point) / static_cast<float>(cornerPoints - 1);
+      const float angle = kPi / 2 * (static_cast<float>(quarter) + share);
+      corners.push_back(centre + Vec2{std::cos(angle), std::sin(angle)} * radius);
+    }
+  }
+  return Polygon(std::move(corners));
+}
+
+Shape Shape::Ellipse(const Rect& box, int corners) {
+  const Vec2 middle = box.Centre();
+  const Vec2 half = box.Size() / 2.f;
+  std::vector<Vec2> points;
+  for (int corner = 0; corner < corners; ++corner) {
+    const float angle = 2 * kPi * static_cast<float>(corner) / static_cast<float>(corners);
+    points.push_back(middle + Vec2{half.x * std::cos(angle), half.y * std::sin(angle)});
+  }
+  return Polygon(std::move(points));
 }
 
 Shape Shape::Polygon(std::vector<Vec2> corners) { return {Kind::Polygon, std::move(corners)}; }

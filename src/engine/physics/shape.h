@@ -13,6 +13,10 @@ struct Shape {
   static Shape Circle(float radius, Vec2 offset = {0, 0});
   static Shape Box(Vec2 size, Vec2 offset = {0, 0});
   static Shape Box(const Rect& box);
+  /// The box with its corners rounded off by `radius`, each by `cornerPoints` points.
+  static Shape RoundedBox(const Rect& box, float radius, int cornerPoints = 4);
+  /// The ellipse that fills `box`, as a polygon of `corners` corners.
+  static Shape Ellipse(const Rect& box, int corners = 24);
   /// Filled. It may be concave and run either way round, but must not cross itself.
   static Shape Polygon(std::vector<Vec2> corners);
   /// A line that blocks from both sides.

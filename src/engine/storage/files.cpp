@@ -48,6 +48,12 @@ class File {
     }
   }
 
+  off_t Size() const {
+    const off_t size = lseek(descriptor_, 0, SEEK_END);
+    if (size < 0) ThrowErrno(path_);
+    return size;
+  }
+
   void Sync() {
     if (fsync(descriptor_) != 0) ThrowErrno(path_);
   }
@@ -94,8 +100,15 @@ void Files::Replace(const std::string& path, std::string_view bytes, Durability 
 
 void Files::Append(const std::string& path, std::string_view bytes) {
   File file(path, O_WRONLY | O_CREAT | O_APPEND);
-  file.Write(bytes);
-  file.Close();
+  const off_t before = file.Size();
+  try {
+    file.Write(bytes);
+    file.Close();
+  } catch (...) {
+    // What was written in part would run into whatever comes next.
+    truncate(path.c_str(), before);
+    throw;
+  }
 }
 
 void Files::Delete(const std::string& path) { std::filesystem::remove(path); }

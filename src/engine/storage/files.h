@@ -23,6 +23,7 @@ class Files {
   /// Whatever happens meanwhile, `path` holds either its old or its new bytes.
   static void Replace(const std::string& path, std::string_view bytes,
                       Durability durability = Durability::Process);
+  /// Adds all of `bytes` or, when that fails, none of them.
   static void Append(const std::string& path, std::string_view bytes);
   /// A file that is not there is no error.
   static void Delete(const std::string& path);

@@ -12,23 +12,35 @@ namespace providers {
 using engine::Files;
 
 void LineFile::Append(std::string line) {
-  line += '\n';
+  waiting_ += line;
+  waiting_ += '\n';
+  TrimWaiting();
   try {
-    Write(engine::DataFolder::PathOf(name_), line);
+    Write(engine::DataFolder::PathOf(name_), waiting_);
+    waiting_.clear();
   } catch (const std::system_error& error) {
     if (!std::exchange(hasFailed_, true)) engine::LogError("{}", error.what());
   }
 }
 
-void LineFile::Write(const std::string& path, const std::string& line) {
+void LineFile::Write(const std::string& path, const std::string& lines) {
   if (!size_) size_ = Files::Read(path).value_or("").size();
-  if (*size_ + line.size() > capacity_) {
+  if (*size_ + lines.size() > capacity_) {
     Files::Replace(path + ".old", Files::Read(path).value_or(""));
     Files::Delete(path);
     size_ = 0;
   }
-  Files::Append(path, line);
-  *size_ += line.size();
+  Files::Append(path, lines);
+  *size_ += lines.size();
+}
+
+void LineFile::TrimWaiting() {
+  while (waiting_.size() > capacity_) {
+    const std::size_t end = waiting_.find('\n');
+    // The newest line is written however long it is.
+    if (end + 1 == waiting_.size()) return;
+    waiting_.erase(0, end + 1);
+  }
 }
 
 }  // namespace providers

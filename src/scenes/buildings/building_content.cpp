@@ -13,6 +13,7 @@ void BuildingInfo::Describe(Fields& field) {
   field("bubble", bubble);
   field("exchangeCost", exchangeCost);
   field("skinLevels", skinLevels);
+  field("handQuest", handQuest);
   field.Check(!quest.empty() || !opensWith.empty(), "no quest opens it");
   field.Check(!cost.empty(), "a building without a cost is never built");
   field.Check(exchangeCost >= 0, "the exchange cost is negative");

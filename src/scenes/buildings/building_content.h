@@ -20,6 +20,8 @@ struct BuildingInfo {
   int exchangeCost = 1;
   /// The levels, counted from 0, at which it changes its skin.
   std::vector<int> skinLevels;
+  /// The quest during which a hand points at its button, if any.
+  std::string handQuest;
 
   void Describe(Fields& field);
 };

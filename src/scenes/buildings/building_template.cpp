@@ -5,7 +5,7 @@
 #include "player/player_controller.h"
 #include "scenes/buildings/building_content.h"
 #include "scenes/buildings/cost_board.h"
-#include "scenes/player/player_templates.h"
+#include "scenes/quests/guide.h"
 #include "scenes/quests/quest_bindings.h"
 #include "scenes/theme/world_widgets.h"
 #include "world/buildings/building_parts.h"
@@ -57,18 +57,14 @@ void AddOffer(Building& building, Vec2 place) {
 
 std::string PadSprite(std::string_view kind) { return fmt::format("Buildings/zone_{}", kind); }
 
-/// The pad as drawn, less the radius of the player's body at the back and the sides: the body
-/// touches it while the feet are on the pad, and rounds its corners off much as the pad's are. At
-/// the front it is not drawn in, so that the pad also acts while the feet stand just before its
-/// front edge, where the player is drawn standing on it.
+/// How round the pads' corners are drawn, in world units: the corners of their outlines.
+constexpr float kPadCorner = 20.25f / kArtPixelsPerUnit;
+
+/// The pad as drawn: it senses the player's feet, so it acts while his shadow overlaps it.
 Shape PadZone(std::string_view kind) {
   const Rect drawn = Sprites::Get(PadSprite(kind)).trimmed;
-  const Rect pad{drawn.min / kArtPixelsPerUnit, drawn.max / kArtPixelsPerUnit};
-  const float body = PlayerBodyRadius();
-  const float left = std::min(pad.min.x + body, pad.Centre().x);
-  const float right = std::max(pad.max.x - body, pad.Centre().x);
-  const float back = std::max(pad.max.y - body, pad.min.y);
-  return Shape::Box(Rect{{left, pad.min.y}, {right, back}});
+  return Shape::RoundedBox(Rect{drawn.min / kArtPixelsPerUnit, drawn.max / kArtPixelsPerUnit},
+                           kPadCorner);
 }
 
 /// The walls with the ground before them.
@@ -112,11 +108,22 @@ void AddBody(Building& building, const std::string& type) {
   building.Object().AddChild("footprint").Add<Collider>(Footprint());
 }
 
+/// A hand points at the button from the moment that the quest is reached until it is complete, or
+/// until the button is tapped.
+void AddHand(Building& building, const std::string& quest) {
+  SceneObject& object = building.Object();
+  const Ref<SceneObject> hand = AddWorldButtonHand(*building.btnOpenPopup);
+  const auto show = [hand] { SetActive(hand, true); };
+  const auto hide = [hand] { SetActive(hand, false); };
+  OnQuestReached(object, quest, show).onSetupComplete.AddListener(object, hide);
+  building.btnOpenPopup->Get<OnclickObj>().onclick.AddListener(object, hide);
+}
+
 }  // namespace
 
 TriggerRelay& AddZone(SceneObject& parent, std::string name, std::string_view kind, Vec2 offset) {
   return AddTrigger(parent.AddChild(std::move(name), offset), PadZone(kind),
-                    PlayerController::kTag);
+                    PlayerController::kFeetTag);
 }
 
 SceneObject& AddPad(SceneObject& parent, std::string_view kind, Vec2 offset) {
@@ -146,6 +153,7 @@ void AddHouse(Building& building, const MapObject& place, std::string_view icon)
   building.btnOpenPopup->SetActive(false);
 
   const BuildingInfo& info = BuildingInfoOf(place.name);
+  if (!info.handQuest.empty()) AddHand(building, info.handQuest);
   if (!info.skinLevels.empty()) object.Add<ChangeSkinBuilding>().levelsChange = info.skinLevels;
   if (!info.bubble.empty()) {
     building.bubbleText = AddBubble(object, kBubblePlace);

@@ -37,7 +37,7 @@ struct SiteLayout {
 void AddConstruction(Building& building, const std::string& id, const SiteLayout& layout = {});
 
 /// A construction with the site and the rig of the place's type, a solid footprint, a bubble, level
-/// skins, and the button "button" with `icon`, which calls `UpgradeBtn`.
+/// skins, and the button "button" with `icon`, which calls `UpgradeBtn` and may have a guide hand.
 void AddHouse(Building& building, const MapObject& place,
               std::string_view icon = "Ui/icon_upgrade");
 

@@ -55,8 +55,7 @@ void AddWorkButton(AIWorker& worker) {
 
 /// It shows with the button, at which it points.
 void AddHand(AIWorker& worker, const std::string& quest) {
-  worker.tutHand = AddGuideHand(worker.btnWork->Child("look/canvas"), anchor::kBottom, {10, 30});
-  worker.tutHand->SetActive(false);
+  worker.tutHand = AddWorldButtonHand(*worker.btnWork);
   OnQuestCurrent(worker.Object(), quest, [&worker] {
     if (!worker.aIWorkerData->isChoosedItem) worker.TurnOnHand();
   });

@@ -7,7 +7,9 @@
 #include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/trigger_relay.h"
 #include "engine/render/particle_system.h"
+#include "player/player_controller.h"
 #include "scenes/combat/enemy_content.h"
 #include "scenes/combat/enemy_templates.h"
 #include "scenes/quests/quest_bindings.h"
@@ -86,8 +88,9 @@ void BuildDungeonGate(SceneObject& object, const MapObject& /*placed*/) {
   auto& gate = object.Add<DungeonGate>();
   gate.anim = AddRig(object, "look", "buildings/dungeon_gate");
   object.Add<Collider>(Shape::Box({3.4f, 1.2f}, {0, 0.6f}));
-  TriggerRelay& threshold = AddPlayerZone(object, "threshold", Shape::Box({2, 1.2f}));
-  threshold.Object().SetLocalPosition({0, -0.6f});
+  // The player steps in as his feet reach the doorway, or the guide's ring drawn in it.
+  TriggerRelay& threshold = AddTrigger(object.AddChild("threshold", {0, -0.65f}),
+                                       Shape::Box({2.1f, 1.3f}), PlayerController::kFeetTag);
   threshold.onEnter.AddListener(gate, [&gate](Collider&) { gate.MoveToDungeon(); });
   threshold.onExit.AddListener(gate, [&gate](Collider&) { gate.MoveOutDungeon(); });
 }

@@ -47,8 +47,6 @@ struct PlayerContent {
 };
 
 constexpr Vec2 kBarSize{130, 30};
-/// The corners of the outline of the rider's reach.
-constexpr int kReachCorners = 24;
 /// The footstep sounds of the left foot and the right.
 constexpr int kLeftStep = 0;
 constexpr int kRightStep = 2;
@@ -82,26 +80,31 @@ void AddCharacters(PlayerController& player) {
   player.anim = player.animNormal;
 }
 
-/// An ellipse as deep as the body and as long as the mount is drawn at rest, either way it faces.
-Shape RideReach(const PlayerController& player, float bodyRadius) {
-  const Rect drawn = player.animMount->Object().Get<Skeleton>().RestBounds();
-  const Vec2 half{std::max({-drawn.min.x, drawn.max.x, bodyRadius}), bodyRadius};
-  std::vector<Vec2> corners;
-  for (int corner = 0; corner < kReachCorners; ++corner) {
-    const float angle = 2 * kPi * static_cast<float>(corner) / kReachCorners;
-    corners.push_back(half * Vec2(std::cos(angle), std::sin(angle)));
-  }
-  return Shape::Polygon(std::move(corners));
+/// What the pads and rings on the ground sense: the shadow under the shown rig, so that they act
+/// while the player's feet are drawn on them.
+void AddFeet(PlayerController& player) {
+  SceneObject& feet = player.Object().AddChild("feet");
+  feet.tag = PlayerController::kFeetTag;
+  player.feet = feet.Add<Collider>(PlayerController::FeetOf(*player.anim), ColliderKind::Trigger);
+  player.feet->SenseNothing();
 }
 
+/// An ellipse as deep as the body and as long as the mount is drawn at rest, either way it faces.
+Shape RideReach(const PlayerController& player, float bodyRadius) {
+  const Rect drawn = player.animMount->skeleton->RestBounds();
+  const Vec2 half{std::max({-drawn.min.x, drawn.max.x, bodyRadius}), bodyRadius};
+  return Shape::Ellipse(Rect{-half, half});
+}
+
+/// What the resources sense: the circle of his feet while he walks, and his mount as long as it is
+/// drawn while he rides, so that he works what its head or tail touches.
 void AddReach(PlayerController& player, float bodyRadius) {
   SceneObject& object = player.Object().AddChild("reach");
   object.tag = PlayerController::kReachTag;
   player.walkReach = Shape::Circle(bodyRadius);
   player.rideReach = RideReach(player, bodyRadius);
   player.reach = object.Add<Collider>(player.walkReach, ColliderKind::Trigger);
-  // The resources sense it; it has nothing of its own kind to sense.
-  player.reach->Sense(PlayerController::kReachTag);
+  player.reach->SenseNothing();
 }
 
 void AddAttackRange(PlayerController& player, float radius, bool isShown) {
@@ -137,8 +140,6 @@ void AddHealth(PlayerController& player, const PlayerContent& content) {
 
 }  // namespace
 
-float PlayerBodyRadius() { return Content<PlayerContent>().bodyRadius; }
-
 PlayerController& AddPlayer(SceneObject& scene, GameManager& game, Vec2 start) {
   const auto& content = Content<PlayerContent>();
   SceneObject& object = scene.AddChild("Player", start);
@@ -155,6 +156,7 @@ PlayerController& AddPlayer(SceneObject& scene, GameManager& game, Vec2 start) {
   player.bubbleText = AddBubble(object, content.bubblePos);
   object.Add<ShowBubbleNoti>().bubbleText = player.bubbleText;
   AddCharacters(player);
+  AddFeet(player);
   AddReach(player, content.bodyRadius);
   AddAttackRange(player, content.attackRange, game.sceneName == SceneName::Dungeon);
   AddHealth(player, content);

@@ -9,10 +9,6 @@ namespace game {
 class GameManager;
 class PlayerController;
 
-/// The radius of the player's body, which is what enters triggers, round the point between his
-/// feet.
-float PlayerBodyRadius();
-
 /// Adds the player at `start` and gives `game` the player and the mounts.
 PlayerController& AddPlayer(SceneObject& scene, GameManager& game, Vec2 start);
 

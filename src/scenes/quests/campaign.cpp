@@ -9,6 +9,7 @@
 #include "quests/tutorials/pickups.h"
 #include "quests/tutorials/tut_controller.h"
 #include "scenes/quests/campaign_check.h"
+#include "scenes/quests/guide.h"
 #include "scenes/quests/quest_bindings.h"
 #include "scenes/quests/quest_run.h"
 #include "scenes/quests/world_tutorials.h"
@@ -22,9 +23,9 @@ namespace game {
 namespace {
 
 constexpr const char* kFirstSteps = "1_0";
-constexpr float kClubReach = 1;
 constexpr float kClubScale = 1.2f;
-constexpr Vec2 kInFront{0, -1.5f};
+/// Near enough that the club reaches the gate and the cage from wherever the feet touch the ring.
+constexpr Vec2 kInFront{0, -1.4f};
 
 /// The first quest that the player plays: its marker is the guide circle itself.
 void WireFirstSteps(WorldSite& world) {
@@ -73,9 +74,9 @@ void WireGuideSpots(WorldSite& world) {
 
 }  // namespace
 
+/// The club is taken where the guide's ring round it is drawn.
 void BuildClub(SceneObject& object, const MapObject& /*placed*/) {
-  object.Add<Collider>(Shape::Circle(kClubReach), ColliderKind::Trigger)
-      .Sense(PlayerController::kTag);
+  object.Add<Collider>(GuideRingOutline(), ColliderKind::Trigger).Sense(PlayerController::kFeetTag);
   SceneObject& look = AddSprite(object, "look", "Prop/WoodenClub", {0, 0.2f}).Object();
   look.SetScale(kClubScale);
   MakePulse(look);

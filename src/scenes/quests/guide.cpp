@@ -6,7 +6,6 @@
 #include "quests/panels/tut_panel.h"
 #include "quests/tutorials/guide_trail.h"
 #include "quests/tutorials/line_path.h"
-#include "scenes/player/player_templates.h"
 #include "scenes/theme/ornaments.h"
 #include "scenes/theme/world_widgets.h"
 
@@ -19,31 +18,12 @@ constexpr Vec2 kArrowOffset{0, 1.15f};
 constexpr float kGlowScale = 2.6f;
 constexpr Vec2 kHandSize{128, 152};
 constexpr Vec2 kFingertip{0.19f, 0.95f};
+/// From the bottom of a world button, where the fingertip touches it.
+constexpr Vec2 kWorldButtonTouch{10, 30};
 /// Farther than any screen reaches from the highlight.
 constexpr float kShadeReach = 4000;
 constexpr const char* kRingSprite = "Ui/guide_ring";
 constexpr int kRingCorners = 48;
-
-/// The ring as drawn at rest, less the radius of the player's body: his body touches it while his
-/// feet are inside the ring. Each point of the drawn edge moves inwards along the edge's normal,
-/// which leaves a smooth outline while the ring bends less sharply than the body is round. The
-/// front half is drawn in less, down to not at all at its front, so that the ring also acts while
-/// the feet stand just before it, where the player is drawn standing in it.
-Shape RingZone() {
-  const Rect& drawn = Sprites::Get(kRingSprite).trimmed;
-  const Vec2 middle = drawn.Centre() / kArtPixelsPerUnit;
-  const Vec2 half = drawn.Size() / (2 * kArtPixelsPerUnit);
-  const float body = PlayerBodyRadius();
-  std::vector<Vec2> corners;
-  for (int corner = 0; corner < kRingCorners; ++corner) {
-    const float angle = 2 * kPi * static_cast<float>(corner) / kRingCorners;
-    const Vec2 edge{half.x * std::cos(angle), half.y * std::sin(angle)};
-    const Vec2 normal = Normalized(edge / (half * half));
-    const Vec2 front{0, std::min(0.f, std::sin(angle)) * body};
-    corners.push_back(middle + edge - normal * body + front);
-  }
-  return Shape::Polygon(std::move(corners));
-}
 
 /// Darkens all that lies round the rectangle of `hole`.
 void AddShadeAround(SceneObject& hole) {
@@ -75,6 +55,12 @@ void Dress(TutPanel& panel) {
 
 }  // namespace
 
+Shape GuideRingOutline() {
+  const Rect& drawn = Sprites::Get(kRingSprite).trimmed;
+  return Shape::Ellipse(Rect{drawn.min / kArtPixelsPerUnit, drawn.max / kArtPixelsPerUnit},
+                        kRingCorners);
+}
+
 LinePath& AddGuide(SceneObject& parent) {
   SceneObject& object = parent.AddChild("Guide");
   auto& guide = object.Add<LinePath>();
@@ -83,8 +69,8 @@ LinePath& AddGuide(SceneObject& parent) {
 
   SceneObject& point = object.AddChild("guide_point");
   point.SetActive(false);
-  guide.triggerPoint = point.Add<Collider>(RingZone(), ColliderKind::Trigger);
-  guide.triggerPoint->Sense(PlayerController::kTag);
+  guide.triggerPoint = point.Add<Collider>(GuideRingOutline(), ColliderKind::Trigger);
+  guide.triggerPoint->Sense(PlayerController::kFeetTag);
   point.Add<LineTriggerPoint>();
 
   guide.glow = AddSprite(point, "glow", "Fx/glow", {0, 0}, Layer::Ground);
@@ -101,6 +87,12 @@ SceneObject& AddGuideHand(SceneObject& parent, Vec2 anchorPoint, Vec2 offset) {
   SceneObject& hand = AddRect(parent, "hand", Placement::At(anchorPoint, offset, {0, 0}));
   const Placement placement{.pivot = kFingertip, .size = kHandSize};
   AddImage(hand, "look", placement, "Ui/hand").Object().Add<Animator>("guide/hand", Clock::Real);
+  return hand;
+}
+
+SceneObject& AddWorldButtonHand(SceneObject& button) {
+  SceneObject& hand = AddGuideHand(button.Child("look/canvas"), anchor::kBottom, kWorldButtonTouch);
+  hand.SetActive(false);
   return hand;
 }
 

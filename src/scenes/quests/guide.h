@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/prelude.h"
+#include "engine/physics/shape.h"
 
 namespace game {
 
@@ -9,8 +10,15 @@ class LinePath;
 /// The guide point, hidden until the first hint.
 LinePath& AddGuide(SceneObject& parent);
 
+/// The guide's ring as drawn at rest, round its middle, which it never outgrows as it beats. It is
+/// drawn as large as a pad. What the ring marks acts while the player's feet overlap this.
+Shape GuideRingOutline();
+
 /// A hand whose fingertip keeps tapping a point of the interface.
 SceneObject& AddGuideHand(SceneObject& parent, Vec2 anchorPoint, Vec2 offset = {0, 0});
+/// A hand that taps a button which floats in the world, hidden until it is shown. It comes and
+/// goes with the button.
+SceneObject& AddWorldButtonHand(SceneObject& button);
 
 /// The overlays that lead through a window.
 void BuildTutPanelFirstAI(SceneObject& object);

@@ -15,6 +15,10 @@ namespace {
 constexpr Vec2 kSignSize{290, 120};
 constexpr Vec2 kSignIconSize{76, 76};
 constexpr float kSignIconSpacing = 84;
+/// Of a sign that also says in words what it shows.
+constexpr Vec2 kCaptionedSignSize{430, 176};
+constexpr float kCaptionHeight = 52;
+constexpr Margins kCaptionMargins{20, 0, 20, 20};
 constexpr Vec2 kCraftCardSize{400, 170};
 
 /// Once the building stands, a zone at its door takes over from the build zone.
@@ -38,12 +42,24 @@ SceneObject& AddDisplay(Building& building, std::string name) {
   return display;
 }
 
-/// Says in pictures that `goods` become coins here.
-SceneObject& AddTradeSign(SceneObject& display, std::string name, std::string_view goods) {
-  SceneObject& sign = AddWorldCard(display.AddChild(std::move(name)), kSignSize);
-  AddIcon(sign, "goods", Placement::Centred(kSignIconSize, {-kSignIconSpacing, 4}), goods);
-  AddIcon(sign, "arrow", Placement::Centred(kSignIconSize * 0.6f, {0, 4}), "Ui/chevron");
-  AddIcon(sign, "coin", Placement::Centred(kSignIconSize, {kSignIconSpacing, 4}), "Prop/Coin");
+/// Says in pictures that `goods` become coins here. On a card taller than usual, the pictures keep
+/// to its top.
+SceneObject& AddTradeSign(SceneObject& display, std::string name, std::string_view goods,
+                          Vec2 size = kSignSize) {
+  SceneObject& sign = AddWorldCard(display.AddChild(std::move(name)), size);
+  const float middle = 4 + (size.y - kSignSize.y) / 2;
+  AddIcon(sign, "goods", Placement::Centred(kSignIconSize, {-kSignIconSpacing, middle}), goods);
+  AddIcon(sign, "arrow", Placement::Centred(kSignIconSize * 0.6f, {0, middle}), "Ui/chevron");
+  AddIcon(sign, "coin", Placement::Centred(kSignIconSize, {kSignIconSpacing, middle}), "Prop/Coin");
+  return sign;
+}
+
+/// The same, which also says under the pictures what the term `caption` says.
+SceneObject& AddCaptionedTradeSign(SceneObject& display, std::string name, std::string_view goods,
+                                   std::string caption) {
+  SceneObject& sign = AddTradeSign(display, std::move(name), goods, kCaptionedSignSize);
+  const Placement line = Placement::AlongBottom(kCaptionHeight, kCaptionMargins);
+  AddLabel(sign, "caption", line, theme::kNote, std::move(caption));
   return sign;
 }
 
@@ -65,7 +81,9 @@ void BuildMarket(SceneObject& object, const MapObject& placed) {
   AddHouse(market, placed, "Ui/icon_sell");
   AddDoor(market, "pay");
   market.infoObj = AddDisplay(market, "sign");
-  market.infoLeft = AddTradeSign(*market.infoObj, "sells_everything", "Prop/Wood");
+  // The whole bag may hold what the next step needs, so the sign says that all of it is bought.
+  market.infoLeft = AddCaptionedTradeSign(*market.infoObj, "sells_everything", "Prop/Wood",
+                                          "market_buys_whole_bag");
   market.infoLeftMul = AddTradeSign(*market.infoObj, "sells_by_choice", "Prop/Bag");
   market.infoLeftMul->SetActive(false);
   OnQuestReached(object, Market::kWindowQuest, [&market] { market.SetupInfoObj(); });

@@ -170,7 +170,7 @@ bool QelTransport::SendBlocking(RequestInfo& requestInfo) {
   }
   PostLog([this, requestInfo, status = response.status] { LogRequestInfo(requestInfo, status); });
   if (IsSuccessStatus(response.status)) {
-    if (requestInfo.callback) requestInfo.callback(response.body);
+    if (requestInfo.callback) HandOver(requestInfo, response.body);
     return true;
   }
   if (response.status == StatusCode::Unauthorized) {
@@ -179,6 +179,20 @@ bool QelTransport::SendBlocking(RequestInfo& requestInfo) {
     PostLog([this, reason = response.reason] { LogError(reason); });
   }
   return false;
+}
+
+void QelTransport::HandOver(const RequestInfo& requestInfo, const std::string& body) {
+  try {
+    requestInfo.callback(body);
+  } catch (const std::exception& exception) {
+    // Counted on the main loop, as the routine sender counts it.
+    if (!IsFaultOfTheReply(exception)) {
+      Post([what = fmt::format("reply callback: {}", exception.what())] {
+        engine::ReportFailure(what);
+      });
+    }
+    throw;
+  }
 }
 
 void QelTransport::RequestRelogin() {

@@ -108,6 +108,9 @@ class QelTransport : public engine::Component {
 
   /// False when the request failed.
   bool SendBlocking(RequestInfo& requestInfo);
+  /// Gives the reply to the request's callback, whose exception is counted unless the reply is at
+  /// fault, and passed on.
+  void HandOver(const RequestInfo& requestInfo, const std::string& body);
   void RequestRelogin();
   /// Leaves `step` for the main loop's next frame.
   void Post(Task step);

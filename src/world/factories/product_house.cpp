@@ -100,24 +100,25 @@ void ProductHouse::OnPlayerExit(Collider& other) {
   PlayerController::Of(other).productHouses.Remove(*this);
 }
 
+// The wide feet of a rider can stand on both pads at once: the house is left with the second.
 void ProductHouse::OnPlayerEnterGive(Collider& other) {
-  OnPlayerEnter(other);
+  if (!isEnterTake) OnPlayerEnter(other);
   isEnterGive = true;
 }
 
 void ProductHouse::OnPlayerExitGive(Collider& other) {
-  OnPlayerExit(other);
   isEnterGive = false;
+  if (!isEnterTake) OnPlayerExit(other);
 }
 
 void ProductHouse::OnPlayerEnterTake(Collider& other) {
-  OnPlayerEnter(other);
+  if (!isEnterGive) OnPlayerEnter(other);
   isEnterTake = true;
 }
 
 void ProductHouse::OnPlayerExitTake(Collider& other) {
-  OnPlayerExit(other);
   isEnterTake = false;
+  if (!isEnterGive) OnPlayerExit(other);
 }
 
 bool ProductHouse::CheckCanGive(const PlayerController& player) const {

@@ -7,6 +7,7 @@
 #include "world/buildings/building.h"
 #include "world/buildings/building_parts.h"
 #include "world/buildings/production_building.h"
+#include "world/storage/storage_house.h"
 
 namespace game {
 namespace {
@@ -50,7 +51,7 @@ void ShowNewWeavingFactory() {
 
 void ShowNewStorageHouse() {
   ShowNewSkin(*World().storageHouse);
-  World().storageHouse->GetMaxStorage();
+  dynamic_cast<StorageHouse&>(*World().storageHouse).CheckShowAlert();
 }
 
 constexpr UpgradeKind kKinds[] = {

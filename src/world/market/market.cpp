@@ -5,7 +5,6 @@
 #include "core/save/data_controller.h"
 #include "core/ui/panel_manager.h"
 #include "engine/assets/assets.h"
-#include "engine/tween/tween.h"
 #include "player/player_controller.h"
 #include "quests/quest_controller.h"
 #include "world/market/market_prices.h"
@@ -16,7 +15,6 @@ namespace {
 
 constexpr double kSaleInterval = 0.1;
 constexpr double kNoticeDelay = 1;
-constexpr float kSignDelay = 2;
 
 }  // namespace
 
@@ -48,11 +46,13 @@ void Market::CheckIfEnough() {
   if (!RefreshRequirements()) return;
   FinishConstruction();
   SetActive(triggerObj, false);
+  isAwaitingLeave_ = true;
+  // The sign says that the whole bag is bought, so it is up before the player can stop at the door.
+  SetActive(infoObj, true);
   SetActive(circleUnlock, true);
   CheckQuest();
   Data().SaveData();
   ShowBubbleLater();
-  DelayedCall(*this, kSignDelay, [this] { SetActive(infoObj, true); }, Clock::Real);
 }
 
 void Market::SetupInfoObj() {
@@ -63,10 +63,15 @@ void Market::SetupInfoObj() {
 }
 
 void Market::CheckPlayerStop() {
-  if (!isPlayerEnter || !IsBuilt()) return;
+  if (!isPlayerEnter || !IsBuilt() || isAwaitingLeave_) return;
   const QuestData* quest = SavedPlayer().FindQuest(kWindowQuest);
   if (!quest) return;
   quest->isunlock ? UpgradeBtn() : OnSell();
+}
+
+void Market::OnPlayerExit(Collider& other) {
+  Building::OnPlayerExit(other);
+  isAwaitingLeave_ = false;
 }
 
 void Market::UpgradeBtn() {

@@ -28,6 +28,8 @@ void Sawmill::Init(std::shared_ptr<BuildingData> data) {
 
 void Sawmill::OnBuilt() {
   SetActive(circleUnlock, false);
+  // As a mine's, at once: the quest that follows asks for it to be tapped.
+  SetActive(btnOpenPopup, true);
   CheckQuest();
   PlayerController::Instance().TakeGenerateHouse();
   ShowBubbleLater();

@@ -125,6 +125,8 @@ Routine Ship::Deliver() {
       if (shipData->level != level) co_return;
       if (!CanDeliver(row) || !isPlayerEnter) break;
       DeliverStep(row);
+      // The items have left the bag: whatever happens next, the ship keeps them.
+      Data().SaveData();
     }
     const double delivered = Delivered()[row].value;
     if (delivered + Bag().Count(required.type) < required.value) {

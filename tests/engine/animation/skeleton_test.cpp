@@ -38,5 +38,23 @@ TEST_F(SkeletonTest, LaterSkinsLieOverEarlierOnes) {
   EXPECT_EQ(doll.SpriteOf("tool"), "");
 }
 
+TEST_F(SkeletonTest, ASlotAtRestCoversItsSpriteWhereItsBonePlacesIt) {
+  Rig::Define("shadowed", R"({
+    "bones": [{"name": "ground", "x": 10, "y": -5}],
+    "slots": [{"name": "shadow", "bone": "ground"}, {"name": "hat", "bone": "ground"}],
+    "skins": {"default": {"shadow": {"sprite": "People/shadow", "scaleX": 2}}}
+  })");
+  Skeleton rig("shadowed");
+  const Rect& drawn = Sprites::Get("People/shadow").trimmed;
+  const std::optional<Rect> shadow = rig.RestBoundsOf("shadow");
+  ASSERT_TRUE(shadow);
+  EXPECT_NEAR(shadow->Size().x, 2 * drawn.Size().x / kArtPixelsPerUnit, 1e-4f);
+  EXPECT_NEAR(shadow->Size().y, drawn.Size().y / kArtPixelsPerUnit, 1e-4f);
+  EXPECT_NEAR(shadow->Centre().x, 10 / kArtPixelsPerUnit + 2 * drawn.Centre().x / kArtPixelsPerUnit,
+              1e-4f);
+  EXPECT_FALSE(rig.RestBoundsOf("hat"));
+  EXPECT_FALSE(rig.RestBoundsOf("cloak"));
+}
+
 }  // namespace
 }  // namespace engine

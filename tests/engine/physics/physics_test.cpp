@@ -151,6 +151,34 @@ TEST_F(PhysicsTest, AZoneReportsItsTagOnceForEachPassage) {
   EXPECT_NEAR(stays, 25, 1);
 }
 
+/// Keeps what its object's colliders hear of.
+struct Ears : Component {
+  explicit Ears(std::vector<std::string>& heard) : heard(heard) {}
+  void OnTriggerEnter(Collider& other) override { heard.push_back(other.Tag()); }
+  std::vector<std::string>& heard;
+};
+
+TEST_F(PhysicsTest, AColliderThatSensesNothingIsHeardOnlyByTheZonesOfItsTag) {
+  std::vector<std::string> heard;
+  SceneObject& feet = Character({-2, 0}).Object().AddChild("feet");
+  feet.tag = "Feet";
+  feet.Add<Collider>(Shape::Ellipse(Rect{{-0.5f, -0.2f}, {0.5f, 0.2f}}), ColliderKind::Trigger)
+      .SenseNothing();
+  feet.Add<Ears>(heard);
+  Zone("Feet");
+  Solid(Shape::Circle(0.1f, {0, 2.6f}), "Enemy");
+  RunFrames();
+  EXPECT_THAT(log, ElementsAre());
+  feet.Parent()->SetPosition({-1.45f, 0});
+  RunFrames();
+  EXPECT_THAT(log, ElementsAre("+Feet"));
+  // Only the zone's contact reaches the feet: not the body they belong to, nor the enemy's.
+  feet.Parent()->SetPosition({0, 2.5f});
+  RunFrames();
+  EXPECT_THAT(log, ElementsAre("+Feet", "-Feet"));
+  EXPECT_THAT(heard, ElementsAre(""));
+}
+
 TEST_F(PhysicsTest, SwitchingEitherSideBeginsAndEndsAContactThatStandsStill) {
   SceneObject& crate = Solid(Shape::Box({1, 1}), "Enemy");
   TriggerRelay& zone = Zone("Enemy");
