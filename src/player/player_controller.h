@@ -72,7 +72,7 @@ class PlayerController : public Singleton<PlayerController>, public IMessageHand
   Ref<MountController> mountController;
   Ref<BubbleText> bubbleText;
   Ref<Slider> sliderhp;
-  /// What touches the resources that he works: the circle of his feet while he walks, and the
+  /// What touches the resources that he works: the circle of his body while he walks, and the
   /// length of his mount as drawn while he rides, whose head and tail touch what stands beside it.
   Ref<Collider> reach;
   Shape walkReach;

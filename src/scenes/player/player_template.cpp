@@ -96,7 +96,7 @@ Shape RideReach(const PlayerController& player, float bodyRadius) {
   return Shape::Ellipse(Rect{-half, half});
 }
 
-/// What the resources sense: the circle of his feet while he walks, and his mount as long as it is
+/// What the resources sense: the circle of his body while he walks, and his mount as long as it is
 /// drawn while he rides, so that he works what its head or tail touches.
 void AddReach(PlayerController& player, float bodyRadius) {
   SceneObject& object = player.Object().AddChild("reach");
