@@ -22,7 +22,13 @@ using enum KyrMessageType;
 
 namespace {
 
-constexpr float kSqrDeadZone = 0.01f;
+/// A tilt of a twentieth of the stick's reach, a few pixels, already walks, for the finest
+/// corrections; a tap's jitter stays below it.
+constexpr float kSqrDeadZone = 0.0025f;
+/// A walk sets off at this share of the full speed and gathers the rest within `kSpeedUpSeconds`,
+/// so that a short drag is a short step for placing him finely, and a long one walks at full speed.
+constexpr float kSetOffPace = 0.2f;
+constexpr float kSpeedUpSeconds = 0.3f;
 constexpr float kFootstepVolume = 0.1f;
 constexpr int kFootstepSounds = 5;
 constexpr double kClipStandIn = 1.6;
@@ -102,6 +108,7 @@ void PlayerController::MovePlayer() {
     return;
   }
   rigid->velocity = {0, 0};
+  walkedSeconds_ = 0;
   EndMove();
   if (std::exchange(canSendMessage_, false)) Send(OnPlayerStop);
 }
@@ -112,7 +119,10 @@ void PlayerController::Walk(Vec2 stick) {
   moveVector = Normalized(stick);
   PlayLoopAnimation(PlayerAnimation::Move);
   ChangePose(stick);
-  rigid->MovePosition(Position() + moveVector * speedFactor * Time::Delta());
+  walkedSeconds_ += Time::Delta();
+  const float pace =
+      std::min(kSetOffPace + (1 - kSetOffPace) * walkedSeconds_ / kSpeedUpSeconds, 1.f);
+  rigid->MovePosition(Position() + moveVector * speedFactor * pace * Time::Delta());
   buildCor_.Stop();
   unlockCor_.Stop();
   unlockGroundCor_.Stop();
@@ -162,6 +172,7 @@ void PlayerController::EndMount() {
 void PlayerController::SwitchCharacter(bool isMounted) {
   speedFactor = isMounted ? kRideSpeed : kWalkSpeed;
   isMount = isMounted;
+  if (reach) reach->SetShape(isMounted ? rideReach : walkReach);
   const Ref<MecanimAnimationController> next = isMounted ? animMount : animNormal;
   if (next == anim) return;
 

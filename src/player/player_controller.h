@@ -37,6 +37,8 @@ class PlayerController : public Singleton<PlayerController>, public IMessageHand
   static constexpr const char* kTag = "Player";
   /// The tag of the character's feet as drawn, the shadow under him: what pads and rings sense.
   static constexpr const char* kFeetTag = "PlayerFeet";
+  /// The tag of what the character works resources with, on a child of this component's object.
+  static constexpr const char* kReachTag = "PlayerReach";
   static constexpr float kWalkSpeed = 5;
   static constexpr float kRideSpeed = 8;
 
@@ -70,6 +72,11 @@ class PlayerController : public Singleton<PlayerController>, public IMessageHand
   Ref<MountController> mountController;
   Ref<BubbleText> bubbleText;
   Ref<Slider> sliderhp;
+  /// What touches the resources that he works: the circle of his body while he walks, and the
+  /// length of his mount as drawn while he rides, whose head and tail touch what stands beside it.
+  Ref<Collider> reach;
+  Shape walkReach;
+  Shape rideReach;
   float timeShowSlider = 8;
   /// Raised at set-up, once `maxhp` is known.
   Event<> hpHealedEvent;
@@ -85,7 +92,7 @@ class PlayerController : public Singleton<PlayerController>, public IMessageHand
   RefList<GroupGround> listGroupGround;
   RefList<Enemy> enemies;
 
-  /// The player whose body or feet `collider` is.
+  /// The player whose body, feet or reach `collider` is.
   static PlayerController& Of(const Collider& collider);
   /// The outline of the shadow that `rig` draws, in the player's units.
   static Shape FeetOf(const MecanimAnimationController& rig);
@@ -151,13 +158,15 @@ class PlayerController : public Singleton<PlayerController>, public IMessageHand
   /// True when that was not the state already.
   bool Enter(PlayerState next);
   bool CheckCanAttack() const;
-  bool CheckCanHarvest() const;
+  bool CheckCanHarvest() const { return HarvestTarget() != nullptr; }
+  /// Of the resources in reach that stand and have appeared, the nearest whose tool is at hand.
+  MineralBig* HarvestTarget() const;
   bool CheckCanBuild() const;
   bool CheckCanUnlock() const;
   bool CheckCanUnlockGround() const;
   bool CheckIfHaveProductHouse() const;
   bool CheckMissionHouse() const;
-  void StartHarvest();
+  void StartHarvest(MineralBig& resource);
   void Build();
   void Unlock();
   void UnlockGround();
@@ -177,6 +186,10 @@ class PlayerController : public Singleton<PlayerController>, public IMessageHand
 
   /// The next still frame announces the stop.
   bool canSendMessage_ = true;
+  /// Since the stick last left its dead zone.
+  float walkedSeconds_ = 0;
+  /// The resource that the harvest in progress works.
+  Ref<MineralBig> harvested_;
   RoutineHandle buildCor_;
   RoutineHandle unlockCor_;
   RoutineHandle unlockGroundCor_;

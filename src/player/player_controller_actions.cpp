@@ -32,8 +32,8 @@ bool PlayerController::Act() {
   using enum PlayerState;
   if (CheckCanAttack()) {
     if (Enter(Attack)) StartAttack();
-  } else if (CheckCanHarvest()) {
-    if (Enter(Harvesting)) StartHarvest();
+  } else if (MineralBig* resource = HarvestTarget()) {
+    if (Enter(Harvesting) || resource != harvested_) StartHarvest(*resource);
   } else if (CheckCanBuild()) {
     if (Enter(Building)) Build();
   } else if (CheckCanUnlock()) {
@@ -60,10 +60,17 @@ bool PlayerController::Enter(PlayerState next) {
   return true;
 }
 
-bool PlayerController::CheckCanHarvest() const {
-  return listMineralBig.Find([](MineralBig& mineral) {
-    return mineral.IsStanding() && mineral.CheckTool() && mineral.isAppear;
+MineralBig* PlayerController::HarvestTarget() const {
+  std::vector<MineralBig*> grown = listMineralBig.All();
+  std::erase_if(grown, [](const MineralBig* mineral) {
+    return !mineral->IsStanding() || !mineral->isAppear;
   });
+  std::ranges::sort(grown, {}, [this](const MineralBig* mineral) {
+    return SqrLength(mineral->Position() - Position());
+  });
+  // The tool is checked in that order up to the first at hand, which shows the ones locked.
+  const auto workable = std::ranges::find_if(grown, &MineralBig::CheckTool);
+  return workable == grown.end() ? nullptr : *workable;
 }
 
 bool PlayerController::CheckCanBuild() const {
@@ -81,19 +88,16 @@ bool PlayerController::CheckIfHaveProductHouse() const {
 
 bool PlayerController::CheckMissionHouse() const { return missionHouse && missionHouse->isWorking; }
 
-void PlayerController::StartHarvest() {
-  ChangePose(listMineralBig.Find(std::mem_fn(&MineralBig::IsStanding))->Position() - Position());
-  for (MineralBig* mineral : listMineralBig.All()) {
-    if (!mineral->CheckTool()) continue;
-    PlayLoopAnimation(mineral->animationType);
-    anim->animator->SetFloat("MoveState", 0);
-  }
+void PlayerController::StartHarvest(MineralBig& resource) {
+  harvested_ = resource;
+  ChangePose(resource.Position() - Position());
+  PlayLoopAnimation(resource.animationType);
+  anim->animator->SetFloat("MoveState", 0);
 }
 
 void PlayerController::HarvestBig() {
-  if (state == PlayerState::Moving || !CheckCanHarvest()) return;
-  for (MineralBig* mineral : listMineralBig.All())
-    mineral->OnHarvest(playerAttribute.damageHarvest);
+  if (state == PlayerState::Moving) return;
+  if (MineralBig* resource = HarvestTarget()) resource->OnHarvest(playerAttribute.damageHarvest);
 }
 
 template <class Site>

@@ -41,7 +41,7 @@ TEST_P(PlacementRouteTest, LeadsToItsAdvert) {
 
 // The dungeon's entry and revival are played by the scenario dungeon_defeat.
 const Route kRoutes[] = {
-    {"axe_ad", {"given quest q_l_rocks", "walk station_axe", "tap claim_advert"}},
+    {"axe_ad", {"given quest q_l_rocks", "walk station_axe 0 -0.8", "tap claim_advert"}},
     {"pickaxe_ad",
      {"given quest q_c_stone_10", "given land land_rocks", "walk station_pickaxe",
       "tap claim_advert"}},

@@ -16,7 +16,7 @@ void PrintTo(const ZoneWindow& zone, std::ostream* out) { *out << zone.window; }
 
 const ZoneWindow kZoneWindows[] = {
     {"dungeon_gate", {0, -0.9f}, "InDungeonPanel"},
-    {"station_axe", {}, "PanelBoostHarvest"},
+    {"station_axe", {0, -0.8f}, "PanelBoostHarvest"},
     {"station_mount", {}, "PanelMount"},
 };
 

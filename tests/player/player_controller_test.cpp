@@ -9,6 +9,7 @@
 #include "core/visuals/mecanim_animation_controller.h"
 #include "engine/animation/skeleton.h"
 #include "engine/physics/collider.h"
+#include "engine/render/screen.h"
 #include "player/boosts/harvest_boost_controller.h"
 #include "player/boosts/mount_controller.h"
 #include "player/player_relays.h"
@@ -49,7 +50,8 @@ TEST_F(PlayerTest, WalksAtItsSpeedAndAnnouncesEachStopOnce) {
   StartAtHome();
   MessageCounter stops(OnPlayerStop);
   const auto speedTowards = [&](Vec2 direction) {
-    for (int i = 0; i < 5; ++i) finger.Steer(direction);
+    // Past the walk's first steps, which are slower.
+    for (int i = 0; i < 20; ++i) finger.Steer(direction);
     const Vec2 start = Player().Position();
     for (int i = 0; i < 6; ++i) finger.Steer(direction);
     const float speed = Distance(start, Player().Position()) * 10;
@@ -64,6 +66,37 @@ TEST_F(PlayerTest, WalksAtItsSpeedAndAnnouncesEachStopOnce) {
   Send(OnFreezePlayer);
   EXPECT_EQ(speedTowards({1, 0}), 0);
   EXPECT_EQ(stops.count, 2);
+}
+
+TEST_F(PlayerTest, AShortDragIsAShortStepOnFootAndMounted) {
+  StartAtHome();
+  // What a drag of a tenth of a second moves him, as a share of what full speed would.
+  const auto shareOfATenth = [&](Vec2 direction) {
+    const Vec2 start = Player().Position();
+    for (int i = 0; i < 6; ++i) finger.Steer(direction);
+    finger.Lift();
+    session.Wait(0.5);
+    return Distance(start, Player().Position()) / (Player().speedFactor * 0.1f);
+  };
+  for (const bool isRiding : {false, true}) {
+    if (isRiding) Player().StartMount();
+    for (const Vec2 direction : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+      const float share = shareOfATenth(direction);
+      EXPECT_GT(share, 0.2f) << isRiding << " " << direction.x << ", " << direction.y;
+      EXPECT_LT(share, 0.5f) << isRiding << " " << direction.x << ", " << direction.y;
+    }
+  }
+}
+
+TEST_F(PlayerTest, ADragOfAFewPixelsStillTakesAStep) {
+  StartAtHome();
+  const Vec2 start = Player().Position();
+  // A hundredth of the screen's width, a twelfth of the stick's reach.
+  const Vec2 from = Vec2(0.5f, 0.25f) * Screen::Size();
+  finger.Drag(from, from + Vec2(0.01f * Screen::Size().x, 0), 0.1);
+  session.Wait(0.5);
+  EXPECT_GT(Player().Position().x - start.x, 0.02f);
+  EXPECT_LT(Distance(Player().Position(), start), 0.2f);
 }
 
 TEST_F(PlayerTest, AFollowerKeepsToThePlayerOnEveryPhysicsStep) {

@@ -1,7 +1,13 @@
 #include "core/timing/constant.h"
+#include "core/visuals/mecanim_animation_controller.h"
+#include "engine/animation/skeleton.h"
+#include "engine/assets/assets.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "player/player_test.h"
 #include "player/resources/mineral_big.h"
+#include "scenes/resources/resource_content.h"
 #include "scenes/resources/resource_template.h"
 
 namespace game {
@@ -11,15 +17,49 @@ class ResourceTest : public PlayerTest {
  protected:
   /// A resource that has appeared, `offset` away from the player.
   Mineral& Plant(std::string_view type, Vec2 offset) {
+    return PlantAt(type, Player().Position() + offset);
+  }
+
+  static Mineral& PlantAt(std::string_view type, Vec2 position) {
     Mineral* mineral = nullptr;
     Scenes::Active().Instantiate("planted", [&](SceneObject& object) {
-      object.SetPosition(Player().Position() + offset);
+      object.SetPosition(position);
       mineral = &AddResource(object, type);
     });
     mineral->isAppear = true;
     mineral->SetupMineral();
     return *mineral;
   }
+
+  /// Whether the player, put `offset` away from a new resource of `type` at `spot`, works it.
+  bool IsWorkedFrom(const std::string& type, Vec2 spot, Vec2 offset) {
+    Mineral& mineral = PlantAt(type, spot);
+    Player().Object().SetPosition(spot + offset);
+    const bool isWorked = session.TryWaitUntil(
+        [&] { return mineral.isCounting || mineral.mineralData->hp < mineral.maxHp; }, 3);
+    mineral.Object().Destroy();
+    session.Step();
+    return isWorked;
+  }
+
+  /// The foot of a grown resource as drawn, and the radius of its obstacle.
+  struct Base {
+    float halfWidth = 0;
+    float halfDepth = 0;
+    float solid = 0;
+  };
+
+  static Base BaseOf(const ResourceDefinition& definition) {
+    const Rect drawn = Sprites::Get(definition.stages.front()).trimmed;
+    return {HalfWidth(drawn) / kArtPixelsPerUnit, -drawn.min.y / kArtPixelsPerUnit,
+            definition.solid};
+  }
+
+  /// Of a drawing round its pivot, either way it faces.
+  static float HalfWidth(const Rect& drawn) { return std::max(-drawn.min.x, drawn.max.x); }
+
+  /// How far into the drawings the body is put.
+  static constexpr float kNearEdge = 0.06f;
 
   static constexpr Vec2 kInReach{1.1f, 0};
   /// Too far to harvest, yet near enough to collect what it drops.
@@ -125,18 +165,48 @@ TEST_F(ResourceTest, AHitDealsTheDamageOfTheToolThatTheResourceAsksFor) {
   }
 }
 
-TEST_F(ResourceTest, AHitReachesEveryListedResourceButNoCropOfAnUnbuiltField) {
-  StartAtHome();
-  Mineral& rock = Plant("rock", {-1.1f, 0});
-  Mineral& tomato = Plant("tomato", {0, -1});
+TEST_F(ResourceTest, OfSeveralInReachTheNearestIsWorkedAndNoCropOfAnUnbuiltField) {
+  StartAtHome("tool pickaxe");
+  Mineral& tomato = Plant("tomato", {0, -0.9f});
   tomato.isAppear = false;
-  session.Wait(2);
+  Mineral& rock = Plant("rock", {1.5f, 0});
+  Mineral& tree = Plant("tree", {-1.1f, 0});
+  session.WaitUntil([&] { return tree.mineralData->hp < tree.maxHp; }, "the first hit", 3);
   EXPECT_EQ(rock.mineralData->hp, rock.maxHp);
+  EXPECT_EQ(Player().animNormal->Object().Scale().x, 1) << "he faces away from the tree";
 
-  Plant("tree", kInReach);
-  session.Wait(2);
-  EXPECT_LT(rock.mineralData->hp, rock.maxHp);
+  session.WaitUntil([&] { return tree.isCounting; }, "the felling", 10);
+  session.WaitUntil([&] { return rock.mineralData->hp < rock.maxHp; }, "the rock's turn", 4);
+  EXPECT_EQ(Player().animNormal->Object().Scale().x, -1) << "he faces away from the rock";
   EXPECT_EQ(tomato.mineralData->hp, tomato.maxHp);
+}
+
+TEST_F(ResourceTest, EveryKindIsWorkedWhereTheBodyAsDrawnTouchesItsBase) {
+  StartAtHome(R"({"playerData": {"pickaxe": {"isUnlock": true}, "scythe": {"isUnlock": true},
+                                 "shovel": {"isUnlock": true}}})");
+  const Vec2 spot = Player().Position();
+  const float body = Player().Object().Get<Collider>().GetShape().radius;
+  for (const bool isRiding : {false, true}) {
+    if (isRiding) Player().StartMount();
+    // On foot his drawn feet touch it; riding, his mount reaches past them with head and tail.
+    const Skeleton& mount = Player().animMount->Object().Get<Skeleton>();
+    const float side = isRiding
+                           ? HalfWidth(mount.RestBounds())
+                           : HalfWidth(Sprites::Get("People/shadow").trimmed) / kArtPixelsPerUnit;
+    for (const auto& [type, definition] : Content<ResourceContent>().types) {
+      const Base base = BaseOf(definition);
+      // Before and behind it, the obstacle of what stands keeps his body off its foot.
+      const float depth =
+          std::max(base.halfDepth + body - kNearEdge, base.solid + body + kNearEdge);
+      for (const Vec2 offset :
+           {Vec2(base.halfWidth + side - kNearEdge, 0), Vec2(-base.halfWidth - side + kNearEdge, 0),
+            Vec2(0, depth), Vec2(0, -depth)}) {
+        EXPECT_TRUE(IsWorkedFrom(type, spot, offset)) << type << (isRiding ? " riding" : " on foot")
+                                                      << " at " << offset.x << ", " << offset.y;
+      }
+    }
+  }
+  EXPECT_TRUE(Player().isMount);
 }
 
 TEST_F(ResourceTest, HarvestingGoesOnWhenARideBeginsOrEnds) {

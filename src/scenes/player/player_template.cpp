@@ -1,6 +1,7 @@
 #include "combat/enemies/enemy.h"
 #include "combat/enemies/projectile.h"
 #include "core/flow/game_manager.h"
+#include "engine/animation/skeleton.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
@@ -88,6 +89,24 @@ void AddFeet(PlayerController& player) {
   player.feet->SenseNothing();
 }
 
+/// An ellipse as deep as the body and as long as the mount is drawn at rest, either way it faces.
+Shape RideReach(const PlayerController& player, float bodyRadius) {
+  const Rect drawn = player.animMount->skeleton->RestBounds();
+  const Vec2 half{std::max({-drawn.min.x, drawn.max.x, bodyRadius}), bodyRadius};
+  return Shape::Ellipse(Rect{-half, half});
+}
+
+/// What the resources sense: the circle of his body while he walks, and his mount as long as it is
+/// drawn while he rides, so that he works what its head or tail touches.
+void AddReach(PlayerController& player, float bodyRadius) {
+  SceneObject& object = player.Object().AddChild("reach");
+  object.tag = PlayerController::kReachTag;
+  player.walkReach = Shape::Circle(bodyRadius);
+  player.rideReach = RideReach(player, bodyRadius);
+  player.reach = object.Add<Collider>(player.walkReach, ColliderKind::Trigger);
+  player.reach->SenseNothing();
+}
+
 void AddAttackRange(PlayerController& player, float radius, bool isShown) {
   SceneObject& object = player.Object().AddChild("attack_range");
   AddTrigger(object, Shape::Circle(radius), Enemy::kTag);
@@ -138,6 +157,7 @@ PlayerController& AddPlayer(SceneObject& scene, GameManager& game, Vec2 start) {
   object.Add<ShowBubbleNoti>().bubbleText = player.bubbleText;
   AddCharacters(player);
   AddFeet(player);
+  AddReach(player, content.bodyRadius);
   AddAttackRange(player, content.attackRange, game.sceneName == SceneName::Dungeon);
   AddHealth(player, content);
 

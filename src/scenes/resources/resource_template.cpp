@@ -55,7 +55,7 @@ CanvasCount& AddRegrowthBar(SceneObject& parent, float height) {
 }
 
 TriggerRelay& AddReach(Mineral& mineral, const ResourceDefinition& definition) {
-  return AddTrigger(mineral.Object(), Shape::Circle(definition.reach), PlayerController::kTag);
+  return AddTrigger(mineral.Object(), Shape::Circle(definition.reach), PlayerController::kReachTag);
 }
 
 void Wire(MineralBig& mineral, const ResourceDefinition& definition) {

@@ -22,6 +22,12 @@ constexpr Vec2 kPadSize{2.2f, 1.5f};
 /// Long enough for a delivery or two to be seen.
 constexpr double kStandingSeconds = 2.5;
 
+/// Holds off the adverts that deliveries call up for as long as the pads are pictured, as the pause
+/// after a rewarded advert does; that pause alone runs out before they are all done.
+struct AdvertPause final : Component {
+  void Update() override { Ads().isDelayingAfterRW = true; }
+};
+
 std::vector<const SceneObject*> PadZones(const Building& building) {
   std::vector<const SceneObject*> zones;
   for (const TriggerRelay* relay : building.Object().FindAll<TriggerRelay>()) {
@@ -57,7 +63,7 @@ void ShootPads(Gallery& gallery) {
   gallery.CloseWindows();
   // The ride that the forge offers, and an advert after a payment, would stand in front.
   Saved().isTriggerMount = true;
-  Ads().isDelayingAfterRW = true;
+  Scenes::Active().AddChild("AdvertPause").Add<AdvertPause>();
   for (Building* building : World().buildings.All()) {
     building->SetupBuilding();
     for (const SceneObject* zone : PadZones(*building)) {
