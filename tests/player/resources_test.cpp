@@ -63,7 +63,7 @@ class ResourceTest : public PlayerTest {
 
   static constexpr Vec2 kInReach{1.1f, 0};
   /// Too far to harvest, yet near enough to collect what it drops.
-  static constexpr Vec2 kNearby{0, -1.95f};
+  static constexpr Vec2 kNearby{0, 1.95f};
 };
 
 TEST_F(ResourceTest, EachKindYieldsItsGrowthAndRegrowsInItsTime) {
@@ -207,6 +207,18 @@ TEST_F(ResourceTest, EveryKindIsWorkedWhereTheBodyAsDrawnTouchesItsBase) {
     }
   }
   EXPECT_TRUE(Player().isMount);
+}
+
+TEST_F(ResourceTest, ATreeIsWorkedFromBehindWhileItsDrawingCoversTheFeet) {
+  StartAtHome();
+  const Vec2 spot = Player().Position();
+  const float feet = Sprites::Get("People/shadow").trimmed.Size().y / 2 / kArtPixelsPerUnit;
+  for (const char* type : {"tree", "red_tree"}) {
+    const ResourceDefinition& definition = Content<ResourceContent>().types.at(type);
+    const float top = Sprites::Get(definition.stages.front()).trimmed.max.y / kArtPixelsPerUnit;
+    EXPECT_TRUE(IsWorkedFrom(type, spot, {0, top - kNearEdge})) << type;
+    EXPECT_FALSE(IsWorkedFrom(type, spot, {0, top + feet + kNearEdge})) << type;
+  }
 }
 
 TEST_F(ResourceTest, HarvestingGoesOnWhenARideBeginsOrEnds) {

@@ -13,6 +13,7 @@ void ResourceDefinition::Describe(Fields& field) {
   field.Required("stages", stages);
   field.Required("particles", particles);
   field.Required("reach", reach);
+  field("reachBehind", reachBehind);
   field("solid", solid);
   field("bar", bar);
   field.Check(maxHp > 0 && maxValue >= 1, "a growth needs hit points and at least one item");

@@ -24,6 +24,9 @@ struct ResourceDefinition {
   std::vector<std::string> particles;
   /// The radius within which the player harvests it.
   float reach = 0;
+  /// How much farther behind it he harvests it: there what it draws stands in front of his feet,
+  /// and he is seen to touch it.
+  float reachBehind = 0;
   /// The radius that it blocks; 0 for none.
   float solid = 0;
   /// The height of the bar that shows the regrowth; 0 for none.
