@@ -7,16 +7,17 @@
 
 namespace engine {
 
-/// Where a walker of one radius can go, scanned from the obstacles of the physics world. Scans are
-/// put off until the grid is next asked something. Agents walk on the grid that was enabled last;
-/// a grid that is on no object answers questions all the same.
+/// Where a walker of one radius can go, scanned from the obstacles of the physics world. It takes
+/// in by itself each obstacle that is switched on or off; scans are put off until the grid is next
+/// asked something. Agents walk on the grid that was enabled last; a grid that is on no object
+/// answers questions all the same.
 class NavGrid : public Component {
  public:
   NavGrid(const Rect& area, float cellSize, float agentRadius);
 
   static NavGrid* Current();
 
-  /// Takes in the obstacles that have come or gone within `bounds`.
+  /// Takes in the obstacles that have come, gone or moved within `bounds`.
   void UpdateGraphs(const Rect& bounds);
   /// The same for the whole area.
   void Scan() { UpdateGraphs(area_); }
