@@ -96,5 +96,29 @@ TEST_F(PathsTest, VillagersWalkAroundResourcesThatHaveGrownBack) {
   EXPECT_THAT(throughTrunks, testing::IsEmpty());
 }
 
+TEST_F(PathsTest, AWalkThatGetsNoNearerEnds) {
+  // A walk of a few steps that takes longer is going round in circles.
+  constexpr double kGivingUp = 10;
+  constexpr double kPatience = 60;
+  Start({"quest q_b_market", "tool axe"});
+  session.Wait(8);
+  const Vec2 start = playtest::PlayerPosition();
+  SceneObject& trunk = Scenes::Active().Instantiate("trunk", [&](SceneObject& made) {
+    made.SetPosition(start + Vec2(0, -4));
+    made.Add<Collider>(Shape::Circle(0.5f));
+  });
+  ASSERT_FALSE(NavGrid::Current()->IsWalkable(trunk.Position()));
+  // Moved, it stands where the grid does not know of it, as a trunk that grew back once did.
+  trunk.SetPosition(start + Vec2(3, 0));
+  ASSERT_TRUE(NavGrid::Current()->IsWalkable(trunk.Position()));
+
+  const double began = session.PlayedSeconds();
+  const bool hasArrived = finger.TryWalkTo(trunk.Position(), playtest::Finger::kArrived, [&] {
+    return session.PlayedSeconds() > began + kPatience;
+  });
+  EXPECT_FALSE(hasArrived);
+  EXPECT_LT(session.PlayedSeconds() - began, kGivingUp);
+}
+
 }  // namespace
 }  // namespace game

@@ -18,7 +18,8 @@ namespace {
 constexpr double kTapPatience = 8;
 /// As a share of the screen's width.
 constexpr float kStickTilt = 0.1f;
-/// A walker who has hardly moved in this many frames is stuck.
+/// A walker who has come no nearer to where he is heading in this many frames gets nowhere, even
+/// while he glides round what is in his way.
 constexpr int kStallFrames = 45;
 constexpr float kStallDistance = 0.3f;
 
@@ -33,6 +34,27 @@ std::optional<Vec2> FreeSpot() {
   }
   return std::nullopt;
 }
+
+/// Tells when a walker has come no nearer to `goal` for a while.
+class ProgressWatch {
+ public:
+  explicit ProgressWatch(Vec2 goal) : goal_(goal), nearest_(Distance(PlayerPosition(), goal)) {}
+
+  /// Call after each frame of the walk.
+  bool HasStalled() {
+    const float distance = Distance(PlayerPosition(), goal_);
+    if (distance <= nearest_ - kStallDistance) {
+      nearest_ = distance;
+      frames_ = 0;
+    }
+    return ++frames_ >= kStallFrames;
+  }
+
+ private:
+  Vec2 goal_;
+  float nearest_;
+  int frames_ = 0;
+};
 
 }  // namespace
 
@@ -134,15 +156,11 @@ bool Finger::TryWalkTo(Vec2 target, float radius, const std::function<bool()>& s
 
 bool Finger::FollowPath(Vec2 target, float radius, const std::function<bool()>& shouldStop) {
   const std::vector<Vec2> corners = NavGrid::Current()->FindPath(PlayerPosition(), target);
-  Vec2 checkpoint = PlayerPosition();
-  int frames = 0;
   for (const Vec2 corner : corners) {
+    ProgressWatch progress(corner);
     while (Distance(PlayerPosition(), corner) > kArrived) {
       if (Distance(PlayerPosition(), target) <= radius) return true;
-      if (!Steer(corner - PlayerPosition()) || shouldStop()) return false;
-      if (++frames % kStallFrames != 0) continue;
-      if (Distance(std::exchange(checkpoint, PlayerPosition()), PlayerPosition()) < kStallDistance)
-        return false;
+      if (!Steer(corner - PlayerPosition()) || shouldStop() || progress.HasStalled()) return false;
     }
   }
   return !corners.empty();

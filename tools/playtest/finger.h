@@ -26,7 +26,7 @@ class Finger {
   /// Lets go of the joystick.
   void Lift();
   /// Walks until within `radius` of `target`, or as near as one can get, and stops. False when the
-  /// joystick is covered, the player gets no nearer, or `shouldStop` says so first.
+  /// joystick is covered, the player comes no nearer for a while, or `shouldStop` says so first.
   [[nodiscard]] bool TryWalkTo(Vec2 target, float radius = kArrived,
                                const std::function<bool()>& shouldStop = {});
   void WalkTo(Vec2 target, float radius = kArrived);
