@@ -76,6 +76,11 @@ TEST_F(DungeonTest, EverySeedGrowsNineSeparateRoomsThatCanBeWalkedWithABossInThe
         const Vec2 end = NavGrid::Current()->FindPath(playtest::PlayerPosition(), goal).back();
         ASSERT_LT(Distance(end, goal), 0.5f) << enemy->Object().Path();
       }
+      for (const Ref<Chest>& chest : room->chests) {
+        const Vec2 goal = chest->Position();
+        ASSERT_EQ(NavGrid::Current()->NearestReachable(playtest::PlayerPosition(), goal), goal)
+            << chest->Object().Path();
+      }
     }
     const Room& last = *map.rooms.back();
     ASSERT_TRUE(last.enemies.front()->Object().Find<BullAxeBoss>());

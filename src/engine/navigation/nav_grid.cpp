@@ -81,6 +81,17 @@ std::vector<Vec2> NavGrid::FindPath(Vec2 from, Vec2 to) {
   return PullTight(points);
 }
 
+Vec2 NavGrid::NearestReachable(Vec2 from, Vec2 to) {
+  CatchUp();
+  const int start = Nearest(from, kAnyRegion);
+  if (start == kNoCell) return to;
+  const int goal = Nearest(to, regions_[start]);
+  // An open cell is clear at its middle; elsewhere in it a walker may touch an obstacle.
+  const bool canStand =
+      area_.Contains(to) && goal == IndexOf(CellAt(to)) && !Physics::IsBlocked(to, clearance_);
+  return canStand ? to : CentreOf(CellOf(goal));
+}
+
 bool NavGrid::IsWalkable(Vec2 point) {
   CatchUp();
   return area_.Contains(point) && isOpen_[IndexOf(CellAt(point))];

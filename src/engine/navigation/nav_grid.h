@@ -25,6 +25,9 @@ class NavGrid : public Component {
   /// The corners of a short way, without `from`. When `to` is blocked or cut off, the way ends as
   /// near to it as one can get. Empty only when nothing is walkable.
   std::vector<Vec2> FindPath(Vec2 from, Vec2 to);
+  /// Where a walker at `from` can go and stand nearest to `to`: `to` itself when it is so, else the
+  /// middle of the nearest cell that he can reach. `to` when nothing is walkable.
+  Vec2 NearestReachable(Vec2 from, Vec2 to);
   bool IsWalkable(Vec2 point);
   /// Changes whenever a scan has found a difference.
   int Version();
