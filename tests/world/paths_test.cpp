@@ -6,6 +6,7 @@
 #include "engine/navigation/nav_grid.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "player/player_controller.h"
 #include "player/resources/mineral_big.h"
 #include "support/game_test.h"
 #include "world/workers/ai_worker.h"
@@ -118,6 +119,23 @@ TEST_F(PathsTest, AWalkThatGetsNoNearerEnds) {
   });
   EXPECT_FALSE(hasArrived);
   EXPECT_LT(session.PlayedSeconds() - began, kGivingUp);
+}
+
+TEST_F(PathsTest, APlayerGetsOutOfAPocketThatTheGridTakesForShut) {
+  // Between iron rocks, with gaps that the player fits through and the grid's cells do not. A
+  // player who was mining there was shut in once the rocks around him had grown back.
+  constexpr Vec2 kPocket{30.91f, 85.8f};
+  // A pad that the campaign could then never step onto.
+  constexpr Vec2 kOut{49, 98.2f};
+  Start({"quest q_c_ironore", "land land_rocks", "land land_farm", "land land_red_forest",
+         "land land_ores"});
+  session.Wait(8);
+  finger.Tap("DailyRewardWindow/close");
+  PlayerController::Instance().Object().SetPosition(kPocket);
+  // Till the camera has caught up and the joystick is free.
+  session.Wait(2);
+  ASSERT_GT(Distance(NavGrid::Current()->FindPath(kPocket, kOut).back(), kOut), 3);
+  finger.WalkTo(kOut);
 }
 
 }  // namespace

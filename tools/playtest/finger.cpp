@@ -155,7 +155,12 @@ bool Finger::TryWalkTo(Vec2 target, float radius, const std::function<bool()>& s
 }
 
 bool Finger::FollowPath(Vec2 target, float radius, const std::function<bool()>& shouldStop) {
+  // The way ends where he stands, short of the target.
+  constexpr float kShutIn = 1;
   const std::vector<Vec2> corners = NavGrid::Current()->FindPath(PlayerPosition(), target);
+  const bool isShutIn = !corners.empty() && Distance(corners.back(), target) > radius &&
+                        Distance(corners.back(), PlayerPosition()) < kShutIn;
+  if (isShutIn && SlipOut(target, shouldStop)) return false;
   for (const Vec2 corner : corners) {
     ProgressWatch progress(corner);
     while (Distance(PlayerPosition(), corner) > kArrived) {
@@ -164,6 +169,18 @@ bool Finger::FollowPath(Vec2 target, float radius, const std::function<bool()>& 
     }
   }
   return !corners.empty();
+}
+
+bool Finger::SlipOut(Vec2 target, const std::function<bool()>& shouldStop) {
+  // Farther than this, what parts him from the target is more than the gap between two rocks.
+  constexpr float kSlipRange = 3;
+  const Vec2 exit = NavGrid::Current()->NearestReachable(target, PlayerPosition());
+  if (Distance(exit, PlayerPosition()) > kSlipRange) return false;
+  ProgressWatch progress(exit);
+  while (Distance(PlayerPosition(), exit) > kArrived) {
+    if (!Steer(exit - PlayerPosition()) || shouldStop() || progress.HasStalled()) return false;
+  }
+  return true;
 }
 
 void Finger::WalkTo(Vec2 target, float radius) {
