@@ -174,8 +174,11 @@ bool Finger::FollowPath(Vec2 target, float radius, const std::function<bool()>& 
 bool Finger::SlipOut(Vec2 target, const std::function<bool()>& shouldStop) {
   // Farther than this, what parts him from the target is more than the gap between two rocks.
   constexpr float kSlipRange = 3;
-  const Vec2 exit = NavGrid::Current()->NearestReachable(target, PlayerPosition());
+  NavGrid& grid = *NavGrid::Current();
+  const Vec2 exit = grid.NearestReachable(target, PlayerPosition());
+  // Ground that the grid leads him to is no way out.
   if (Distance(exit, PlayerPosition()) > kSlipRange) return false;
+  if (grid.NearestReachable(PlayerPosition(), exit) == exit) return false;
   ProgressWatch progress(exit);
   while (Distance(PlayerPosition(), exit) > kArrived) {
     if (!Steer(exit - PlayerPosition()) || shouldStop() || progress.HasStalled()) return false;
