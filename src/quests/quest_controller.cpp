@@ -167,7 +167,7 @@ Routine QuestController::PriceCor() {
   if (contents->collected) co_return;
   const Vec2 place = PlayerController::Instance().chestPos->Position();
   if (SceneObject* waiting = FindChest(contents)) {
-    waiting->SetPosition(place);
+    waiting->SetPosition(Chest::ReachablePlace(place));
   } else {
     Chest::Spawn(contents, place);
   }

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <set>
 
 #include "combat/dungeon/chest_dungeon.h"
@@ -51,6 +53,43 @@ class DungeonTest : public GameTest {
     return map;
   }
 
+  /// Grows a dungeon with `bossRoom` as its last room, and beats its boss.
+  const Room& BeatBossIn(const Template& bossRoom) {
+    MapManager& map = BeginGrowth(1);
+    map.bossRoomTemplates = {bossRoom};
+    session.WaitUntil([&map] { return map.IsReady(); }, "the dungeon");
+    const Room& room = *map.rooms.back();
+    room.enemies.front()->Object().SetActive(true);
+    room.enemies.front()->TakeDamage({.damage = 1e6f});
+    Send(KyrMessageType::OnCheckClearRoom);
+    return room;
+  }
+
+  /// What a beaten boss leaves, and whether a way to the chest passes the portal.
+  struct BossRoomRewards {
+    bool IsInPortal(Vec2 point) const { return Distance(point, portal) <= reach; }
+    bool IsCrossedStraightFrom(Vec2 start) const { return IsCrossed(start, chest); }
+    bool IsCrossedByTheGridFrom(Vec2 start) const {
+      Vec2 corner = start;
+      for (const Vec2 next : NavGrid::Current()->FindPath(start, chest)) {
+        if (IsCrossed(std::exchange(corner, next), next)) return true;
+      }
+      return false;
+    }
+    bool IsCrossed(Vec2 from, Vec2 to) const {
+      const Vec2 way = to - from;
+      const float share =
+          SqrLength(way) > 0 ? Clamp01(Dot(portal - from, way) / SqrLength(way)) : 0;
+      return IsInPortal(Lerp(from, to, share));
+    }
+
+    Vec2 portal = FindObjects("portal").front()->Position();
+    Vec2 chest = FindObjects("Props/Chest").front()->Position();
+    // Where the portal takes whoever walks by.
+    float reach = FindObjects("portal").front()->Get<Collider>().GetShape().radius +
+                  PlayerController::Instance().Object().Get<Collider>().GetShape().radius;
+  };
+
   static int ShutGates(const Room& room) {
     return std::ranges::count_if(room.gates, [](const Ref<Gate>& gate) {
       return gate->nearSide.obstacle->Object().IsActive();
@@ -75,6 +114,11 @@ TEST_F(DungeonTest, EverySeedGrowsNineSeparateRoomsThatCanBeWalkedWithABossInThe
         const Vec2 goal = enemy->Position();
         const Vec2 end = NavGrid::Current()->FindPath(playtest::PlayerPosition(), goal).back();
         ASSERT_LT(Distance(end, goal), 0.5f) << enemy->Object().Path();
+      }
+      for (const Ref<Chest>& chest : room->chests) {
+        const Vec2 goal = chest->Position();
+        ASSERT_EQ(NavGrid::Current()->NearestReachable(playtest::PlayerPosition(), goal), goal)
+            << chest->Object().Path();
       }
     }
     const Room& last = *map.rooms.back();
@@ -136,39 +180,48 @@ TEST_F(DungeonTest, TheBossLeavesOnePortalAndOneChest) {
 }
 
 TEST_F(DungeonTest, NoWayFromADoorOfABossRoomToItsChestCrossesThePortal) {
-  const auto nearestOnSegment = [](Vec2 point, Vec2 from, Vec2 to) {
-    const Vec2 way = to - from;
-    const Vec2 along = point - from;
-    const float dot = along.x * way.x + along.y * way.y;
-    const float share = SqrLength(way) > 0 ? Clamp01(dot / SqrLength(way)) : 0;
-    return Distance(point, Lerp(from, to, share));
-  };
   const std::vector<Template> bossRooms = BeginGrowth(1).bossRoomTemplates;
   for (const Template& bossRoom : bossRooms) {
-    MapManager& map = BeginGrowth(1);
-    map.bossRoomTemplates = {bossRoom};
-    session.WaitUntil([&map] { return map.IsReady(); }, "the dungeon");
-    const Room& room = *map.rooms.back();
-    room.enemies.front()->Object().SetActive(true);
-    room.enemies.front()->TakeDamage({.damage = 1e6f});
-    Send(KyrMessageType::OnCheckClearRoom);
-    const SceneObject& portal = *FindObjects("portal").front();
-    const Vec2 chest = FindObjects("Props/Chest").front()->Position();
-    // Where the portal takes whoever walks by.
-    const float reach = portal.Get<Collider>().GetShape().radius +
-                        PlayerController::Instance().Object().Get<Collider>().GetShape().radius;
+    const Room& room = BeatBossIn(bossRoom);
+    const BossRoomRewards rewards;
     for (const Ref<Gate>& gate : room.gates) {
       SCOPED_TRACE(room.interior->name + " from " + gate->Object().name);
       // A step inside the door, which may be shut.
       const Vec2 door = gate->nearSide.obstacle->Object().Position();
-      const Vec2 start = door + 1.5f * Normalized(chest - door);
-      EXPECT_GT(nearestOnSegment(portal.Position(), start, chest), reach) << "straight";
-      Vec2 corner = start;
-      for (const Vec2 next : NavGrid::Current()->FindPath(start, chest)) {
-        EXPECT_GT(nearestOnSegment(portal.Position(), corner, next), reach) << "by the grid";
-        corner = next;
+      const Vec2 start = door + 1.5f * Normalized(rewards.chest - door);
+      EXPECT_FALSE(rewards.IsCrossedStraightFrom(start)) << "straight";
+      EXPECT_FALSE(rewards.IsCrossedByTheGridFrom(start)) << "by the grid";
+    }
+  }
+}
+
+TEST_F(DungeonTest, NoWayFromTheFloorOfABossRoomToItsChestCrossesThePortal) {
+  constexpr float kSpacing = 0.25f;
+  const std::vector<Template> bossRooms = BeginGrowth(1).bossRoomTemplates;
+  for (const Template& bossRoom : bossRooms) {
+    const Room& room = BeatBossIn(bossRoom);
+    const BossRoomRewards rewards;
+    NavGrid& grid = *NavGrid::Current();
+    const Rect area = room.Bounds();
+    int floor = 0;
+    std::vector<std::string> straight;
+    std::vector<std::string> byTheGrid;
+    for (float x = area.min.x + kSpacing / 2; x < area.max.x; x += kSpacing) {
+      for (float y = area.min.y + kSpacing / 2; y < area.max.y; y += kSpacing) {
+        // Free floor, from which the chest can be reached, outside the portal.
+        const Vec2 start{x, y};
+        if (grid.NearestReachable(rewards.chest, start) != start || rewards.IsInPortal(start))
+          continue;
+        ++floor;
+        const std::string place = fmt::format("({:.2f}, {:.2f})", x, y);
+        if (rewards.IsCrossedStraightFrom(start)) straight.push_back(place);
+        if (rewards.IsCrossedByTheGridFrom(start)) byTheGrid.push_back(place);
       }
     }
+    SCOPED_TRACE(room.interior->name);
+    EXPECT_GT(floor, 500);
+    EXPECT_THAT(straight, testing::IsEmpty());
+    EXPECT_THAT(byTheGrid, testing::IsEmpty());
   }
 }
 

@@ -2,6 +2,11 @@
 
 #include "core/flow/scene_controller.h"
 #include "core/ui/panel_manager.h"
+#include "engine/navigation/nav_grid.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "player/player_controller.h"
+#include "quests/quest_controller.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -90,6 +95,26 @@ TEST_F(ChestTest, AChestThatThePoolHandsOutAgainPaysAgain) {
   finger.Tap("PanelChest/claim");
   session.Wait(1);
   EXPECT_EQ(Data().Coin(), 1201);
+}
+
+TEST_F(ChestTest, AClaimChestThatWouldLandAmongRocksLandsWhereThePlayerCanOpenIt) {
+  // A pocket between three iron rocks, which a chest once landed in, below a player who was mining.
+  constexpr Vec2 kPocket{29.8f, 86.34f};
+  Start({"quest q_c_ironore", "land land_rocks", "land land_farm", "land land_red_forest",
+         "land land_ores", "coins 0", "gems 0"});
+  session.Wait(8);
+  PlayerController& player = PlayerController::Instance();
+  finger.Tap("DailyRewardWindow/close");
+  finger.WalkTo(kPocket - player.chestPos->Position() + player.Position());
+  Quests().AwardChest({.coinValue = 1});
+  session.WaitUntil([] { return playtest::FindObject("Props/Chest") != nullptr; }, "the chest");
+  const Vec2 chest = playtest::FindObject("Props/Chest")->Position();
+  EXPECT_EQ(NavGrid::Current()->FindPath(player.Position(), chest).back(), chest);
+  EXPECT_FALSE(Physics::IsBlocked(chest, player.Object().Get<Collider>().GetShape().radius));
+  EXPECT_LT(Distance(chest, kPocket), 1.5f);
+  // It offers itself to one who stops beside it, and it may have landed at his feet.
+  finger.WalkTo(chest + Vec2(0, 2));
+  StopAtTheChest();
 }
 
 }  // namespace

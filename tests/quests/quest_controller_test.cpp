@@ -97,7 +97,9 @@ TEST_F(QuestTest, AnUnopenedChestTakesInTheNextRewardAndFollowsThePlayer) {
   FinishCurrent();
   session.Wait(6);
   ASSERT_EQ(Chests().size(), 1u);
-  EXPECT_EQ(Chests()[0]->Position(), PlayerController::Instance().chestPos->Position());
+  // Here the spot beside the player is taken by scenery, so the chest stands just off it.
+  EXPECT_EQ(Chests()[0]->Position(),
+            Chest::ReachablePlace(PlayerController::Instance().chestPos->Position()));
 
   session.Restart();
   ASSERT_EQ(Chests().size(), 1u);

@@ -18,7 +18,8 @@ namespace {
 constexpr double kTapPatience = 8;
 /// As a share of the screen's width.
 constexpr float kStickTilt = 0.1f;
-/// A walker who has hardly moved in this many frames is stuck.
+/// A walker who has come no nearer to where he is heading in this many frames gets nowhere, even
+/// while he glides round what is in his way.
 constexpr int kStallFrames = 45;
 constexpr float kStallDistance = 0.3f;
 
@@ -33,6 +34,27 @@ std::optional<Vec2> FreeSpot() {
   }
   return std::nullopt;
 }
+
+/// Tells when a walker has come no nearer to `goal` for a while.
+class ProgressWatch {
+ public:
+  explicit ProgressWatch(Vec2 goal) : goal_(goal), nearest_(Distance(PlayerPosition(), goal)) {}
+
+  /// Call after each frame of the walk.
+  bool HasStalled() {
+    const float distance = Distance(PlayerPosition(), goal_);
+    if (distance <= nearest_ - kStallDistance) {
+      nearest_ = distance;
+      frames_ = 0;
+    }
+    return ++frames_ >= kStallFrames;
+  }
+
+ private:
+  Vec2 goal_;
+  float nearest_;
+  int frames_ = 0;
+};
 
 }  // namespace
 
@@ -133,19 +155,35 @@ bool Finger::TryWalkTo(Vec2 target, float radius, const std::function<bool()>& s
 }
 
 bool Finger::FollowPath(Vec2 target, float radius, const std::function<bool()>& shouldStop) {
+  // The way ends where he stands, short of the target.
+  constexpr float kShutIn = 1;
   const std::vector<Vec2> corners = NavGrid::Current()->FindPath(PlayerPosition(), target);
-  Vec2 checkpoint = PlayerPosition();
-  int frames = 0;
+  const bool isShutIn = !corners.empty() && Distance(corners.back(), target) > radius &&
+                        Distance(corners.back(), PlayerPosition()) < kShutIn;
+  if (isShutIn && SlipOut(target, shouldStop)) return false;
   for (const Vec2 corner : corners) {
+    ProgressWatch progress(corner);
     while (Distance(PlayerPosition(), corner) > kArrived) {
       if (Distance(PlayerPosition(), target) <= radius) return true;
-      if (!Steer(corner - PlayerPosition()) || shouldStop()) return false;
-      if (++frames % kStallFrames != 0) continue;
-      if (Distance(std::exchange(checkpoint, PlayerPosition()), PlayerPosition()) < kStallDistance)
-        return false;
+      if (!Steer(corner - PlayerPosition()) || shouldStop() || progress.HasStalled()) return false;
     }
   }
   return !corners.empty();
+}
+
+bool Finger::SlipOut(Vec2 target, const std::function<bool()>& shouldStop) {
+  // Farther than this, what parts him from the target is more than the gap between two rocks.
+  constexpr float kSlipRange = 3;
+  NavGrid& grid = *NavGrid::Current();
+  const Vec2 exit = grid.NearestReachable(target, PlayerPosition());
+  // Ground that the grid leads him to is no way out.
+  if (Distance(exit, PlayerPosition()) > kSlipRange) return false;
+  if (grid.NearestReachable(PlayerPosition(), exit) == exit) return false;
+  ProgressWatch progress(exit);
+  while (Distance(PlayerPosition(), exit) > kArrived) {
+    if (!Steer(exit - PlayerPosition()) || shouldStop() || progress.HasStalled()) return false;
+  }
+  return true;
 }
 
 void Finger::WalkTo(Vec2 target, float radius) {

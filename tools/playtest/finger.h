@@ -26,7 +26,7 @@ class Finger {
   /// Lets go of the joystick.
   void Lift();
   /// Walks until within `radius` of `target`, or as near as one can get, and stops. False when the
-  /// joystick is covered, the player gets no nearer, or `shouldStop` says so first.
+  /// joystick is covered, the player comes no nearer for a while, or `shouldStop` says so first.
   [[nodiscard]] bool TryWalkTo(Vec2 target, float radius = kArrived,
                                const std::function<bool()>& shouldStop = {});
   void WalkTo(Vec2 target, float radius = kArrived);
@@ -36,6 +36,11 @@ class Finger {
                        std::string_view name);
   void ScrollTowards(const SceneObject& object);
   bool FollowPath(Vec2 target, float radius, const std::function<bool()>& shouldStop);
+  /// The grid is coarser than the player, so it may take a pocket between rocks for shut that he
+  /// can still get out of, as a player would: by heading straight for the nearest ground from
+  /// which the grid has a way to the target, and gliding round what is in the way. True once he
+  /// stands there.
+  bool SlipOut(Vec2 target, const std::function<bool()>& shouldStop);
 
   Session& session_;
   /// Where the finger came down, while it holds the joystick.

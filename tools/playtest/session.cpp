@@ -55,6 +55,7 @@ void Session::Step(int frames) {
       interruptAt.reset();
       throw Interruption();
     }
+    if (giveUpAt && PlayedSeconds() > *giveUpAt) throw OutOfTime("out of time");
   }
 }
 

@@ -22,6 +22,11 @@ class Loss : public Stuck {
   using Stuck::Stuck;
 };
 
+/// The time given to the player has run out; see `Session::giveUpAt`.
+class OutOfTime : public Stuck {
+  using Stuck::Stuck;
+};
+
 /// Breaks off whatever the player is doing; see `Session::interruptAt`.
 struct Interruption {};
 
@@ -45,6 +50,9 @@ class Session {
   bool waitsForRequests = true;
   /// The first frame after this many played seconds throws an `Interruption`, once.
   std::optional<double> interruptAt;
+  /// Every frame after this many played seconds throws `OutOfTime`, until this is reset, so that
+  /// whatever the player is doing ends.
+  std::optional<double> giveUpAt;
   /// Raised in each new application, before the game's first scene is loaded.
   Event<> onStarting;
   /// Raised after every frame.

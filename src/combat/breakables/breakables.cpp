@@ -1,7 +1,6 @@
 #include "combat/breakables/breakables.h"
 
 #include "combat/enemies/loot.h"
-#include "core/utils/mono_utility.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
@@ -35,7 +34,6 @@ bool Smashable::Strike(const PlayerAttribute& attacker) {
 void Smashable::ClearAway() {
   state = EnemyState::Dead;
   block->SetEnabled(false);
-  UpdatePathsAround(*block);
   spriteObj->SetActive(false);
   SetActive(remains, true);
 }

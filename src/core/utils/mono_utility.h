@@ -63,7 +63,8 @@ struct NeighbourPositions {
   }
 };
 
-/// Has the paths take in that `obstacle` has come or gone.
+/// Has the paths take in that `obstacle` has moved; they follow one that is switched on or off
+/// by themselves.
 void UpdatePathsAround(const engine::Collider& obstacle);
 
 }  // namespace game

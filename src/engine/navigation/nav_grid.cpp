@@ -22,6 +22,10 @@ constexpr std::array<glm::ivec2, 8> kSteps{
 
 struct EnabledGrids : RefList<NavGrid> {};
 
+bool Covers(const Rect& outer, const Rect& inner) {
+  return outer.Contains(inner.min) && outer.Contains(inner.max);
+}
+
 /// In cells, by straight and diagonal steps.
 float StepDistance(glm::ivec2 offset) {
   const Vec2 size = glm::abs(Vec2(offset));
@@ -40,7 +44,10 @@ NavGrid::NavGrid(const Rect& area, float cellSize, float agentRadius)
       isOpen_(static_cast<std::size_t>(size_.x) * size_.y),
       regions_(isOpen_.size()),
       visits_(isOpen_.size()),
-      unscanned_{area} {}
+      unscanned_{area} {
+  Physics::ObstacleSwitched().AddListener(*this,
+                                          [this](const Rect& bounds) { UpdateGraphs(bounds); });
+}
 
 NavGrid* NavGrid::Current() {
   const std::vector<NavGrid*> grids = Service<EnabledGrids>().All();
@@ -51,7 +58,13 @@ void NavGrid::OnEnable() { Service<EnabledGrids>().Add(*this); }
 
 void NavGrid::OnDisable() { Service<EnabledGrids>().Remove(*this); }
 
-void NavGrid::UpdateGraphs(const Rect& bounds) { unscanned_.push_back(bounds.Grown(clearance_)); }
+void NavGrid::UpdateGraphs(const Rect& bounds) {
+  const Rect grown = bounds.Grown(clearance_);
+  // A scan of the whole area that is still to come takes in every change within it, such as the
+  // many obstacles of a scene that is being loaded.
+  if (!unscanned_.empty() && Covers(unscanned_.front(), grown)) return;
+  unscanned_.push_back(grown);
+}
 
 std::vector<Vec2> NavGrid::FindPath(Vec2 from, Vec2 to) {
   CatchUp();
@@ -66,6 +79,17 @@ std::vector<Vec2> NavGrid::FindPath(Vec2 from, Vec2 to) {
   points.insert(points.begin(), from);
   points.push_back(end);
   return PullTight(points);
+}
+
+Vec2 NavGrid::NearestReachable(Vec2 from, Vec2 to) {
+  CatchUp();
+  const int start = Nearest(from, kAnyRegion);
+  if (start == kNoCell) return to;
+  const int goal = Nearest(to, regions_[start]);
+  // An open cell is clear at its middle; elsewhere in it a walker may touch an obstacle.
+  const bool canStand =
+      area_.Contains(to) && goal == IndexOf(CellAt(to)) && !Physics::IsBlocked(to, clearance_);
+  return canStand ? to : CentreOf(CellOf(goal));
 }
 
 bool NavGrid::IsWalkable(Vec2 point) {

@@ -7,16 +7,17 @@
 
 namespace engine {
 
-/// Where a walker of one radius can go, scanned from the obstacles of the physics world. Scans are
-/// put off until the grid is next asked something. Agents walk on the grid that was enabled last;
-/// a grid that is on no object answers questions all the same.
+/// Where a walker of one radius can go, scanned from the obstacles of the physics world. It takes
+/// in by itself each obstacle that is switched on or off; scans are put off until the grid is next
+/// asked something. Agents walk on the grid that was enabled last; a grid that is on no object
+/// answers questions all the same.
 class NavGrid : public Component {
  public:
   NavGrid(const Rect& area, float cellSize, float agentRadius);
 
   static NavGrid* Current();
 
-  /// Takes in the obstacles that have come or gone within `bounds`.
+  /// Takes in the obstacles that have come, gone or moved within `bounds`.
   void UpdateGraphs(const Rect& bounds);
   /// The same for the whole area.
   void Scan() { UpdateGraphs(area_); }
@@ -24,6 +25,9 @@ class NavGrid : public Component {
   /// The corners of a short way, without `from`. When `to` is blocked or cut off, the way ends as
   /// near to it as one can get. Empty only when nothing is walkable.
   std::vector<Vec2> FindPath(Vec2 from, Vec2 to);
+  /// Where a walker at `from` can go and stand nearest to `to`: `to` itself when it is so, else the
+  /// middle of the nearest cell that he can reach. `to` when nothing is walkable.
+  Vec2 NearestReachable(Vec2 from, Vec2 to);
   bool IsWalkable(Vec2 point);
   /// Changes whenever a scan has found a difference.
   int Version();

@@ -3,6 +3,7 @@
 #include "engine/base/service.h"
 #include "engine/physics/collision_world.h"
 #include "engine/physics/contacts.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene_object.h"
 
@@ -44,11 +45,13 @@ void Collider::SenseNothing() {
 void Collider::OnEnable() {
   isOnCharacter_ = !IsTrigger() && Object().FindInParents<Mover>();
   Service<CollisionWorld>().Add(*this);
+  if (IsObstacle()) Physics::ObstacleSwitched()(Bounds());
 }
 
 void Collider::OnDisable() {
   Service<CollisionWorld>().Remove(*this);
   Service<Contacts>().EndAllOf(*this);
+  if (IsObstacle()) Physics::ObstacleSwitched()(Bounds());
 }
 
 void Collider::OnMoved() { Service<CollisionWorld>().MarkChanged(*this); }

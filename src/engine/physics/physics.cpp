@@ -8,6 +8,10 @@
 namespace engine {
 namespace {
 
+struct PhysicsEvents {
+  Event<const Rect&> obstacleSwitched;
+};
+
 std::vector<Collider*> Overlap(const std::vector<Convex>& probes, std::string_view tag) {
   const auto matches = [tag](const Collider& other) { return tag.empty() || other.HasTag(tag); };
   std::vector<Collider*> found;
@@ -51,6 +55,10 @@ bool Physics::IsBlocked(Vec2 centre, float radius) {
 
 bool Physics::IsLineBlocked(Vec2 from, Vec2 to) {
   return TouchesObstacle(Convex::Segment(from, to));
+}
+
+Event<const Rect&>& Physics::ObstacleSwitched() {
+  return Service<PhysicsEvents>().obstacleSwitched;
 }
 
 void Physics::Step(float seconds) {

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/event.h"
 #include "engine/base/math.h"
 #include "engine/physics/shape.h"
 
@@ -25,6 +26,10 @@ class Physics {
   /// Whether the circle, or the line, touches an obstacle.
   static bool IsBlocked(Vec2 centre, float radius);
   static bool IsLineBlocked(Vec2 from, Vec2 to);
+
+  /// Raised with the bounds of each obstacle that is switched on or off, so that what is worked
+  /// out from the obstacles, such as the paths, can follow.
+  static Event<const Rect&>& ObstacleSwitched();
 
  private:
   friend class Application;

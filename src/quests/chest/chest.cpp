@@ -8,6 +8,7 @@
 #include "core/ui/panel_manager.h"
 #include "core/visuals/mecanim_animation_controller.h"
 #include "engine/animation/animator.h"
+#include "engine/navigation/nav_grid.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/button.h"
 #include "home/offers/offer_panels.h"
@@ -33,9 +34,15 @@ int IconCount(double amount) { return Truncate(amount) / WorthOfIcon(amount); }
 }  // namespace
 
 Chest& Chest::Spawn(std::shared_ptr<ChestData> contents, Vec2 position) {
-  Chest& chest = SpawnPooled<Chest>(kTemplate, PropContainer(), position);
+  Chest& chest = SpawnPooled<Chest>(kTemplate, PropContainer(), ReachablePlace(position));
   chest.chestData = std::move(contents);
   return chest;
+}
+
+Vec2 Chest::ReachablePlace(Vec2 position) {
+  NavGrid* grid = NavGrid::Current();
+  const PlayerController* player = PlayerController::FindInstance();
+  return grid && player ? grid->NearestReachable(player->Position(), position) : position;
 }
 
 void Chest::OnEnable() {

@@ -19,8 +19,10 @@ class Chest : public Component, public IMessageHandle {
  public:
   static constexpr const char* kTemplate = "Chest";
 
-  /// A pooled chest in the level. No two chests may share a record.
+  /// A pooled chest in the level, where the player can reach it. No two chests may share a record.
   static Chest& Spawn(std::shared_ptr<ChestData> contents, Vec2 position);
+  /// The ground nearest to `position` that the player can stand on and walk to.
+  static Vec2 ReachablePlace(Vec2 position);
 
   std::shared_ptr<ChestData> chestData = std::make_shared<ChestData>();
   Ref<MecanimAnimationController> anim;

@@ -2,8 +2,6 @@
 
 #include "core/messages/message_manager.h"
 #include "core/save/data_controller.h"
-#include "core/utils/mono_utility.h"
-#include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
 #include "player/player_controller.h"
 #include "player/resources/mineral.h"
@@ -201,10 +199,7 @@ Routine LandGroup::ClearTheWay() {
 }
 
 void LandGroup::RemoveBlocks() {
-  for (const Ref<SceneObject>& block : listBlock) {
-    block->SetActive(false);
-    if (const auto* obstacle = block->Find<Collider>()) UpdatePathsAround(*obstacle);
-  }
+  for (const Ref<SceneObject>& block : listBlock) block->SetActive(false);
 }
 
 void LandGroup::CheckQuest() {

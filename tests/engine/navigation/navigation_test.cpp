@@ -24,10 +24,7 @@ class NavigationTest : public EngineTest {
     agent->maxSpeed = 5;
   }
 
-  void OpenGate() {
-    grid->UpdateGraphs(gate->Bounds());
-    gate->SetEnabled(false);
-  }
+  void OpenGate() { gate->SetEnabled(false); }
 
   bool Arrives() {
     return RunUntil([this] {
@@ -57,6 +54,16 @@ TEST_F(NavigationTest, BlockedEndsGiveWayToTheNearestReachablePlace) {
   EXPECT_EQ(grid->FindPath({-0.1f, 0}, {-4, 0}).back(), Vec2(-4, 0));
   EXPECT_TRUE(grid->IsWalkable(agent->Position())) << "a character is no obstacle";
   EXPECT_TRUE(NavGrid(gate->Bounds(), 0.5f, 0.4f).FindPath({0, 6}, {0, 7}).empty());
+}
+
+TEST_F(NavigationTest, TheGridFollowsAnObstacleThatIsSwitchedOffAndOnAgain) {
+  const Vec2 gap = gate->Bounds().Centre();
+  EXPECT_FALSE(grid->IsWalkable(gap));
+  OpenGate();
+  EXPECT_TRUE(grid->IsWalkable(gap));
+  gate->SetEnabled(true);
+  EXPECT_FALSE(grid->IsWalkable(gap));
+  EXPECT_GT(Distance(grid->FindPath({-4, 0}, {4, 0}).back(), {4, 0}), 1);
 }
 
 TEST_F(NavigationTest, AnAgentWaitsAtAWallAndGoesOnWhenTheGridOpens) {

@@ -44,6 +44,7 @@ void Campaign::Play(Report& report) {
   if (!options_.shotFolder.empty()) Files::CreateFolder(options_.shotFolder);
   session_.Start();
   Guard("stuck", [this] { PlayQuests(); });
+  session_.giveUpAt.reset();
   report.Add("claimed", claimed_);
   report.Add("total", static_cast<double>(Content<QuestList>().quests.size()));
   report.Add("gameMinutes", session_.PlayedSeconds() / Constant::kMinute);
@@ -65,6 +66,8 @@ void Campaign::PlayQuests() {
     }
     try {
       Act();
+    } catch (const OutOfTime&) {
+      // The quest's time is up, and the check above ends the run with the last setback.
     } catch (const Loss& loss) {
       if (SetBack(loss))
         ReportFailure(fmt::format("at {} a reward is lost: {}", quest_, loss.what()));
@@ -140,6 +143,8 @@ void Campaign::FinishQuest() {
     }
   }
   questStart_ = session_.PlayedSeconds();
+  // No errand, however it goes, keeps the run from ending once the quest's time is up.
+  session_.giveUpAt = questStart_ + kMostQuestMinutes * Constant::kMinute;
   idleAtQuestStart_ = walker_.IdleSeconds();
   hasShot_ = false;
   setback_.clear();
