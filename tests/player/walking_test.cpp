@@ -112,6 +112,7 @@ std::vector<std::string> GivensOf(std::string_view world) {
                            "grove_rockfall"}) {
     givens.push_back(fmt::format("land {}", land));
   }
+  if (world == "EverySite") return givens;
   for (const auto& [id, info] : Content<BuildingContent>().buildings)
     givens.push_back("built " + id);
   return givens;
@@ -126,7 +127,8 @@ TEST_P(WalkingTest, NoSpotHoldsThePlayer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, WalkingTest,
-                         testing::Values("Village", "ForgeSite", "StorehouseSite", "AllBuilt"),
+                         testing::Values("Village", "ForgeSite", "StorehouseSite", "EverySite",
+                                         "AllBuilt"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -69,6 +69,16 @@ std::string_view Skeleton::SpriteOf(std::string_view slot) const {
   return attachment ? attachment->sprite : std::string_view();
 }
 
+std::optional<Rect> Skeleton::RestBoundsOf(std::string_view slot) const {
+  const int index = Rig::IndexOf(rig_.slots, slot);
+  for (const Part& part : Dressed().parts) {
+    if (part.slot != index) continue;
+    const Affine bone = PoseBones(rig_, {})[rig_.slots[index].bone];
+    return (bone * part.placement).Apply(part.sprite->trimmed);
+  }
+  return std::nullopt;
+}
+
 void Skeleton::Flash(Color color, float seconds) {
   flashColor_ = color;
   flashSeconds_ = seconds;

@@ -34,6 +34,9 @@ class Skeleton : public Drawable {
   std::optional<Rect> LocalBounds() const override;
   /// What the slots that show at rest cover, as drawn, in the object's units.
   Rect RestBounds() const { return Dressed().rest.value_or(Rect()); }
+  /// What one slot shows at rest covers, as drawn, in the object's units; none when it shows
+  /// nothing.
+  std::optional<Rect> RestBoundsOf(std::string_view slot) const;
 
  private:
   /// What a slot shows.
