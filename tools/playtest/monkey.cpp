@@ -1,6 +1,8 @@
 #include "playtest/monkey.h"
 
+#include "combat/dungeon/map_manager.h"
 #include "core/camera/camera_controller.h"
+#include "core/flow/scene_controller.h"
 #include "core/save/data_controller.h"
 #include "engine/physics/trigger_relay.h"
 #include "engine/render/screen.h"
@@ -69,7 +71,7 @@ void Monkey::Act() {
       {&Monkey::Roam, 20},      {&Monkey::Visit, 40},       {&Monkey::TapSomething, 70},
       {&Monkey::DoubleTap, 25}, {&Monkey::TapAnywhere, 15}, {&Monkey::DragAnywhere, 10},
       {&Monkey::Idle, 12},      {&Monkey::Pause, 3},        {&Monkey::Restart, 2},
-      {&Monkey::Crash, 2},      {&Monkey::JumpClock, 1}};
+      {&Monkey::Crash, 2},      {&Monkey::JumpClock, 1},    {&Monkey::Delve, 8}};
   int total = 0;
   for (const auto& [act, weight] : kActs) total += weight;
   int roll = dice_.Range(0, total);
@@ -102,6 +104,28 @@ void Monkey::Visit() {
   }
   if (zones.empty()) return Roam();
   if (finger_.TryWalkTo(zones[dice_.Range(0, static_cast<int>(zones.size()))])) Idle();
+}
+
+// The dungeon lies beyond a gate that a thumb which only roams seldom finds, and its rooms lie
+// beyond doors that stay shut until their enemies are dead.
+void Monkey::Delve() {
+  if (!Session::IsLevelReady()) return Idle();
+  if (Scenes::ActiveName() == kDungeonScene) return WalkIntoARoom();
+  const SceneObject* gate = FindObject("dungeon_gate");
+  if (!gate) return Visit();
+  // On the threshold, where the window that lets him in opens.
+  constexpr Vec2 kThreshold{0, -0.9f};
+  if (!finger_.TryWalkTo(gate->Position() + kThreshold)) return;
+  Idle();
+  const SceneObject* enter = FindObject("InDungeonPanel/enter");
+  if (enter && CanTap(*enter)) finger_.TapAt(ScreenPointOf(*enter));
+}
+
+void Monkey::WalkIntoARoom() {
+  const MapManager* map = MapManager::FindInstance();
+  if (!map || !map->IsReady()) return Idle();
+  const Room& room = *map->rooms[dice_.Range(0, static_cast<int>(map->rooms.size()))];
+  std::ignore = finger_.TryWalkTo(room.Position());
 }
 
 void Monkey::TapSomething() {
