@@ -147,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(, WalkingTest,
 /// Each room of the dungeon is built on its own, far from the dungeon, with its doors shut, is
 /// furnished as its map and its part in the dungeon say, and is walked through; an ordinary room
 /// once with the heal tree and once with the chests.
-class DungeonWalkingTest : public StraightLinesTest {
+class DungeonWalkingTest : public StraightLinesTest,
+                           public testing::WithParamInterface<const char*> {
  protected:
   static constexpr Vec2 kFarAway{1000, 0};
   /// As the dungeon's own paths.
@@ -196,21 +197,39 @@ class DungeonWalkingTest : public StraightLinesTest {
   }
 };
 
-TEST_F(DungeonWalkingTest, NoSpotInAnyRoomHoldsThePlayer) {
-  EnterTheDungeon();
+/// The rooms of the dungeon's content, each a test of its own.
+constexpr std::array kRooms{"start",   "pillared_hall", "cistern",     "crypt",   "crystal_cave",
+                            "armoury", "furnace",       "boss_throne", "boss_pit"};
+
+/// The parts that a room of that name plays in a dungeon.
+std::vector<RoomType> KindsOf(const std::string& name) {
   const DungeonContent& content = Content<DungeonContent>();
-  std::vector<std::pair<std::string, RoomType>> rooms{{content.startRoom, RoomType::MainHall}};
-  for (const std::string& name : content.rooms) {
-    rooms.emplace_back(name, RoomType::Heal);
-    rooms.emplace_back(name, RoomType::Chest);
-  }
-  for (const std::string& name : content.bossRooms) rooms.emplace_back(name, RoomType::Boss);
+  if (name == content.startRoom) return {RoomType::MainHall};
+  if (std::ranges::count(content.bossRooms, name) > 0) return {RoomType::Boss};
+  return {RoomType::Heal, RoomType::Chest};
+}
+
+TEST_P(DungeonWalkingTest, NoSpotInTheRoomHoldsThePlayer) {
+  EnterTheDungeon();
   std::vector<std::string> stalls;
-  for (const auto& [name, type] : rooms) {
-    const std::vector<std::string> found = WalkThrough(name, type);
+  for (const RoomType kind : KindsOf(GetParam())) {
+    const std::vector<std::string> found = WalkThrough(GetParam(), kind);
     stalls.insert(stalls.end(), found.begin(), found.end());
   }
   EXPECT_THAT(stalls, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, DungeonWalkingTest, testing::ValuesIn(kRooms),
+                         [](const auto& info) { return std::string(info.param); });
+
+using DungeonRoomsTest = GameTest;
+
+TEST_F(DungeonRoomsTest, EveryRoomOfTheDungeonIsWalked) {
+  const DungeonContent& content = Content<DungeonContent>();
+  std::vector<std::string> rooms{content.startRoom};
+  rooms.insert(rooms.end(), content.rooms.begin(), content.rooms.end());
+  rooms.insert(rooms.end(), content.bossRooms.begin(), content.bossRooms.end());
+  EXPECT_THAT(rooms, testing::UnorderedElementsAreArray(kRooms));
 }
 
 }  // namespace
