@@ -4,6 +4,7 @@
 #include "core/camera/camera_controller.h"
 #include "core/flow/scene_controller.h"
 #include "core/save/data_controller.h"
+#include "engine/navigation/nav_grid.h"
 #include "engine/physics/trigger_relay.h"
 #include "engine/render/screen.h"
 #include "engine/storage/data_folder.h"
@@ -42,6 +43,9 @@ void CheckCounts(const GameData& data) {
     CheckStacks(worker->listItemsData, worker->id);
   }
 }
+
+/// The paths are laid once the level is ready, and in the dungeon once it has grown.
+bool HasPaths() { return Session::IsLevelReady() && NavGrid::Current(); }
 
 template <class T>
 void AddThoseInReach(std::vector<Vec2>& pixels) {
@@ -95,7 +99,7 @@ void Monkey::Roam() {
 // Most of the game happens to someone who stands still in a zone.
 void Monkey::Visit() {
   constexpr float kFarthest = 25;
-  if (!Session::IsLevelReady()) return Idle();
+  if (!HasPaths()) return Idle();
   std::vector<Vec2> zones;
   for (const TriggerRelay* zone : Scenes::Active().FindAll<TriggerRelay>()) {
     if (zone->IsActiveAndEnabled() && Distance(zone->Position(), PlayerPosition()) < kFarthest) {
@@ -109,7 +113,7 @@ void Monkey::Visit() {
 // The dungeon lies beyond a gate that a thumb which only roams seldom finds, and its rooms lie
 // beyond doors that stay shut until their enemies are dead.
 void Monkey::Delve() {
-  if (!Session::IsLevelReady()) return Idle();
+  if (!HasPaths()) return Idle();
   if (Scenes::ActiveName() == kDungeonScene) return WalkIntoARoom();
   const SceneObject* gate = FindObject("dungeon_gate");
   if (!gate) return Visit();
