@@ -107,7 +107,15 @@ void Monkey::Visit() {
     }
   }
   if (zones.empty()) return Roam();
-  if (finger_.TryWalkTo(zones[dice_.Range(0, static_cast<int>(zones.size()))])) Idle();
+  if (WalkTo(zones[dice_.Range(0, static_cast<int>(zones.size()))])) Idle();
+}
+
+bool Monkey::WalkTo(Vec2 target) {
+  // A thumb that gets nowhere for so long, as round a door that stays shut, tries something else.
+  constexpr double kPatience = 30;
+  const double deadline = session_.PlayedSeconds() + kPatience;
+  return finger_.TryWalkTo(target, Finger::kArrived,
+                           [this, deadline] { return session_.PlayedSeconds() > deadline; });
 }
 
 // The dungeon lies beyond a gate that a thumb which only roams seldom finds, and its rooms lie
@@ -119,7 +127,7 @@ void Monkey::Delve() {
   if (!gate) return Visit();
   // On the threshold, where the window that lets him in opens.
   constexpr Vec2 kThreshold{0, -0.9f};
-  if (!finger_.TryWalkTo(gate->Position() + kThreshold)) return;
+  if (!WalkTo(gate->Position() + kThreshold)) return;
   Idle();
   const SceneObject* enter = FindObject("InDungeonPanel/enter");
   if (enter && CanTap(*enter)) finger_.TapAt(ScreenPointOf(*enter));
@@ -129,7 +137,7 @@ void Monkey::WalkIntoARoom() {
   const MapManager* map = MapManager::FindInstance();
   if (!map || !map->IsReady()) return Idle();
   const Room& room = *map->rooms[dice_.Range(0, static_cast<int>(map->rooms.size()))];
-  std::ignore = finger_.TryWalkTo(room.Position());
+  std::ignore = WalkTo(room.Position());
 }
 
 void Monkey::TapSomething() {

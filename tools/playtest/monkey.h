@@ -30,6 +30,8 @@ class Monkey {
   /// Goes into the dungeon, or deeper into it.
   void Delve();
   void WalkIntoARoom();
+  /// Gives up after a while.
+  [[nodiscard]] bool WalkTo(Vec2 target);
 
   Vec2 AnyPixel();
   Vec2 AnyButton();
