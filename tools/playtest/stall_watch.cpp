@@ -47,7 +47,8 @@ std::string WhatIsInFront(Vec2 position, Vec2 direction, float radius) {
   std::string names;
   for (const Collider* collider : found) {
     if (collider->IsTrigger() || collider->Object().FindInParents<PlayerController>()) continue;
-    if (IsEdge(*collider)) return {};
+    // Whoever stands in his way, a villager or an enemy, moves on or is fought: he is no spot.
+    if (!collider->IsObstacle() || IsEdge(*collider)) return {};
     names += (names.empty() ? "" : ", ") + collider->Object().Path();
   }
   return names.empty() ? "nothing" : names;
