@@ -1,23 +1,34 @@
 #include <gmock/gmock.h>
 
+#include "combat/dungeon/map_manager.h"
+#include "core/flow/scene_controller.h"
 #include "core/ui/ui_window.h"
 #include "engine/assets/assets.h"
 #include "engine/navigation/nav_grid.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/tile_map.h"
 #include "player/player_test.h"
 #include "playtest/fixture.h"
 #include "playtest/stall_watch.h"
 #include "scenes/buildings/building_content.h"
+#include "scenes/dungeon/dungeon_content.h"
+#include "scenes/dungeon/room_template.h"
 
 namespace game {
 namespace {
 
 using testing::IsEmpty;
 
-/// Between starting points, in units.
-constexpr float kSpacing = 2;
-constexpr int kDirections = 8;
+/// Where the lines start and which ways they go.
+struct Lines {
+  /// Between starting points, in units.
+  float spacing;
+  int directions;
+};
+/// Over the land, and more closely in the dungeon's small rooms.
+constexpr Lines kLandLines{2, 8};
+constexpr Lines kRoomLines{1, 16};
 /// The longest a straight line is held.
 constexpr double kLineSeconds = 6;
 constexpr double kAdvertSeconds = 6;
@@ -25,17 +36,16 @@ constexpr int kTries = 3;
 
 /// Steers the player in straight lines in all directions from points all over the land that he can
 /// reach, and fails where a spot holds him.
-class WalkingTest : public PlayerTest, public testing::WithParamInterface<const char*> {
+class StraightLinesTest : public PlayerTest {
  protected:
-  std::vector<std::string> WalkEverywhere() {
-    const Rect area = Scenes::Active().FindAll<TileMap>().front()->Map().Bounds();
-    const Vec2 home = playtest::PlayerPosition();
+  /// From the points of `area` that can be reached from `home`. Returns each stall.
+  std::vector<std::string> WalkEverywhere(const Rect& area, Vec2 home, Lines lines) {
     std::vector<std::string> stalls;
-    for (float x = area.min.x + kSpacing / 2; x < area.max.x; x += kSpacing) {
-      for (float y = area.min.y + kSpacing / 2; y < area.max.y; y += kSpacing) {
+    for (float x = area.min.x + lines.spacing / 2; x < area.max.x; x += lines.spacing) {
+      for (float y = area.min.y + lines.spacing / 2; y < area.max.y; y += lines.spacing) {
         if (!CanStartAt(home, {x, y})) continue;
-        for (int turn = 0; turn < kDirections; ++turn) {
-          const float angle = 2 * kPi * static_cast<float>(turn) / kDirections;
+        for (int turn = 0; turn < lines.directions; ++turn) {
+          const float angle = 2 * kPi * static_cast<float>(turn) / lines.directions;
           const Line line = WalkLine({x, y}, {std::cos(angle), std::sin(angle)});
           if (line.stall) stalls.push_back(fmt::format("from ({}, {}): {}", x, y, *line.stall));
         }
@@ -100,6 +110,8 @@ class WalkingTest : public PlayerTest, public testing::WithParamInterface<const 
   }
 };
 
+class WalkingTest : public StraightLinesTest, public testing::WithParamInterface<const char*> {};
+
 /// What the save holds in each of the worlds walked through.
 std::vector<std::string> GivensOf(std::string_view world) {
   if (world == "Village") return {"quest q_b_market"};
@@ -112,6 +124,7 @@ std::vector<std::string> GivensOf(std::string_view world) {
                            "grove_rockfall"}) {
     givens.push_back(fmt::format("land {}", land));
   }
+  if (world == "EverySite") return givens;
   for (const auto& [id, info] : Content<BuildingContent>().buildings)
     givens.push_back("built " + id);
   return givens;
@@ -122,12 +135,102 @@ TEST_P(WalkingTest, NoSpotHoldsThePlayer) {
   session.Start();
   if (playtest::FindObject("DailyRewardWindow/close")) finger.Tap("DailyRewardWindow/close");
   session.Wait(8);
-  EXPECT_THAT(WalkEverywhere(), IsEmpty());
+  const Rect land = Scenes::Active().FindAll<TileMap>().front()->Map().Bounds();
+  EXPECT_THAT(WalkEverywhere(land, playtest::PlayerPosition(), kLandLines), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(, WalkingTest,
-                         testing::Values("Village", "ForgeSite", "StorehouseSite", "AllBuilt"),
+                         testing::Values("Village", "ForgeSite", "StorehouseSite", "EverySite",
+                                         "AllBuilt"),
                          [](const auto& info) { return std::string(info.param); });
+
+/// Each room of the dungeon is built on its own, far from the dungeon, with its doors shut, is
+/// furnished as its map and its part in the dungeon say, and is walked through; an ordinary room
+/// once with the heal tree and once with the chests.
+class DungeonWalkingTest : public StraightLinesTest,
+                           public testing::WithParamInterface<const char*> {
+ protected:
+  static constexpr Vec2 kFarAway{1000, 0};
+  /// As the dungeon's own paths.
+  static constexpr float kPathCellSize = 0.5f;
+  static constexpr float kWalkerRadius = 0.35f;
+
+  void EnterTheDungeon() {
+    Start({"quest q_e_dungeonEnd", "tool sword"});
+    Scenes::LoadAlone(kDungeonScene);
+    session.Step();
+    session.WaitUntil([] { return MapManager::Instance().IsReady(); }, "the dungeon");
+  }
+
+  /// Stalls are told from the room's centre.
+  std::vector<std::string> WalkThrough(const std::string& name, RoomType type) {
+    SceneObject& object = Scenes::Active().AddChild("walked_" + name, kFarAway);
+    Room& room = BuildRoom(object, name);
+    room.interior->SetActive(true);
+    room.roomType = type;
+    // Its enemies stay hidden, as they do until the player comes in.
+    room.SetupRoom();
+    object.Add<NavGrid>(room.Bounds(), kPathCellSize, kWalkerRadius);
+    session.Step();
+    std::vector<std::string> stalls;
+    for (const std::string& stall :
+         WalkEverywhere(room.Bounds(), FreePlaceNear(kFarAway), kRoomLines)) {
+      stalls.push_back(fmt::format("{} as a room of the kind {}, whose centre is ({}, {}): {}",
+                                   name, static_cast<int>(type), kFarAway.x, kFarAway.y, stall));
+    }
+    object.Destroy();
+    session.Step();
+    return stalls;
+  }
+
+  /// The nearest place to `point` where the player can stand.
+  static Vec2 FreePlaceNear(Vec2 point) {
+    constexpr float kStep = 0.25f;
+    const float body = Player().Object().Get<Collider>().GetShape().radius;
+    for (float reach = 0;; reach += kStep) {
+      for (int turn = 0; turn < kRoomLines.directions; ++turn) {
+        const float angle = 2 * kPi * static_cast<float>(turn) / kRoomLines.directions;
+        const Vec2 place = point + reach * Vec2{std::cos(angle), std::sin(angle)};
+        if (!Physics::IsBlocked(place, body)) return place;
+      }
+    }
+  }
+};
+
+/// The rooms of the dungeon's content, each a test of its own.
+constexpr std::array kRooms{"start",   "pillared_hall", "cistern",     "crypt",   "crystal_cave",
+                            "armoury", "furnace",       "boss_throne", "boss_pit"};
+
+/// The parts that a room of that name plays in a dungeon.
+std::vector<RoomType> KindsOf(const std::string& name) {
+  const DungeonContent& content = Content<DungeonContent>();
+  if (name == content.startRoom) return {RoomType::MainHall};
+  if (std::ranges::count(content.bossRooms, name) > 0) return {RoomType::Boss};
+  return {RoomType::Heal, RoomType::Chest};
+}
+
+TEST_P(DungeonWalkingTest, NoSpotInTheRoomHoldsThePlayer) {
+  EnterTheDungeon();
+  std::vector<std::string> stalls;
+  for (const RoomType kind : KindsOf(GetParam())) {
+    const std::vector<std::string> found = WalkThrough(GetParam(), kind);
+    stalls.insert(stalls.end(), found.begin(), found.end());
+  }
+  EXPECT_THAT(stalls, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, DungeonWalkingTest, testing::ValuesIn(kRooms),
+                         [](const auto& info) { return std::string(info.param); });
+
+using DungeonRoomsTest = GameTest;
+
+TEST_F(DungeonRoomsTest, EveryRoomOfTheDungeonIsWalked) {
+  const DungeonContent& content = Content<DungeonContent>();
+  std::vector<std::string> rooms{content.startRoom};
+  rooms.insert(rooms.end(), content.rooms.begin(), content.rooms.end());
+  rooms.insert(rooms.end(), content.bossRooms.begin(), content.bossRooms.end());
+  EXPECT_THAT(rooms, testing::UnorderedElementsAreArray(kRooms));
+}
 
 }  // namespace
 }  // namespace game

@@ -1,7 +1,10 @@
 #include "playtest/monkey.h"
 
+#include "combat/dungeon/map_manager.h"
 #include "core/camera/camera_controller.h"
+#include "core/flow/scene_controller.h"
 #include "core/save/data_controller.h"
+#include "engine/navigation/nav_grid.h"
 #include "engine/physics/trigger_relay.h"
 #include "engine/render/screen.h"
 #include "engine/storage/data_folder.h"
@@ -41,6 +44,9 @@ void CheckCounts(const GameData& data) {
   }
 }
 
+/// The paths are laid once the level is ready, and in the dungeon once it has grown.
+bool HasPaths() { return Session::IsLevelReady() && NavGrid::Current(); }
+
 template <class T>
 void AddThoseInReach(std::vector<Vec2>& pixels) {
   for (const T* button : Scenes::Root().FindAll<T>()) {
@@ -69,7 +75,7 @@ void Monkey::Act() {
       {&Monkey::Roam, 20},      {&Monkey::Visit, 40},       {&Monkey::TapSomething, 70},
       {&Monkey::DoubleTap, 25}, {&Monkey::TapAnywhere, 15}, {&Monkey::DragAnywhere, 10},
       {&Monkey::Idle, 12},      {&Monkey::Pause, 3},        {&Monkey::Restart, 2},
-      {&Monkey::Crash, 2},      {&Monkey::JumpClock, 1}};
+      {&Monkey::Crash, 2},      {&Monkey::JumpClock, 1},    {&Monkey::Delve, 8}};
   int total = 0;
   for (const auto& [act, weight] : kActs) total += weight;
   int roll = dice_.Range(0, total);
@@ -93,7 +99,7 @@ void Monkey::Roam() {
 // Most of the game happens to someone who stands still in a zone.
 void Monkey::Visit() {
   constexpr float kFarthest = 25;
-  if (!Session::IsLevelReady()) return Idle();
+  if (!HasPaths()) return Idle();
   std::vector<Vec2> zones;
   for (const TriggerRelay* zone : Scenes::Active().FindAll<TriggerRelay>()) {
     if (zone->IsActiveAndEnabled() && Distance(zone->Position(), PlayerPosition()) < kFarthest) {
@@ -101,7 +107,37 @@ void Monkey::Visit() {
     }
   }
   if (zones.empty()) return Roam();
-  if (finger_.TryWalkTo(zones[dice_.Range(0, static_cast<int>(zones.size()))])) Idle();
+  if (WalkTo(zones[dice_.Range(0, static_cast<int>(zones.size()))])) Idle();
+}
+
+bool Monkey::WalkTo(Vec2 target) {
+  // A thumb that gets nowhere for so long, as round a door that stays shut, tries something else.
+  constexpr double kPatience = 30;
+  const double deadline = session_.PlayedSeconds() + kPatience;
+  return finger_.TryWalkTo(target, Finger::kArrived,
+                           [this, deadline] { return session_.PlayedSeconds() > deadline; });
+}
+
+// The dungeon lies beyond a gate that a thumb which only roams seldom finds, and its rooms lie
+// beyond doors that stay shut until their enemies are dead.
+void Monkey::Delve() {
+  if (!HasPaths()) return Idle();
+  if (Scenes::ActiveName() == kDungeonScene) return WalkIntoARoom();
+  const SceneObject* gate = FindObject("dungeon_gate");
+  if (!gate) return Visit();
+  // On the threshold, where the window that lets him in opens.
+  constexpr Vec2 kThreshold{0, -0.9f};
+  if (!WalkTo(gate->Position() + kThreshold)) return;
+  Idle();
+  const SceneObject* enter = FindObject("InDungeonPanel/enter");
+  if (enter && CanTap(*enter)) finger_.TapAt(ScreenPointOf(*enter));
+}
+
+void Monkey::WalkIntoARoom() {
+  const MapManager* map = MapManager::FindInstance();
+  if (!map || !map->IsReady()) return Idle();
+  const Room& room = *map->rooms[dice_.Range(0, static_cast<int>(map->rooms.size()))];
+  std::ignore = WalkTo(room.Position());
 }
 
 void Monkey::TapSomething() {

@@ -5,8 +5,9 @@
 
 namespace playtest {
 
-/// Does whatever a thumb, a phone and a clock can do to the game, at random, and checks that no
-/// count goes negative, that every save loads and that no spot holds the player.
+/// Does whatever a thumb, a phone and a clock can do to the game, at random, in the world and in
+/// the dungeon, and checks that no count goes negative, that every save loads and that no spot
+/// holds the player.
 class Monkey {
  public:
   explicit Monkey(Session& session) : session_(session), dice_(session.options.seed.value_or(0)) {}
@@ -26,6 +27,11 @@ class Monkey {
   void Restart();
   void Crash();
   void JumpClock();
+  /// Goes into the dungeon, or deeper into it.
+  void Delve();
+  void WalkIntoARoom();
+  /// Gives up after a while.
+  [[nodiscard]] bool WalkTo(Vec2 target);
 
   Vec2 AnyPixel();
   Vec2 AnyButton();

@@ -20,17 +20,25 @@ bool IsFreeToWalk(const PlayerController& player) {
          player.state != PlayerState::Dead;
 }
 
+/// Whether `object` was built from a barrier or a wall of a map. Walls need not have a name, as
+/// those of the dungeon's rooms have none, so they are known by where they were placed.
+bool IsPlacedWall(const SceneObject& object) {
+  constexpr float kSamePlace = 1e-3f;
+  for (const TileMap* map : Scenes::Active().FindAll<TileMap>()) {
+    const Vec2 origin = map->Object().Position();
+    for (const MapObject& placed : map->Map().objects) {
+      if (placed.type != "barrier" && placed.type != "wall") continue;
+      if (Distance(origin + placed.position, object.Position()) < kSamePlace) return true;
+    }
+  }
+  return false;
+}
+
 /// Shores, ponds and fences are lines. The barriers of land that is still locked are drawn as water
 /// or a broken bridge, and a "block" shuts a door or a gate that is yet to open.
 bool IsEdge(const Collider& collider) {
-  if (collider.GetShape().kind == Shape::Kind::Chain || collider.Object().name == "block") {
-    return true;
-  }
-  for (const TileMap* map : Scenes::Active().FindAll<TileMap>()) {
-    const MapObject* placed = map->Map().FindObject(collider.Object().name);
-    if (placed && (placed->type == "barrier" || placed->type == "wall")) return true;
-  }
-  return false;
+  return collider.GetShape().kind == Shape::Kind::Chain || collider.Object().name == "block" ||
+         IsPlacedWall(collider.Object());
 }
 
 std::string WhatIsInFront(Vec2 position, Vec2 direction, float radius) {
@@ -39,7 +47,8 @@ std::string WhatIsInFront(Vec2 position, Vec2 direction, float radius) {
   std::string names;
   for (const Collider* collider : found) {
     if (collider->IsTrigger() || collider->Object().FindInParents<PlayerController>()) continue;
-    if (IsEdge(*collider)) return {};
+    // Whoever stands in his way, a villager or an enemy, moves on or is fought: he is no spot.
+    if (!collider->IsObstacle() || IsEdge(*collider)) return {};
     names += (names.empty() ? "" : ", ") + collider->Object().Path();
   }
   return names.empty() ? "nothing" : names;

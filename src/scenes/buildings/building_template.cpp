@@ -1,5 +1,7 @@
 #include "scenes/buildings/building_template.h"
 
+#include <map>
+
 #include "engine/animation/skeleton.h"
 #include "engine/render/particle_system.h"
 #include "player/player_controller.h"
@@ -19,6 +21,34 @@ constexpr Rect kWalls{{-1.7f, 0.05f}, {1.7f, 1.4f}};
 /// planters and a lamp post stand. A building is drawn as one, by the foot of its front wall, so
 /// the player is kept off this ground: there he would be drawn over what stands in front of him.
 constexpr Rect kFront{{-2.3f, -0.3f}, {2.3f, 0.3f}};
+/// What stands up from the ground of each kind of site in the site rig, and so stops the player:
+/// the feet of the frame's posts, the stacked blocks and stakes, the rock of a mine. In the art's
+/// pixels from the site's foot, downwards as in the art; the rest of the ground is walked over.
+struct Upright {
+  Vec2 centre;
+  Vec2 size;
+};
+const std::map<std::string_view, std::vector<Upright>> kUprights{
+    {"Buildings/site_timber",
+     {{{-66, -49}, {12, 10}},
+      {{-17, -49}, {12, 10}},
+      {{66, -49}, {12, 10}},
+      {{-66, -3}, {12, 10}},
+      {{66, -3}, {12, 10}}}},
+    {"Buildings/site_stone",
+     {{{-36, -46}, {72, 16}},
+      {{60, -43}, {24, 10}},
+      {{-62, -21}, {24, 10}},
+      {{-50, -1}, {48, 10}},
+      {{-78, -40}, {8, 8}},
+      {{-2, -44}, {8, 8}},
+      {{68, -2}, {7, 8}}}},
+    {"Buildings/site_mine", {{{-23, -29}, {118, 42}}, {{-72, 0}, {21, 10}}, {{6, 0}, {17, 8}}}},
+};
+/// The props of a site, the easel with the plan and the pile, stand on the foot of their
+/// drawing, within this much of its sides and this deep.
+constexpr float kPropInset = 0.15f;
+constexpr float kPropDepth = 0.3f;
 constexpr Vec2 kButtonPlace{1.9f, 1.0f};
 constexpr Vec2 kBubblePlace{0, 2};
 constexpr Vec2 kEffectPlace{0, 1};
@@ -68,7 +98,7 @@ Shape PadZone(std::string_view kind) {
 }
 
 /// The walls with the ground before them.
-Shape Footprint() {
+Shape FootprintShape() {
   return Shape::Polygon({kFront.min,
                          {kFront.max.x, kFront.min.y},
                          kFront.max,
@@ -77,6 +107,62 @@ Shape Footprint() {
                          {kWalls.min.x, kWalls.max.y},
                          {kWalls.min.x, kFront.max.y},
                          {kFront.min.x, kFront.max.y}});
+}
+
+/// The rectangles of what stands up on a site, as drawn, in the site's units.
+std::vector<Rect> UprightsOf(const Skeleton& rig) {
+  std::vector<Rect> uprights;
+  const auto ground = kUprights.find(rig.SpriteOf("ground"));
+  if (ground != kUprights.end()) {
+    for (const Upright& upright : ground->second) {
+      const Vec2 centre = Vec2(upright.centre.x, -upright.centre.y) / kArtPixelsPerUnit;
+      uprights.push_back(Rect::Around(centre, upright.size / kArtPixelsPerUnit));
+    }
+  }
+  for (const char* prop : {"plan", "pile"}) {
+    const std::optional<Rect> drawn = rig.RestBoundsOf(prop);
+    if (!drawn) continue;
+    uprights.push_back({{drawn->min.x + kPropInset, drawn->min.y},
+                        {drawn->max.x - kPropInset, drawn->min.y + kPropDepth}});
+  }
+  return uprights;
+}
+
+/// The smallest convex outline around the corners of `boxes`, anticlockwise.
+std::vector<Vec2> OutlineOf(const std::vector<Rect>& boxes) {
+  std::vector<Vec2> corners;
+  for (const Rect& box : boxes) {
+    corners.insert(corners.end(),
+                   {box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}});
+  }
+  std::ranges::sort(corners, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  const auto turnsLeft = [](Vec2 a, Vec2 b, Vec2 c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0;
+  };
+  std::vector<Vec2> outline;
+  // The lower side from left to right, then the upper one back.
+  for (int pass = 0; pass < 2; ++pass) {
+    const std::size_t base = outline.size();
+    for (const Vec2 corner : corners) {
+      while (outline.size() >= base + 2 &&
+             !turnsLeft(outline[outline.size() - 2], outline.back(), corner)) {
+        outline.pop_back();
+      }
+      outline.push_back(corner);
+    }
+    outline.pop_back();
+    std::ranges::reverse(corners);
+  }
+  return outline;
+}
+
+/// A site stands in the way only within the outline of what it draws standing: the posts, blocks
+/// or rock of its ground, and its props. Between them the player would be caught in nooks that
+/// are narrower than he is.
+void AddUprights(SceneObject& site, const Skeleton& rig) {
+  const std::vector<Rect> uprights = UprightsOf(rig);
+  if (uprights.empty()) return;
+  site.AddChild("standing").Add<Collider>(Shape::Polygon(OutlineOf(uprights)));
 }
 
 void AddLooks(Building& building) {
@@ -99,13 +185,18 @@ void AddQuests(Building& building, const BuildingInfo& info) {
 }
 
 void AddBody(Building& building, const std::string& type) {
-  AddRig(*building.unbuildObj, "rig", "buildings/site").skeleton->SetSkins({type});
+  Skeleton& site = *AddRig(*building.unbuildObj, "rig", "buildings/site").skeleton;
+  site.SetSkins({type});
+  AddUprights(*building.unbuildObj, site);
   SceneObject& house = building.buildObj->AddChild("house");
   house.Add<Animator>("buildings/motion");
   building.animInOutBuilding = house.Add<AnimInOutBuilding>();
   building.anim = AddRig(house, "rig", "buildings/" + type);
   building.anim->Object().Add<BuildingAnimEvent>();
-  building.Object().AddChild("footprint").Add<Collider>(Footprint());
+  building.footprint = building.Object().AddChild("footprint");
+  building.footprint->Add<Collider>(FootprintShape());
+  // Onto the pad on which the building was finished.
+  building.footprint->Add<Footprint>().wayOut = kDoorstep;
 }
 
 /// A hand points at the button from the moment that the quest is reached until it is complete, or

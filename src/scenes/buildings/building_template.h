@@ -36,8 +36,10 @@ struct SiteLayout {
 /// (`buildObj`); in "site" lies "offer" (`appearObj`), with the pad and `circleUnlock`.
 void AddConstruction(Building& building, const std::string& id, const SiteLayout& layout = {});
 
-/// A construction with the site and the rig of the place's type, a solid footprint, a bubble, level
-/// skins, and the button "button" with `icon`, which calls `UpgradeBtn` and may have a guide hand.
+/// A construction with the site and the rig of the place's type, a bubble, level skins, and the
+/// button "button" with `icon`, which calls `UpgradeBtn` and may have a guide hand. The site is
+/// solid where it draws something standing, and the "footprint" (`footprint`) once the building
+/// stands.
 void AddHouse(Building& building, const MapObject& place,
               std::string_view icon = "Ui/icon_upgrade");
 

@@ -69,6 +69,7 @@ void Building::SetupBuilding() {
 void Building::ShowLook() {
   SetActive(unbuildObj, !IsBuilt());
   SetActive(buildObj, IsBuilt());
+  SetActive(footprint, IsBuilt());
   for (const Ref<itemRequire>& row : uiRequires) row->Object().SetActive(!IsBuilt());
   if (IsBuilt()) SetActive(requireContainer, false);
 }

@@ -41,6 +41,8 @@ class Building : public Component, public IMessageHandle, public IActiveWithGrou
   Ref<MecanimAnimationController> anim;
   Ref<SceneObject> unbuildObj;
   Ref<SceneObject> buildObj;
+  /// Solid once the building stands; until then only what the site draws is.
+  Ref<SceneObject> footprint;
   Ref<CheckQuestScript> checkQuest;
   Ref<CheckQuestScript> checkQuestAds;
   /// The build zone.

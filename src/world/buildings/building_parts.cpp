@@ -1,8 +1,13 @@
 #include "world/buildings/building_parts.h"
 
+#include <algorithm>
+
 #include "core/visuals/mecanim_animation_controller.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/ui/label.h"
+#include "player/player_controller.h"
 #include "world/buildings/building.h"
 
 namespace game {
@@ -27,6 +32,18 @@ void ChangeSkinBuilding::SetupSkinFirstBuild() {
   Building& building = Object().Get<Building>();
   building.anim->SetMachineSkin("1");
   building.PlayAnimation("Upgrade");
+}
+
+void Footprint::OnEnable() {
+  // The paths learn of the ground from the collider itself, as of every obstacle switched on.
+  const Collider& ground = Object().Get<Collider>();
+  PlayerController* player = PlayerController::FindInstance();
+  if (!player) return;
+  const Collider& body = player->Object().Get<Collider>();
+  const std::vector<Collider*> touched =
+      Physics::OverlapCircle(body.Bounds().Centre(), body.Bounds().Size().x / 2);
+  if (std::ranges::find(touched, &ground) == touched.end()) return;
+  player->Object().SetPosition(Object().Parent()->Position() + wayOut);
 }
 
 void AnimInOutBuilding::Awake() { anim_ = Object().Find<Animator>(); }

@@ -37,6 +37,17 @@ class AnimInOutBuilding : public Component {
   Ref<Animator> anim_;
 };
 
+/// The ground of a building that stands, which is solid while it is on. Whoever stands there when
+/// it comes on is moved out onto `wayOut`, and paths go round it from then on.
+class Footprint : public Component {
+ public:
+  /// From the building.
+  Vec2 wayOut{0, 0};
+
+ private:
+  void OnEnable() override;
+};
+
 /// Marks the rig of a building, whose clips raise no events.
 class BuildingAnimEvent : public Component {};
 
