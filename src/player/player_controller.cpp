@@ -51,13 +51,25 @@ PlayerController& PlayerController::Of(const Collider& collider) {
   return *collider.Object().FindInParents<PlayerController>();
 }
 
-Shape PlayerController::FeetOf(const MecanimAnimationController& rig) {
+Shape PlayerController::FeetOf(const MecanimAnimationController& rig) const {
+  constexpr int kCorners = 24;
   const std::optional<Rect> shadow = rig.skeleton->RestBoundsOf("shadow");
   if (!shadow) return Shape::Circle(0);
   // The rig is mirrored when it faces right.
   const Vec2 facing{rig.Object().Scale().x, 1};
-  return Shape::Ellipse(
-      Rect{shadow->min * facing, shadow->min * facing}.Including(shadow->max * facing));
+  const Rect drawn =
+      Rect{shadow->min * facing, shadow->min * facing}.Including(shadow->max * facing);
+  const Vec2 middle = drawn.Centre();
+  const Vec2 half = drawn.Size() / 2.f;
+  // The legs hide the ground just behind the shadow: its back half rises with them.
+  const float rise = std::max(0.f, legsHeight - half.y);
+  std::vector<Vec2> corners;
+  for (int corner = 0; corner < kCorners; ++corner) {
+    const float angle = 2 * kPi * static_cast<float>(corner) / kCorners;
+    const Vec2 round{std::cos(angle), std::sin(angle)};
+    corners.push_back(middle + half * round + Vec2{0, round.y > 0 ? rise : 0});
+  }
+  return Shape::Polygon(std::move(corners));
 }
 
 void PlayerController::OnEnable() {

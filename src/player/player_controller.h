@@ -35,7 +35,8 @@ class PlayerController : public Singleton<PlayerController>, public IMessageHand
  public:
   /// The tag of the character's body, whose collider is on this component's object.
   static constexpr const char* kTag = "Player";
-  /// The tag of the character's feet as drawn, the shadow under him: what pads and rings sense.
+  /// The tag of the character's feet as drawn, the shadow under him and the legs that stand on it:
+  /// what pads and rings sense.
   static constexpr const char* kFeetTag = "PlayerFeet";
   /// The tag of what the character works resources with, on a child of this component's object.
   static constexpr const char* kReachTag = "PlayerReach";
@@ -62,7 +63,7 @@ class PlayerController : public Singleton<PlayerController>, public IMessageHand
   Ref<SceneObject> chestPos;
   Ref<SceneObject> attrangeCircle;
   Ref<RigidBody> rigid;
-  /// The outline of the shadow of whichever rig is shown, tagged `kFeetTag`.
+  /// The feet as drawn by whichever rig is shown, tagged `kFeetTag`.
   Ref<Collider> feet;
   Ref<AudioSource> audioSource;
   /// Whichever of the next two is shown.
@@ -94,8 +95,11 @@ class PlayerController : public Singleton<PlayerController>, public IMessageHand
 
   /// The player whose body, feet or reach `collider` is.
   static PlayerController& Of(const Collider& collider);
-  /// The outline of the shadow that `rig` draws, in the player's units.
-  static Shape FeetOf(const MecanimAnimationController& rig);
+  /// The feet as `rig` draws them, in the player's units: the shadow, and behind it the ground that
+  /// the legs hide.
+  Shape FeetOf(const MecanimAnimationController& rig) const;
+  /// How high the legs, as drawn, hide the ground behind the shadow.
+  float legsHeight = 0;
 
   void Handle(const Message& message) override;
 

@@ -1,5 +1,5 @@
 // The pads and rings drawn on the ground act while the player's feet, as drawn, overlap them, and
-// not while ground shows between the two.
+// not while ground shows between the two. Before a pad, his legs hide the ground behind his shadow.
 
 #include "combat/breakables/breakables.h"
 #include "core/visuals/mecanim_animation_controller.h"
@@ -30,6 +30,8 @@ struct Drawn {
   Rect box;
   float corner = 0;
   bool isEllipse = false;
+  /// How far the back half of an ellipse rises from the front half.
+  float rise = 0;
 
   /// The point of the outline farthest in `direction`, a unit vector. Along a straight side,
   /// `along` picks between its ends.
@@ -37,7 +39,8 @@ struct Drawn {
     const Vec2 half = box.Size() / 2.f;
     if (isEllipse) {
       const Vec2 weighted = half * half * direction;
-      return box.Centre() + weighted / Length(half * direction);
+      const Vec2 back{0, direction.y > 0 ? rise : 0};
+      return box.Centre() + back + weighted / Length(half * direction);
     }
     const Rect centres = box.Grown(-corner);
     const auto side = [along](float d, float low, float high) {
@@ -80,12 +83,14 @@ Drawn DrawnRing() {
   return {InWorld(*ring.Object().Parent(), ring.sprite->trimmed), 0, true};
 }
 
-/// The shadow under the player, from where he stands.
+/// The shadow under the player, from where he stands, and the ground behind it that his legs hide.
 Drawn DrawnFeet() {
-  const MecanimAnimationController& rig = *PlayerController::Instance().anim;
+  const PlayerController& player = PlayerController::Instance();
+  const MecanimAnimationController& rig = *player.anim;
   const Rect shadow = *rig.skeleton->RestBoundsOf("shadow");
   const Vec2 facing{rig.Object().Scale().x, 1};
-  return {Rect{shadow.min * facing, shadow.min * facing}.Including(shadow.max * facing), 0, true};
+  const Rect box = Rect{shadow.min * facing, shadow.min * facing}.Including(shadow.max * facing);
+  return {box, 0, true, std::max(0.f, player.legsHeight - box.Size().y / 2)};
 }
 
 /// Where the feet stand when their drawing overlaps `shape`'s by `depth`, or, for a negative
@@ -198,7 +203,8 @@ class StandingPlacesTest : public GameTest {
 
   /// The feet on foot never stand on two pads at once.
   static void ExpectPadsApart() {
-    const Vec2 feet = DrawnFeet().box.Size();
+    const Drawn drawn = DrawnFeet();
+    const Vec2 feet = drawn.box.Size() + Vec2{0, drawn.rise};
     const std::vector<Pad> pads = DrawnPads();
     for (auto first = pads.begin(); first != pads.end(); ++first) {
       for (auto second = std::next(first); second != pads.end(); ++second) {

@@ -26,6 +26,7 @@ struct PlayerContent {
   static constexpr const char* kAddress = "data/player.json";
 
   float bodyRadius = 0;
+  float legsHeight = 0;
   float hitboxRadius = 0;
   float attackRange = 0;
   Vec2 spawnPos{0, 0};
@@ -36,6 +37,7 @@ struct PlayerContent {
 
   void Describe(Fields& field) {
     field.Required("bodyRadius", bodyRadius);
+    field.Required("legsHeight", legsHeight);
     field.Required("hitboxRadius", hitboxRadius);
     field.Required("attackRange", attackRange);
     field.Required("spawnPos", spawnPos);
@@ -82,10 +84,11 @@ void AddCharacters(PlayerController& player) {
 
 /// What the pads and rings on the ground sense: the shadow under the shown rig, so that they act
 /// while the player's feet are drawn on them.
-void AddFeet(PlayerController& player) {
+void AddFeet(PlayerController& player, float legsHeight) {
+  player.legsHeight = legsHeight;
   SceneObject& feet = player.Object().AddChild("feet");
   feet.tag = PlayerController::kFeetTag;
-  player.feet = feet.Add<Collider>(PlayerController::FeetOf(*player.anim), ColliderKind::Trigger);
+  player.feet = feet.Add<Collider>(player.FeetOf(*player.anim), ColliderKind::Trigger);
   player.feet->SenseNothing();
 }
 
@@ -156,7 +159,7 @@ PlayerController& AddPlayer(SceneObject& scene, GameManager& game, Vec2 start) {
   player.bubbleText = AddBubble(object, content.bubblePos);
   object.Add<ShowBubbleNoti>().bubbleText = player.bubbleText;
   AddCharacters(player);
-  AddFeet(player);
+  AddFeet(player, content.legsHeight);
   AddReach(player, content.bodyRadius);
   AddAttackRange(player, content.attackRange, game.sceneName == SceneName::Dungeon);
   AddHealth(player, content);

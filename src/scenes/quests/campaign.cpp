@@ -25,7 +25,7 @@ namespace {
 constexpr const char* kFirstSteps = "1_0";
 constexpr float kClubScale = 1.2f;
 /// Near enough that the club reaches the gate and the cage from wherever the feet touch the ring.
-constexpr Vec2 kInFront{0, -1.4f};
+constexpr Vec2 kInFront{0, -1.2f};
 
 /// The first quest that the player plays: its marker is the guide circle itself.
 void WireFirstSteps(WorldSite& world) {
