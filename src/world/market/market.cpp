@@ -44,9 +44,11 @@ void Market::Init(std::shared_ptr<BuildingData> data) {
 
 void Market::CheckIfEnough() {
   if (!RefreshRequirements()) return;
+  // Standing on the site's pad, he stands where its door now is; leaving that pad is no leaving.
+  const bool isPlayerOnThePad = isPlayerEnter;
   FinishConstruction();
   SetActive(triggerObj, false);
-  isAwaitingLeave_ = true;
+  isAwaitingLeave_ = isPlayerOnThePad;
   // The sign says that the whole bag is bought, so it is up before the player can stop at the door.
   SetActive(infoObj, true);
   SetActive(circleUnlock, true);
