@@ -22,6 +22,8 @@ using enum KyrMessageType;
 
 namespace {
 
+constexpr int kFeetCorners = 24;
+
 /// A tilt of a twentieth of the stick's reach, a few pixels, already walks, for the finest
 /// corrections; a tap's jitter stays below it.
 constexpr float kSqrDeadZone = 0.0025f;
@@ -52,24 +54,15 @@ PlayerController& PlayerController::Of(const Collider& collider) {
 }
 
 Shape PlayerController::FeetOf(const MecanimAnimationController& rig) const {
-  constexpr int kCorners = 24;
   const std::optional<Rect> shadow = rig.skeleton->RestBoundsOf("shadow");
   if (!shadow) return Shape::Circle(0);
   // The rig is mirrored when it faces right.
   const Vec2 facing{rig.Object().Scale().x, 1};
   const Rect drawn =
       Rect{shadow->min * facing, shadow->min * facing}.Including(shadow->max * facing);
-  const Vec2 middle = drawn.Centre();
-  const Vec2 half = drawn.Size() / 2.f;
   // The legs hide the ground just behind the shadow: its back half rises with them.
-  const float rise = std::max(0.f, legsHeight - half.y);
-  std::vector<Vec2> corners;
-  for (int corner = 0; corner < kCorners; ++corner) {
-    const float angle = 2 * kPi * static_cast<float>(corner) / kCorners;
-    const Vec2 round{std::cos(angle), std::sin(angle)};
-    corners.push_back(middle + half * round + Vec2{0, round.y > 0 ? rise : 0});
-  }
-  return Shape::Polygon(std::move(corners));
+  const float rise = std::max(0.f, legsHeight - drawn.Size().y / 2);
+  return Shape::Ellipse(drawn, kFeetCorners, rise);
 }
 
 void PlayerController::OnEnable() {

@@ -30,15 +30,38 @@ Shape Shape::RoundedBox(const Rect& box, float radius, int cornerPoints) {
   return Polygon(std::move(corners));
 }
 
-Shape Shape::Ellipse(const Rect& box, int corners) {
+Shape Shape::Ellipse(const Rect& box, int corners, float rise) {
   const Vec2 middle = box.Centre();
   const Vec2 half = box.Size() / 2.f;
   std::vector<Vec2> points;
   for (int corner = 0; corner < corners; ++corner) {
     const float angle = 2 * kPi * static_cast<float>(corner) / static_cast<float>(corners);
-    points.push_back(middle + Vec2{half.x * std::cos(angle), half.y * std::sin(angle)});
+    const Vec2 round{std::cos(angle), std::sin(angle)};
+    points.push_back(middle + half * round + Vec2{0, round.y > 0 ? rise : 0});
   }
   return Polygon(std::move(points));
+}
+
+Shape Shape::Hull(std::vector<Vec2> points) {
+  std::ranges::sort(points, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  const auto turnsLeft = [](Vec2 a, Vec2 b, Vec2 c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0;
+  };
+  std::vector<Vec2> outline;
+  // The lower side from left to right, then the upper one back.
+  for (int pass = 0; pass < 2; ++pass) {
+    const std::size_t base = outline.size();
+    for (const Vec2 point : points) {
+      while (outline.size() >= base + 2 &&
+             !turnsLeft(outline[outline.size() - 2], outline.back(), point)) {
+        outline.pop_back();
+      }
+      outline.push_back(point);
+    }
+    outline.pop_back();
+    std::ranges::reverse(points);
+  }
+  return Polygon(std::move(outline));
 }
 
 Shape Shape::Polygon(std::vector<Vec2> corners) { return {Kind::Polygon, std::move(corners)}; }

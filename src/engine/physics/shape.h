@@ -15,8 +15,11 @@ struct Shape {
   static Shape Box(const Rect& box);
   /// The box with its corners rounded off by `radius`, each by `cornerPoints` points.
   static Shape RoundedBox(const Rect& box, float radius, int cornerPoints = 4);
-  /// The ellipse that fills `box`, as a polygon of `corners` corners.
-  static Shape Ellipse(const Rect& box, int corners = 24);
+  /// The ellipse that fills `box`, as a polygon of `corners` corners. Its back half, where y is
+  /// larger, may stand `rise` farther back, joined to the front half by straight sides.
+  static Shape Ellipse(const Rect& box, int corners = 24, float rise = 0);
+  /// The smallest convex outline round `points`.
+  static Shape Hull(std::vector<Vec2> points);
   /// Filled. It may be concave and run either way round, but must not cross itself.
   static Shape Polygon(std::vector<Vec2> corners);
   /// A line that blocks from both sides.

@@ -128,32 +128,14 @@ std::vector<Rect> UprightsOf(const Skeleton& rig) {
   return uprights;
 }
 
-/// The smallest convex outline around the corners of `boxes`, anticlockwise.
-std::vector<Vec2> OutlineOf(const std::vector<Rect>& boxes) {
+/// The corners of `boxes`.
+std::vector<Vec2> CornersOf(const std::vector<Rect>& boxes) {
   std::vector<Vec2> corners;
   for (const Rect& box : boxes) {
     corners.insert(corners.end(),
                    {box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}});
   }
-  std::ranges::sort(corners, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-  const auto turnsLeft = [](Vec2 a, Vec2 b, Vec2 c) {
-    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0;
-  };
-  std::vector<Vec2> outline;
-  // The lower side from left to right, then the upper one back.
-  for (int pass = 0; pass < 2; ++pass) {
-    const std::size_t base = outline.size();
-    for (const Vec2 corner : corners) {
-      while (outline.size() >= base + 2 &&
-             !turnsLeft(outline[outline.size() - 2], outline.back(), corner)) {
-        outline.pop_back();
-      }
-      outline.push_back(corner);
-    }
-    outline.pop_back();
-    std::ranges::reverse(corners);
-  }
-  return outline;
+  return corners;
 }
 
 /// A site stands in the way only within the outline of what it draws standing: the posts, blocks
@@ -162,7 +144,7 @@ std::vector<Vec2> OutlineOf(const std::vector<Rect>& boxes) {
 void AddUprights(SceneObject& site, const Skeleton& rig) {
   const std::vector<Rect> uprights = UprightsOf(rig);
   if (uprights.empty()) return;
-  site.AddChild("standing").Add<Collider>(Shape::Polygon(OutlineOf(uprights)));
+  site.AddChild("standing").Add<Collider>(Shape::Hull(CornersOf(uprights)));
 }
 
 void AddLooks(Building& building) {

@@ -56,16 +56,10 @@ CanvasCount& AddRegrowthBar(SceneObject& parent, float height) {
 
 /// Round its foot, reaching farther behind it by `reachBehind`.
 Shape ReachOf(const ResourceDefinition& definition) {
-  if (definition.reachBehind <= 0) return Shape::Circle(definition.reach);
   constexpr int kCorners = 32;
-  std::vector<Vec2> corners;
-  for (int corner = 0; corner < kCorners; ++corner) {
-    const float angle = 2 * kPi * static_cast<float>(corner) / kCorners;
-    const Vec2 round{std::cos(angle), std::sin(angle)};
-    const float behind = round.y > 0 ? definition.reachBehind : 0;
-    corners.push_back(Vec2{round.x * definition.reach, round.y * (definition.reach + behind)});
-  }
-  return Shape::Polygon(std::move(corners));
+  if (definition.reachBehind <= 0) return Shape::Circle(definition.reach);
+  const Rect round = Rect::Around({0, 0}, Vec2(2 * definition.reach));
+  return Shape::Ellipse(round, kCorners, definition.reachBehind);
 }
 
 TriggerRelay& AddReach(Mineral& mineral, const ResourceDefinition& definition) {

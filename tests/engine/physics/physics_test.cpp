@@ -218,6 +218,14 @@ TEST_F(PhysicsTest, AListenerMayRemoveEitherSideInTheMiddleOfAContact) {
   EXPECT_THAT(log, ElementsAre("+Player", "-Player"));
 }
 
+TEST_F(PhysicsTest, AHullCoversTheGapsBetweenItsPointsAndNothingBeyond) {
+  Solid(Shape::Hull({{0, 0}, {1, 0}, {0.5f, 0.2f}, {3, 0}, {3, 1}, {0, 1}, {2.5f, 0.5f}}), "A");
+  EXPECT_TRUE(Physics::Pick({2, 0.5f}, "A"));
+  EXPECT_TRUE(Physics::Pick({0.5f, 0.1f}, "A"));
+  EXPECT_FALSE(Physics::Pick({3.2f, 0.5f}, "A"));
+  EXPECT_FALSE(Physics::Pick({1.5f, -0.1f}, "A"));
+}
+
 TEST_F(PhysicsTest, QueriesSeeConcaveAndMirroredShapesWhereTheyStandNow) {
   SceneObject& hook = Solid(Shape::Polygon({{0, 0}, {0, 3}, {1, 3}, {1, 1}, {3, 1}, {3, 0}}), "A");
   EXPECT_TRUE(Physics::Pick({0.5f, 2.5f}, "A"));
