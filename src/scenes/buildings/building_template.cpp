@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/animation/skeleton.h"
+#include "engine/assets/assets.h"
 #include "engine/render/particle_system.h"
 #include "player/player_controller.h"
 #include "scenes/buildings/building_content.h"
@@ -25,26 +26,25 @@ constexpr Rect kFront{{-2.3f, -0.3f}, {2.3f, 0.3f}};
 /// the feet of the frame's posts, the stacked blocks and stakes, the rock of a mine. In the art's
 /// pixels from the site's foot, downwards as in the art; the rest of the ground is walked over.
 struct Upright {
-  Vec2 centre;
-  Vec2 size;
+  Vec2 centre{0, 0};
+  Vec2 size{0, 0};
+
+  void Describe(Fields& field) {
+    field.Required("centre", centre);
+    field.Required("size", size);
+    field.Check(size.x > 0 && size.y > 0, "an upright has no size");
+  }
 };
-const std::map<std::string_view, std::vector<Upright>> kUprights{
-    {"Buildings/site_timber",
-     {{{-66, -49}, {12, 10}},
-      {{-17, -49}, {12, 10}},
-      {{66, -49}, {12, 10}},
-      {{-66, -3}, {12, 10}},
-      {{66, -3}, {12, 10}}}},
-    {"Buildings/site_stone",
-     {{{-36, -46}, {72, 16}},
-      {{60, -43}, {24, 10}},
-      {{-62, -21}, {24, 10}},
-      {{-50, -1}, {48, 10}},
-      {{-78, -40}, {8, 8}},
-      {{-2, -44}, {8, 8}},
-      {{68, -2}, {7, 8}}}},
-    {"Buildings/site_mine", {{{-23, -29}, {118, 42}}, {{-72, 0}, {21, 10}}, {{6, 0}, {17, 8}}}},
+
+struct SiteContent {
+  static constexpr const char* kAddress = "data/sites.json";
+
+  /// By the sprite of the site's ground.
+  std::map<std::string, std::vector<Upright>, std::less<>> uprights;
+
+  void Describe(Fields& field) { field.Required("uprights", uprights); }
 };
+
 /// The props of a site, the easel with the plan and the pile, stand on the foot of their
 /// drawing, within this much of its sides and this deep.
 constexpr float kPropInset = 0.15f;
@@ -112,8 +112,9 @@ Shape FootprintShape() {
 /// The rectangles of what stands up on a site, as drawn, in the site's units.
 std::vector<Rect> UprightsOf(const Skeleton& rig) {
   std::vector<Rect> uprights;
-  const auto ground = kUprights.find(rig.SpriteOf("ground"));
-  if (ground != kUprights.end()) {
+  const auto& kinds = Content<SiteContent>().uprights;
+  const auto ground = kinds.find(rig.SpriteOf("ground"));
+  if (ground != kinds.end()) {
     for (const Upright& upright : ground->second) {
       const Vec2 centre = Vec2(upright.centre.x, -upright.centre.y) / kArtPixelsPerUnit;
       uprights.push_back(Rect::Around(centre, upright.size / kArtPixelsPerUnit));
