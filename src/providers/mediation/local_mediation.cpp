@@ -48,7 +48,7 @@ void LocalMediation::Show(AdFormat format, const std::string& unitId,
   if (isVerbose_) Log("showing a placeholder {} for {}", NameOf(format), placement);
   showing_ = Placeholder(format, unitId, placement);
   const bool isRewarded = format == AdFormat::Rewarded;
-  card->Play(isRewarded ? kRewardedSeconds : kInterstitialSeconds, isRewarded, NextHouseAdvert());
+  card->Play(isRewarded ? kRewardedSeconds : kInterstitialSeconds, isRewarded, TakeTurn(cardTurn_));
   Soon([this, advert = showing_] {
     Events(advert.format).displayed(advert);
     Events(advert.format).revenuePaid(advert);
@@ -86,15 +86,15 @@ void LocalMediation::Soon(std::function<void()> answer) {
   DelayedCall(*this, 0, std::move(answer), Clock::Real);
 }
 
-const HouseAdvert& LocalMediation::NextHouseAdvert() {
-  const HouseAdvert& advert = houseAdverts.at(nextHouseAdvert_);
-  nextHouseAdvert_ = (nextHouseAdvert_ + 1) % houseAdverts.size();
+const HouseAdvert& LocalMediation::TakeTurn(std::size_t& turn) const {
+  const HouseAdvert& advert = houseAdverts.at(turn);
+  turn = (turn + 1) % houseAdverts.size();
   return advert;
 }
 
 Routine LocalMediation::RotateBanner() {
   while (true) {
-    banner->Show(NextHouseAdvert());
+    banner->Show(TakeTurn(bannerTurn_));
     co_await RealSeconds(kBannerSeconds);
   }
 }

@@ -20,7 +20,7 @@ class LocalMediation : public Mediation {
 
   engine::Ref<AdvertCard> card;
   engine::Ref<AdvertBanner> banner;
-  /// Shown in turn, by the card and the banner alike; at least one.
+  /// The card and the banner each show them in turn; at least one.
   std::vector<HouseAdvert> houseAdverts;
 
   std::string Name() const override { return "local"; }
@@ -44,12 +44,14 @@ class LocalMediation : public Mediation {
   void Awake() override;
   void OnCardClosed(bool wasWatched);
   void Soon(std::function<void()> answer);
-  const HouseAdvert& NextHouseAdvert();
+  /// Moves `turn` on to the advert after the one that it returns.
+  const HouseAdvert& TakeTurn(std::size_t& turn) const;
   engine::Routine RotateBanner();
 
   std::set<AdFormat> loaded_;
   AdInfo showing_;
-  std::size_t nextHouseAdvert_ = 0;
+  std::size_t cardTurn_ = 0;
+  std::size_t bannerTurn_ = 0;
   engine::RoutineHandle bannerRotation_;
   bool isVerbose_ = false;
 };
