@@ -20,6 +20,8 @@ namespace {
 
 constexpr Color kBackdrop = Color::Hex(0x352f4d);
 constexpr Color kStrip = Color::Hex(0x564d73);
+/// Behind the banner's picture, so that a dark one stands out from the strip.
+constexpr Color kPictureBack = Color::Hex(0x7d7399);
 
 /// The game's own adverts, in the order in which they are shown.
 struct HouseAdverts {
@@ -46,8 +48,11 @@ providers::AdvertBanner& AddBanner(SceneObject& canvas, const providers::HouseAd
   auto& banner = strip.Add<providers::AdvertBanner>();
   AddRect(strip, "edge", Placement::AlongTop(6)).Add<Image>(theme::kInk);
   AddTag(strip, Placement::Docked(anchor::kLeft, {24, -3}, {88, 52}));
-  banner.icon =
-      AddIcon(strip, "icon", Placement::Docked(anchor::kLeft, {130, -3}, {88, 68}), first.icon);
+  SceneObject& back =
+      AddImage(strip, "picture", Placement::Docked(anchor::kLeft, {134, -3}, {68, 68}), "Ui/circle")
+          .Object();
+  back.Get<Image>().color = kPictureBack;
+  banner.icon = AddIcon(back, "icon", Placement::Stretched(Margins::All(6)), first.icon);
   banner.line = AddLabel(strip, "label", Placement::Stretched({230, 6, 40, 0}),
                          theme::Tinted(theme::Sized(theme::kBody, 36), theme::kWhite), first.line);
   return banner;
