@@ -45,7 +45,7 @@ void LocalMediation::Show(AdFormat format, const std::string& unitId,
   if (card->IsPlaying() || loaded_.erase(format) == 0) {
     return Soon([this, format, unitId] { Events(format).displayFailed({unitId, "not ready"}); });
   }
-  if (isVerbose_) Log("showing a placeholder {} for {}", NameOf(format), placement);
+  if (isVerbose_) Log("showing a house advert as {} for {}", NameOf(format), placement);
   showing_ = Placeholder(format, unitId, placement);
   const bool isRewarded = format == AdFormat::Rewarded;
   card->Play(isRewarded ? kRewardedSeconds : kInterstitialSeconds, isRewarded, TakeTurn(cardTurn_));
