@@ -9,7 +9,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "home/offers/banner_shift.h"
+#include "home/shop/shop_panel.h"
 #include "providers/mediation/mediation.h"
 #include "scenes/ads/advert_buttons.h"
 #include "support/game_test.h"
@@ -207,6 +209,36 @@ TEST_F(AdvertControllerTest, TheHudOfEveryLevelKeepsClearOfTheBanner) {
   Ads().HideBanner();
   EXPECT_FLOAT_EQ(bagHeight(), lifted - BannerShift::kLift / 2);
   EXPECT_EQ(playtest::FindObject("advert_banner"), nullptr);
+}
+
+TEST_F(AdvertControllerTest, TheStoresBarStandsOnTheBannerWhileItShows) {
+  StartPastTheGates();
+  const float bannerTop =
+      RectTransform::Of(*playtest::FindObject("advert_banner")).WorldRect().max.y;
+  Ads().HideBanner();
+  ShopPanel::Open();
+  const auto bottoms = [] {
+    std::vector<float> edges;
+    for (const char* part : {"bar/background", "bar/countdown", "refresh_gems", "refresh_advert"}) {
+      SceneObject* object = playtest::FindObject(std::string("ShopPanel/") + part);
+      edges.push_back(object ? RectTransform::Of(*object).WorldRect().min.y : -1);
+    }
+    return edges;
+  };
+  const std::vector<float> resting = bottoms();
+  EXPECT_LT(resting.front(), 0) << "the background runs off the bottom of the screen";
+
+  const auto clearOfTheBanner = [&] {
+    for (const float bottom : bottoms()) EXPECT_GE(bottom, bannerTop - 0.5f);
+  };
+  Ads().ShowBanner();
+  clearOfTheBanner();
+  finger.Tap("ShopPanel/close");
+  ShopPanel::Open();
+  clearOfTheBanner();
+
+  Ads().HideBanner();
+  EXPECT_THAT(bottoms(), Pointwise(testing::FloatNear(0.01f), resting));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "home/offers/banner_shift.h"
 
+#include <cmath>
+
 #include "ads/max_ads_controller.h"
 #include "core/messages/message_manager.h"
 #include "engine/animation/animator.h"
@@ -34,8 +36,10 @@ void AdjustButtonsHomePanel::Shift(float distance) {
 
 void AdjustShopBottomForBannerAds::Shift(float distance) {
   if (bgBottom) {
-    bgBottom->SetHeight(bgBottom->Size().y + distance);
-    Raise(&bgBottom->Object(), distance * bgBottom->Pivot().y);
+    const float bottomRise = std::copysign(bgBottomRise, distance);
+    const float growth = distance - bottomRise;
+    bgBottom->SetHeight(bgBottom->Size().y + growth);
+    Raise(&bgBottom->Object(), bottomRise + growth * bgBottom->Pivot().y);
   }
   for (const Ref<SceneObject>& part : {btn1, btn2, countdownbar}) Raise(part.Get(), distance);
 }

@@ -36,8 +36,12 @@ class AdjustButtonsHomePanel : public BannerShift {
 /// Any of its parts may be left out.
 class AdjustShopBottomForBannerAds : public BannerShift {
  public:
-  /// Its top edge rises; its bottom edge stays.
+  /// Its top edge rises with the rest.
   Ref<RectTransform> bgBottom;
+  /// How far the background's bottom edge rises while the banner shows. A background that runs
+  /// below the bottom of the screen rises by that depth and the lift, so that it stands on the
+  /// banner rather than passing under it.
+  float bgBottomRise = 0;
   Ref<SceneObject> btn1;
   Ref<SceneObject> btn2;
   Ref<SceneObject> countdownbar;

@@ -1,14 +1,19 @@
 #include "providers/mediation/advert_card.h"
 
 #include "engine/scene/scene_object.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "providers/mediation/house_advert.h"
 
 namespace providers {
 
 using namespace engine;
 
-void AdvertCard::Play(float seconds, bool isRewarded) {
+void AdvertCard::Play(float seconds, bool isRewarded, const HouseAdvert& advert) {
+  poster->SetSprite(advert.poster);
+  title->SetTerm(advert.title);
+  text->SetTerm(advert.text);
   seconds_ = seconds;
   played_ = 0;
   timeScale_ = Time::Scale();
@@ -36,6 +41,12 @@ void AdvertCard::Close(bool wasWatched) {
   Object().SetActive(false);
   Time::SetScale(timeScale_);
   onClosed(wasWatched);
+}
+
+void AdvertBanner::Show(const HouseAdvert& advert) {
+  icon->SetSprite(advert.icon);
+  line->SetTerm(advert.line);
+  Object().SetActive(true);
 }
 
 }  // namespace providers

@@ -45,10 +45,10 @@ void LocalMediation::Show(AdFormat format, const std::string& unitId,
   if (card->IsPlaying() || loaded_.erase(format) == 0) {
     return Soon([this, format, unitId] { Events(format).displayFailed({unitId, "not ready"}); });
   }
-  if (isVerbose_) Log("showing a placeholder {} for {}", NameOf(format), placement);
+  if (isVerbose_) Log("showing a house advert as {} for {}", NameOf(format), placement);
   showing_ = Placeholder(format, unitId, placement);
   const bool isRewarded = format == AdFormat::Rewarded;
-  card->Play(isRewarded ? kRewardedSeconds : kInterstitialSeconds, isRewarded);
+  card->Play(isRewarded ? kRewardedSeconds : kInterstitialSeconds, isRewarded, TakeTurn(cardTurn_));
   Soon([this, advert = showing_] {
     Events(advert.format).displayed(advert);
     Events(advert.format).revenuePaid(advert);
@@ -67,13 +67,16 @@ void LocalMediation::CreateBanner(const std::string& unitId, const BannerOptions
 }
 
 void LocalMediation::ShowBanner(const std::string& unitId) {
-  banner->SetActive(true);
+  RestartRoutine(bannerRotation_, RotateBanner());
   Soon([this, advert = Placeholder(AdFormat::Banner, unitId)] {
     Events(advert.format).revenuePaid(advert);
   });
 }
 
-void LocalMediation::HideBanner(const std::string& /*unitId*/) { banner->SetActive(false); }
+void LocalMediation::HideBanner(const std::string& /*unitId*/) {
+  bannerRotation_.Stop();
+  banner->Object().SetActive(false);
+}
 
 void LocalMediation::CreateMRec(const std::string& unitId, AdPosition /*position*/) {
   Load(AdFormat::MRec, unitId);
@@ -81,6 +84,19 @@ void LocalMediation::CreateMRec(const std::string& unitId, AdPosition /*position
 
 void LocalMediation::Soon(std::function<void()> answer) {
   DelayedCall(*this, 0, std::move(answer), Clock::Real);
+}
+
+const HouseAdvert& LocalMediation::TakeTurn(std::size_t& turn) const {
+  const HouseAdvert& advert = houseAdverts.at(turn);
+  turn = (turn + 1) % houseAdverts.size();
+  return advert;
+}
+
+Routine LocalMediation::RotateBanner() {
+  while (true) {
+    banner->Show(TakeTurn(bannerTurn_));
+    co_await RealSeconds(kBannerSeconds);
+  }
 }
 
 }  // namespace providers

@@ -24,6 +24,8 @@ constexpr float kFreeGemsHeight = 200;
 constexpr Vec2 kOfferSize{254, 374};
 constexpr float kOfferGap = 18;
 constexpr float kBarHeight = 256;
+/// The lower corners of the bar's background lie this far below the screen.
+constexpr float kBarSunk = 100;
 constexpr Vec2 kRefreshSize{420, 130};
 
 void AddAwning(SceneObject& window) {
@@ -112,10 +114,11 @@ SceneObject& AddRefreshBar(SceneObject& root, DailyShopState& offers) {
   period.setupEvent.AddListener(offers, [&offers] { offers.SetupDailyShop(); });
   period.resetEvent.AddListener(offers, [&offers] { offers.ResetDaily(); });
 
-  // The lower corners of the background lie below the screen.
-  const Placement back = Placement::Docked(anchor::kBottom, {0, -100}, {1000, kBarHeight + 110});
+  const Placement back =
+      Placement::Docked(anchor::kBottom, {0, -kBarSunk}, {1000, kBarHeight + kBarSunk + 10});
   auto& shift = bar.Add<AdjustShopBottomForBannerAds>();
   shift.bgBottom = AddImage(bar, "background", back, "Ui/window").Frame();
+  shift.bgBottomRise = kBarSunk + BannerShift::kLift;
   shift.countdownbar = AddCountdown(period);
   shift.btn1 = AddPaidRefresh(period).Object();
   Button& advert = AddAdvertButton(bar, "refresh_advert", RefreshPlace(1), "UI_shop_refresh");

@@ -5,16 +5,31 @@
 #include "home/offers/offer_panels.h"
 #include "player/player_controller.h"
 #include "playtest/gallery/gallery.h"
+#include "providers/mediation/local_mediation.h"
 #include "quests/chest/chest.h"
 
 namespace playtest {
 namespace {
 
+/// Every house advert, on the banner and on a card; the first card is an interstitial.
 void ShootAdverts(Gallery& gallery) {
   gallery.Begin({"quest q_b_storage", "tickets 0"});
+  const std::size_t count =
+      dynamic_cast<providers::LocalMediation&>(*Ads().mediation).houseAdverts.size();
   gallery.Shoot("advert_banner", 3);
-  WatchAdvert(Ads(), "coin_ad", [] {});
-  gallery.Shoot("advert_card", 2);
+  for (std::size_t i = 1; i < count; ++i) {
+    gallery.Shoot(fmt::format("advert_banner_{}", i + 1),
+                  providers::LocalMediation::kBannerSeconds);
+  }
+  OfferInterstitial("sell_r_ad");
+  gallery.Shoot("advert_interstitial", 1);
+  gallery.finger.Tap("advert_close");
+  for (std::size_t i = 1; i < count; ++i) {
+    gallery.session.Wait(1);
+    WatchAdvert(Ads(), "coin_ad", [] {});
+    gallery.Shoot(i == 1 ? "advert_card" : fmt::format("advert_card_{}", i), 2);
+    gallery.finger.Tap("advert_close");
+  }
 }
 
 void ShootStations(Gallery& gallery) {
