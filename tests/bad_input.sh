@@ -8,6 +8,7 @@ trap 'rm -rf "$scratch"' EXIT
 mkdir "$scratch/data"
 echo '{"saveKey": ' >"$scratch/cut_off.json"
 echo '{"saveKey": "abc"}' >"$scratch/short_key.json"
+echo '{"backend": {"game": "http://example.com"}}' >"$scratch/plain_http.json"
 before=$(ls -lR --full-time "$scratch")
 status=0
 
@@ -26,6 +27,7 @@ refuses --fly "$game" --data-dir "$scratch/data" --fly
 refuses --size "$game" --data-dir "$scratch/data" --size 540
 refuses cut_off.json "$game" --data-dir "$scratch/new" --settings "$scratch/cut_off.json"
 refuses saveKey "$game" --data-dir "$scratch/new" --settings "$scratch/short_key.json"
+refuses /backend/game "$game" --data-dir "$scratch/new" --settings "$scratch/plain_http.json"
 refuses "cannot be created" SDL_VIDEODRIVER=offscreen "$game" --data-dir "$scratch/cut_off.json/data"
 refuses "in use" SDL_VIDEODRIVER=offscreen flock "$scratch/data" "$game" --data-dir "$scratch/data"
 refuses display "$game" --data-dir "$scratch/data"
