@@ -4,11 +4,11 @@
 #include <optional>
 
 #include "app/command_line.h"
-#include "engine/json/record.h"
 #include "engine/storage/files.h"
 #include "playtest/bench.h"
 #include "playtest/campaign/campaign.h"
 #include "playtest/gallery/gallery.h"
+#include "playtest/kept_clock.h"
 #include "playtest/monkey.h"
 #include "playtest/report.h"
 #include "playtest/script.h"
@@ -125,17 +125,15 @@ class Playtest {
     // Made only when it is used, since a run that is killed cannot remove it.
     std::optional<ScratchFolder> scratch;
     if (options_.dataFolder.empty()) options_.dataFolder = scratch.emplace().Path();
-    // A save holds times, so the clock that goes with it must not start over.
-    const std::string clockFile = options_.dataFolder + "/playtest_clock";
-    if (const auto clock = Files::Read(clockFile))
-      options_.now = DateTime{FromJson<double>(*clock)};
+    KeptClock clock(options_.dataFolder);
+    if (const std::optional<DateTime> kept = clock.Read()) options_.now = kept;
 
     Session session(options_, Settings::Load(settingsFile_));
+    clock.Follow(session);
     Report report;
     Guard("stuck", [&] { verb_(session, report); });
-    session.Quit();
-    if (Files::Exists(options_.dataFolder))
-      Files::Replace(clockFile, ToJson(session.options.now->seconds));
+    Guard("quit", [&] { session.Quit(); });
+    if (Files::Exists(options_.dataFolder)) clock.Keep(*session.options.now);
     report.Print(FailureCount());
     return FailureCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
   }
