@@ -54,7 +54,8 @@ class Playtest {
   CLI::App& AddVerb(std::string name, std::string purpose, Verb verb) {
     CLI::App& flags = *commandLine_.add_subcommand(std::move(name), std::move(purpose));
     app::AddCommonFlags(flags, options_, settingsFile_);
-    flags.add_option("--seed", options_.seed, "The same seed gives the same run");
+    flags.add_option("--seed", options_.seed, "The same seed gives the same run")
+        ->check(app::SeedNumber());
     flags.callback([this, verb = std::move(verb)] { verb_ = verb; });
     return flags;
   }
@@ -79,15 +80,22 @@ class Playtest {
         ->type_name("QUEST");
     flags.add_option("--restart-every", campaign_.restartEvery, "Closes and starts the game")
         ->type_name("SECONDS")
-        ->check(CLI::PositiveNumber);
+        ->check(app::PositiveNumber());
     flags.add_option("--shots", campaign_.shotFolder, "Where a picture of each quest's hint goes")
         ->type_name("DIR");
+    const auto readGameMinutes = [this](const std::vector<double>& bounds) {
+      if (bounds.at(0) > bounds.at(1)) {
+        throw CLI::ValidationError("--game-minutes", "LEAST is more than MOST");
+      }
+      campaign_.gameMinutes = bounds;
+    };
     flags
-        .add_option("--game-minutes", campaign_.gameMinutes,
-                    "Fails unless the run takes from LEAST to MOST minutes of play")
+        .add_option_function<std::vector<double>>(
+            "--game-minutes", readGameMinutes,
+            "Fails unless the run takes from LEAST to MOST minutes of play")
         ->type_name("LEAST MOST")
         ->expected(2)
-        ->check(CLI::NonNegativeNumber);
+        ->check(app::NonNegativeNumber());
     app::AddSizeFlag(flags, options_);
   }
 
@@ -97,7 +105,9 @@ class Playtest {
           Monkey(session).Play(minutes_);
           report.Add("frames", static_cast<double>(session.Frames()));
         });
-    flags.add_option("--minutes", minutes_, "Of game time")->required();
+    flags.add_option("--minutes", minutes_, "Of game time")
+        ->required()
+        ->check(app::PositiveNumber());
   }
 
   void AddBench() {
