@@ -49,6 +49,7 @@ played "--game-minutes" campaign --game-minutes 10 5
 played "--game-minutes: inf" campaign --game-minutes 10 inf
 played "--restart-every: abc" campaign --restart-every abc
 played "--restart-every: nan" campaign --restart-every nan
+played "--only" gallery "$scratch/new" --only nothing
 refuses "--port" "$backend" --port 70000
 refuses "--port" "$backend" --port -1
 exit $status

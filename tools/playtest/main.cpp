@@ -127,7 +127,12 @@ class Playtest {
                               });
     flags.add_option("DIR", shotFolder_, "Where the pictures go")->required();
     flags.add_option("--language", language_, "English or Spanish")->type_name("NAME");
-    flags.add_option("--only", only_, "Just the sets whose names begin so")->type_name("PREFIX");
+    const auto isASet = [](const std::string& prefix) {
+      return Gallery::HasSets(prefix) ? "" : fmt::format("no set's name begins with {}", prefix);
+    };
+    flags.add_option("--only", only_, "Just the sets whose names begin so")
+        ->type_name("PREFIX")
+        ->check(CLI::Validator(isASet, ""));
     app::AddSizeFlag(flags, options_);
   }
 
