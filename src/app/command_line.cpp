@@ -4,8 +4,12 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 
 namespace app {
 namespace {
@@ -16,6 +20,25 @@ constexpr int kLongestSide = 8192;
 bool ReadSide(std::string_view text, int& side) {
   const auto [end, error] = std::from_chars(text.begin(), text.end(), side);
   return error == std::errc() && end == text.end() && side >= kShortestSide && side <= kLongestSide;
+}
+
+/// The whole of `text` as a number of type `T`, which it must fit; none when it is not one.
+template <class T>
+std::optional<T> ReadNumber(std::string_view text) {
+  T number{};
+  const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+  if (error != std::errc() || end != text.end()) return std::nullopt;
+  return number;
+}
+
+/// Accepts a finite number for which `isInRange` holds, and otherwise says that it expected `what`.
+CLI::Validator FiniteNumber(bool (*isInRange)(double), std::string_view what, std::string name) {
+  const auto check = [isInRange, what](const std::string& text) {
+    const std::optional<double> number = ReadNumber<double>(text);
+    const bool isSound = number && std::isfinite(*number) && isInRange(*number);
+    return isSound ? std::string() : fmt::format("{} is not {}", text, what);
+  };
+  return {check, std::move(name)};
 }
 
 }  // namespace
@@ -46,6 +69,25 @@ void AddSizeFlag(CLI::App& commandLine, engine::ApplicationOptions& options) {
   };
   commandLine.add_option_function<std::string>("--size", read, "The size of the screen in pixels")
       ->type_name("WxH");
+}
+
+CLI::Validator PositiveNumber() {
+  return FiniteNumber([](double number) { return number > 0; }, "a finite number above 0",
+                      "POSITIVE");
+}
+
+CLI::Validator NonNegativeNumber() {
+  return FiniteNumber([](double number) { return number >= 0; }, "a finite number of 0 or more",
+                      "NONNEGATIVE");
+}
+
+CLI::Validator SeedNumber() {
+  const auto check = [](const std::string& text) {
+    if (ReadNumber<std::uint64_t>(text)) return std::string();
+    return fmt::format("{} is not a whole number from 0 to {}", text,
+                       std::numeric_limits<std::uint64_t>::max());
+  };
+  return {check, ""};
 }
 
 int Failed(std::string_view name, const std::exception& error) {

@@ -9,7 +9,8 @@
 
 namespace CLI {
 class App;
-}
+class Validator;
+}  // namespace CLI
 
 /// What the programs that run the game share of their command lines.
 namespace app {
@@ -22,6 +23,13 @@ void AddCommonFlags(CLI::App& commandLine, engine::ApplicationOptions& options,
                     std::string& settingsFile);
 /// `--size WxH`.
 void AddSizeFlag(CLI::App& commandLine, engine::ApplicationOptions& options);
+
+/// For a flag that takes a finite number above 0; "nan" and "inf" are not finite.
+CLI::Validator PositiveNumber();
+/// For a flag that takes a finite number of 0 or more.
+CLI::Validator NonNegativeNumber();
+/// For a flag that takes a seed: a whole number that fits in 64 bits without a sign.
+CLI::Validator SeedNumber();
 
 /// Tells `error` in one line, as the program `name` has met it, and gives the exit status for it.
 int Failed(std::string_view name, const std::exception& error);

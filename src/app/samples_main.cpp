@@ -18,7 +18,9 @@ SampleSettings LoadSettings(const std::string& path) {
   if (path.empty()) return {};
   const std::optional<std::string> json = engine::Files::Read(path);
   if (!json) throw std::runtime_error("there is no file " + path);
-  return engine::FromJson<SampleSettings>(*json);
+  SampleSettings settings;
+  engine::ReadJson(engine::JsonNode::Parse(*json, path), settings);
+  return settings;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/json/record.h"
+#include "engine/net/url.h"
 
 namespace service_sdk {
 
@@ -23,13 +24,23 @@ struct BackendSettings {
 
   void Describe(engine::Fields& field) {
     field("appId", appId);
-    field("config", config);
-    field("main", main);
-    field("sso", sso);
-    field("game", game);
-    field("ads", ads);
-    field("development", development);
+    Host(field, "config", config);
+    Host(field, "main", main);
+    Host(field, "sso", sso);
+    Host(field, "game", game);
+    Host(field, "ads", ads);
+    Host(field, "development", development);
     field("caFile", caFile);
+  }
+
+ private:
+  /// Refused as soon as the settings are read, not at the first request, which may come much
+  /// later or never.
+  static void Host(engine::Fields& field, std::string_view key, std::string& host) {
+    field(key, host);
+    if (host.empty()) return;
+    const std::string objection = engine::Url::Parse(host).Objection();
+    field.Check(key, objection.empty(), objection);
   }
 };
 

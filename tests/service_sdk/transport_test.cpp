@@ -173,6 +173,37 @@ TEST_F(TransportTest, UnsafeRequestsAreRefused) {
   EXPECT_NE(http.Send({.url = Url()}).result, engine::HttpResult::Success);
 }
 
+// Hosts that no request may go to are refused with the settings, naming the key, and not at the
+// first request.
+TEST(BackendSettingsTest, RefuseAHostThatNoRequestMayGoTo) {
+  const std::pair<std::string, std::string> cases[]{
+      {"", ""},
+      {"https://example.com", ""},
+      {"https://example.com:8443/", ""},
+      {"http://127.0.0.1:8080", ""},
+      {"http://localhost:5000", ""},
+      {"http://[::1]:80", ""},
+      {"http://example.com", "JSON at /sso: Plain HTTP is for this machine only"},
+      {"ftp://example.com", "JSON at /sso: Not an http or https URL"},
+      {"not a url at all", "JSON at /sso: Not an http or https URL"},
+      {"https://", "JSON at /sso: Not an http or https URL"},
+  };
+  for (const auto& [host, error] : cases) {
+    const std::string json = fmt::format(R"({{"sso": "{}"}})", host);
+    std::string refusal;
+    try {
+      EXPECT_EQ(engine::FromJson<BackendSettings>(json).sso, host);
+    } catch (const engine::JsonError& failure) {
+      refusal = failure.what();
+    }
+    EXPECT_EQ(refusal, error) << host;
+  }
+  for (const char* key : {"config", "main", "sso", "game", "ads", "development"}) {
+    const std::string json = fmt::format(R"({{"{}": "http://192.0.2.1"}})", key);
+    EXPECT_THROW(engine::FromJson<BackendSettings>(json), engine::JsonError) << key;
+  }
+}
+
 TEST_F(TransportTest, ABugReportIsAFormWithRulesOfItsOwn) {
   LogIn();
   const std::string file = engine::DataFolder::PathOf("save.dat");

@@ -55,9 +55,16 @@ int main(int argc, char** argv) try {
   std::string settingsFile;
 
   CLI::App flags("A stand-in for the backend, on this machine only. It forgets all when it ends.");
-  flags.add_option("--port", options.port, "The port; any free one by default");
+  constexpr int kLastPort = 65535;
+  flags.add_option("--port", options.port, "The port; any free one by default")
+      ->check(CLI::Range(0, kLastPort));
   flags.add_option("--write-settings", settingsFile, "Writes a settings file that leads here");
-  CLI11_PARSE(flags, argc, argv);
+  // Any other fault of the command line is told in one line below.
+  try {
+    flags.parse(argc, argv);
+  } catch (const CLI::Success& help) {
+    return flags.exit(help);
+  }
   Serve(options, settingsFile);
 } catch (const std::exception& error) {
   std::fprintf(stderr, "dev_backend: %s\n", error.what());

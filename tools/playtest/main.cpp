@@ -4,11 +4,11 @@
 #include <optional>
 
 #include "app/command_line.h"
-#include "engine/json/record.h"
 #include "engine/storage/files.h"
 #include "playtest/bench.h"
 #include "playtest/campaign/campaign.h"
 #include "playtest/gallery/gallery.h"
+#include "playtest/kept_clock.h"
 #include "playtest/monkey.h"
 #include "playtest/report.h"
 #include "playtest/script.h"
@@ -54,7 +54,8 @@ class Playtest {
   CLI::App& AddVerb(std::string name, std::string purpose, Verb verb) {
     CLI::App& flags = *commandLine_.add_subcommand(std::move(name), std::move(purpose));
     app::AddCommonFlags(flags, options_, settingsFile_);
-    flags.add_option("--seed", options_.seed, "The same seed gives the same run");
+    flags.add_option("--seed", options_.seed, "The same seed gives the same run")
+        ->check(app::SeedNumber());
     flags.callback([this, verb = std::move(verb)] { verb_ = verb; });
     return flags;
   }
@@ -79,15 +80,22 @@ class Playtest {
         ->type_name("QUEST");
     flags.add_option("--restart-every", campaign_.restartEvery, "Closes and starts the game")
         ->type_name("SECONDS")
-        ->check(CLI::PositiveNumber);
+        ->check(app::PositiveNumber());
     flags.add_option("--shots", campaign_.shotFolder, "Where a picture of each quest's hint goes")
         ->type_name("DIR");
+    const auto readGameMinutes = [this](const std::vector<double>& bounds) {
+      if (bounds.at(0) > bounds.at(1)) {
+        throw CLI::ValidationError("--game-minutes", "LEAST is more than MOST");
+      }
+      campaign_.gameMinutes = bounds;
+    };
     flags
-        .add_option("--game-minutes", campaign_.gameMinutes,
-                    "Fails unless the run takes from LEAST to MOST minutes of play")
+        .add_option_function<std::vector<double>>(
+            "--game-minutes", readGameMinutes,
+            "Fails unless the run takes from LEAST to MOST minutes of play")
         ->type_name("LEAST MOST")
         ->expected(2)
-        ->check(CLI::NonNegativeNumber);
+        ->check(app::NonNegativeNumber());
     app::AddSizeFlag(flags, options_);
   }
 
@@ -97,7 +105,9 @@ class Playtest {
           Monkey(session).Play(minutes_);
           report.Add("frames", static_cast<double>(session.Frames()));
         });
-    flags.add_option("--minutes", minutes_, "Of game time")->required();
+    flags.add_option("--minutes", minutes_, "Of game time")
+        ->required()
+        ->check(app::PositiveNumber());
   }
 
   void AddBench() {
@@ -117,7 +127,12 @@ class Playtest {
                               });
     flags.add_option("DIR", shotFolder_, "Where the pictures go")->required();
     flags.add_option("--language", language_, "English or Spanish")->type_name("NAME");
-    flags.add_option("--only", only_, "Just the sets whose names begin so")->type_name("PREFIX");
+    const auto isASet = [](const std::string& prefix) {
+      return Gallery::HasSets(prefix) ? "" : fmt::format("no set's name begins with {}", prefix);
+    };
+    flags.add_option("--only", only_, "Just the sets whose names begin so")
+        ->type_name("PREFIX")
+        ->check(CLI::Validator(isASet, ""));
     app::AddSizeFlag(flags, options_);
   }
 
@@ -125,17 +140,15 @@ class Playtest {
     // Made only when it is used, since a run that is killed cannot remove it.
     std::optional<ScratchFolder> scratch;
     if (options_.dataFolder.empty()) options_.dataFolder = scratch.emplace().Path();
-    // A save holds times, so the clock that goes with it must not start over.
-    const std::string clockFile = options_.dataFolder + "/playtest_clock";
-    if (const auto clock = Files::Read(clockFile))
-      options_.now = DateTime{FromJson<double>(*clock)};
+    KeptClock clock(options_.dataFolder);
+    if (const std::optional<DateTime> kept = clock.Read()) options_.now = kept;
 
     Session session(options_, Settings::Load(settingsFile_));
+    clock.Follow(session);
     Report report;
     Guard("stuck", [&] { verb_(session, report); });
-    session.Quit();
-    if (Files::Exists(options_.dataFolder))
-      Files::Replace(clockFile, ToJson(session.options.now->seconds));
+    Guard("quit", [&] { session.Quit(); });
+    if (Files::Exists(options_.dataFolder)) clock.Keep(*session.options.now);
     report.Print(FailureCount());
     return FailureCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
   }

@@ -1,8 +1,16 @@
 #include "core/save/save_file.h"
 
 #include "core/utils/utils.h"
+#include "engine/base/service.h"
 
 namespace game {
+namespace {
+
+struct SaveEvents {
+  Event<> writing;
+};
+
+}  // namespace
 
 std::string EncodeSave(const GameData& data, std::string_view key) {
   return Utils::XOROperator(ToJson(data), key);
@@ -31,12 +39,15 @@ GameData SaveFile::Load(const GameData& fresh) {
 
 void SaveFile::Save(const GameData& data, Files::Durability durability) {
   if (isUnreadable_ && !TrySetAside()) return;
+  Writing()();
   try {
     Files::Replace(path_, EncodeSave(data, key_), durability);
   } catch (const std::exception& error) {
     LogError("the game was not saved: {}", error.what());
   }
 }
+
+Event<>& SaveFile::Writing() { return Service<SaveEvents>().writing; }
 
 bool SaveFile::TrySetAside() {
   try {

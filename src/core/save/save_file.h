@@ -26,6 +26,10 @@ class SaveFile {
   GameData Load(const GameData& fresh);
   void Save(const GameData& data, Files::Durability durability);
 
+  /// Raised before each write of the file, so that what must never fall behind it, such as a
+  /// simulated clock, can be kept first.
+  static Event<>& Writing();
+
  private:
   bool TrySetAside();
 

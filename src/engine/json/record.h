@@ -56,6 +56,12 @@ class Fields {
   void Check(bool isSound, std::string_view problem) const {
     if (node_ && !isSound) node_->Fail(problem);
   }
+  /// The same, for the value of one key, which the error then names.
+  void Check(std::string_view key, bool isSound, std::string_view problem) const {
+    if (!node_ || isSound) return;
+    const std::optional<JsonNode> member = node_->Find(key);
+    (member ? *member : *node_).Fail(problem);
+  }
 
   void RejectUnknownKeys() const;
 

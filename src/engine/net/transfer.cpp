@@ -24,9 +24,9 @@ bool BreaksLine(const std::string& text) {
 
 /// Why the request may not go out, or "".
 std::string ObjectionTo(const HttpRequest& request) {
-  const Url url = Url::Parse(request.url);
-  if (!url.IsWeb()) return "Not an http or https URL";
-  if (url.scheme == "http" && !url.IsLoopback()) return "Plain HTTP is for this machine only";
+  if (std::string objection = Url::Parse(request.url).Objection(); !objection.empty()) {
+    return objection;
+  }
   for (const auto& [name, value] : request.headers) {
     if (BreaksLine(name + value)) return "Malformed header " + name;
   }

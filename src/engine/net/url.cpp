@@ -49,6 +49,12 @@ bool Url::IsLoopback() const {
   return host == "localhost" || host == "[::1]" || IsLoopbackAddress(host);
 }
 
+std::string Url::Objection() const {
+  if (!IsWeb()) return "Not an http or https URL";
+  if (scheme == "http" && !IsLoopback()) return "Plain HTTP is for this machine only";
+  return "";
+}
+
 bool IsLoopbackAddress(const std::string& address) {
   in_addr parsed{};
   if (inet_pton(AF_INET, address.c_str(), &parsed) != 1) return address == "::1";

@@ -12,6 +12,8 @@ struct Url {
   bool IsWeb() const { return scheme == "http" || scheme == "https"; }
   /// The host is this machine.
   bool IsLoopback() const;
+  /// Why no request may go there, or "": only HTTPS leaves this machine.
+  std::string Objection() const;
 
   std::string text;
   std::string scheme;

@@ -1,5 +1,6 @@
 #include "playtest/gallery/gallery.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -55,6 +56,11 @@ void CheckLayout(std::string_view picture) {
 }  // namespace
 
 Gallery::Set::Set(std::string name, void (*shoot)(Gallery&)) { Sets()[std::move(name)] = shoot; }
+
+bool Gallery::HasSets(std::string_view prefix) {
+  return std::any_of(Sets().begin(), Sets().end(),
+                     [prefix](const auto& set) { return set.first.starts_with(prefix); });
+}
 
 void Gallery::ShootSets(std::string_view prefix) {
   Files::CreateFolder(folder_);

@@ -21,6 +21,8 @@ class Gallery {
   Session& session;
   Finger finger{session};
 
+  /// Whether the name of any set begins with `prefix`.
+  static bool HasSets(std::string_view prefix);
   /// The sets whose names begin with `prefix`.
   void ShootSets(std::string_view prefix);
   int Pictures() const { return pictures_; }
