@@ -3,6 +3,33 @@
 #include "core/utils/utils.h"
 
 namespace game {
+namespace {
+
+/// Beyond this a double no longer counts in ones, so play cannot have saved more.
+constexpr double kLargestAmount = 9'007'199'254'740'992.0;
+
+/// Rejects a record that has lost part of itself on the way.
+void CheckWhole(const GameData& data) {
+  const PlayerData& player = data.playerData;
+  // Claiming a quest is the one way to gain account experience.
+  if (player.questDatas.empty() && player.accountExp > 0) {
+    throw JsonError(
+        fmt::format("{}: the quests are missing, though some have been claimed", SaveFile::kName));
+  }
+}
+
+/// Brings amounts that play cannot have made into the range that it can.
+void TameAmounts(GameData& data) {
+  for (Collectible& currency : data.collectibles) {
+    const double tamed = std::clamp(currency.amount, 0.0, kLargestAmount);
+    if (tamed == currency.amount) continue;
+    LogError("the saved amount {} of currency {} cannot come from play; it is taken as {}",
+             currency.amount, currency.id, tamed);
+    currency.amount = tamed;
+  }
+}
+
+}  // namespace
 
 std::string EncodeSave(const GameData& data, std::string_view key) {
   return Utils::XOROperator(ToJson(data), key);
@@ -10,7 +37,8 @@ std::string EncodeSave(const GameData& data, std::string_view key) {
 
 GameData DecodeSave(std::string_view bytes, std::string_view key, GameData fresh) {
   const std::string text = Utils::XOROperator(bytes, key);
-  ReadJson(JsonNode::Parse(text, std::string(SaveFile::kName)), fresh);
+  ReadJson(JsonNode::Parse(text, std::string(SaveFile::kName), JsonMode::Saved), fresh);
+  CheckWhole(fresh);
   return fresh;
 }
 
@@ -20,7 +48,9 @@ GameData SaveFile::Load(const GameData& fresh) {
     const std::optional<std::string> bytes = Files::Read(path_);
     if (!bytes) return fresh;
     Log("file exist");
-    return DecodeSave(*bytes, key_, fresh);
+    GameData data = DecodeSave(*bytes, key_, fresh);
+    TameAmounts(data);
+    return data;
   } catch (const std::exception& error) {
     LogError("{}", error.what());
   }

@@ -11,7 +11,8 @@ namespace game {
 
 /// The record as scrambled JSON.
 std::string EncodeSave(const GameData& data, std::string_view key);
-/// Missing keys keep the values of `fresh`. Throws when `bytes` are no save.
+/// Missing keys keep the values of `fresh`. Throws when `bytes` are no save, or a save that has
+/// lost values on the way.
 GameData DecodeSave(std::string_view bytes, std::string_view key, GameData fresh);
 
 /// The file that holds all progress. It never destroys what it cannot replace: trouble is logged,
@@ -23,6 +24,7 @@ class SaveFile {
   SaveFile(std::string path, std::string key) : path_(std::move(path)), key_(std::move(key)) {}
 
   /// Gives `fresh` when the file is missing or unreadable; an unreadable one is moved aside.
+  /// Amounts that play cannot have made are brought into range, with a line in the log.
   GameData Load(const GameData& fresh);
   void Save(const GameData& data, Files::Durability durability);
 
