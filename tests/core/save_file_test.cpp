@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <nlohmann/json.hpp>
 
 #include "core/utils/utils.h"
 #include "support/engine_test.h"
@@ -25,6 +26,17 @@ GameData WithTrees(int count) {
     data.playerStorage.minerals.push_back(std::make_shared<MineralData>(fmt::format("tree_{}", i)));
   }
   return data;
+}
+
+/// Well-formed UTF-8 without control characters but line breaks.
+bool IsPrintable(const std::string& text) {
+  const auto isControl = [](unsigned char c) { return c != '\n' && std::iscntrl(c) != 0; };
+  try {
+    nlohmann::json(text).dump();
+  } catch (const nlohmann::json::exception&) {
+    return false;
+  }
+  return std::ranges::none_of(text, isControl);
 }
 
 class SaveFileTest : public SandboxTest {
@@ -85,7 +97,9 @@ TEST_F(SaveFileTest, AnUnreadableFileIsKeptAndAFreshRecordStarts) {
     file.Save(WithTrees(1), Files::Durability::Disk);
     EXPECT_EQ(SavedTrees(), 1u);
     EXPECT_EQ(Files::Read(fmt::format("{}.damaged-{}", Path(), ++number)), damage);
+    EXPECT_EQ(file.TakeKeptCopy(), fmt::format("{}.damaged-{}", Path(), number));
   }
+  EXPECT_TRUE(IsPrintable(Errors())) << Errors();
 }
 
 TEST_F(SaveFileTest, KeysOfANewerVersionOutlastALoadAndASave) {

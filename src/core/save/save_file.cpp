@@ -70,7 +70,10 @@ void SaveFile::Save(const GameData& data, Files::Durability durability) {
 
 bool SaveFile::TrySetAside() {
   try {
-    if (Files::Exists(path_)) LogError("the unreadable save is kept as {}", Files::SetAside(path_));
+    if (Files::Exists(path_)) {
+      keptCopy_ = Files::SetAside(path_);
+      LogError("the unreadable save is kept as {}", *keptCopy_);
+    }
     isUnreadable_ = false;
   } catch (const std::exception& error) {
     LogError("nothing is saved while the unreadable save cannot be moved: {}", error.what());

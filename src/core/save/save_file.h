@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/save/game_data.h"
 #include "engine/storage/files.h"
@@ -27,6 +28,8 @@ class SaveFile {
   /// Amounts that play cannot have made are brought into range, with a line in the log.
   GameData Load(const GameData& fresh);
   void Save(const GameData& data, Files::Durability durability);
+  /// The path of the copy that an unreadable save has become since the last call, for the player.
+  std::optional<std::string> TakeKeptCopy() { return std::exchange(keptCopy_, std::nullopt); }
 
  private:
   bool TrySetAside();
@@ -34,6 +37,7 @@ class SaveFile {
   std::string path_;
   std::string key_;
   bool isUnreadable_ = false;
+  std::optional<std::string> keptCopy_;
 };
 
 }  // namespace game
