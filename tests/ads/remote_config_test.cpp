@@ -115,5 +115,13 @@ TEST_F(LocalRecordsTest, AFullDiskTearsNoLineAndTheLinesWaitForRoom) {
   EXPECT_EQ(Files::Read(Folder() + "/small"), "six\nten\n");
 }
 
+TEST_F(LocalRecordsTest, ALineTornInAnEarlierRunIsClosedFirst) {
+  Start();
+  Files::Replace(Folder() + "/lines", "one\n{\"event\":\"to");
+  providers::LineFile("lines").Append("two");
+  providers::LineFile("lines").Append("six");
+  EXPECT_EQ(Files::Read(Folder() + "/lines"), "one\n{\"event\":\"to\ntwo\nsix\n");
+}
+
 }  // namespace
 }  // namespace game

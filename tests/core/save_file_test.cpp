@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <nlohmann/json.hpp>
 
 #include "core/utils/utils.h"
 #include "support/engine_test.h"
@@ -25,6 +26,17 @@ GameData WithTrees(int count) {
     data.playerStorage.minerals.push_back(std::make_shared<MineralData>(fmt::format("tree_{}", i)));
   }
   return data;
+}
+
+/// Well-formed UTF-8 without control characters but line breaks.
+bool IsPrintable(const std::string& text) {
+  const auto isControl = [](unsigned char c) { return c != '\n' && std::iscntrl(c) != 0; };
+  try {
+    nlohmann::json(text).dump();
+  } catch (const nlohmann::json::exception&) {
+    return false;
+  }
+  return std::ranges::none_of(text, isControl);
 }
 
 class SaveFileTest : public SandboxTest {
@@ -67,9 +79,16 @@ TEST_F(SaveFileTest, MissingKeysAreFreshAndWildNumbersAreTamed) {
 
 TEST_F(SaveFileTest, AnUnreadableFileIsKeptAndAFreshRecordStarts) {
   const std::string whole = EncodeSave(WithTrees(3), kKey);
-  const std::string damages[] = {"", whole.substr(0, whole.size() / 2), "\xfe\x01\x9c random",
-                                 Scrambled(R"({"bagData":{"level":"high"}})"),
-                                 Scrambled(std::string(50'000, '['))};
+  const std::string damages[] = {
+      "",
+      whole.substr(0, whole.size() / 2),
+      "\xfe\x01\x9c random",
+      Scrambled(R"({"bagData":{"level":"high"}})"),
+      Scrambled(std::string(50'000, '[')),
+      Scrambled(R"({"collectibles":[{"id":1000000,"amount":900}],"playerData":null})"),
+      Scrambled(R"({"lastChest":null})"),
+      Scrambled(R"({"playerData":{"accountExp":150,"questDatas":[]}})"),
+  };
   int number = 0;
   for (const std::string& damage : damages) {
     Files::Replace(Path(), damage);
@@ -78,7 +97,34 @@ TEST_F(SaveFileTest, AnUnreadableFileIsKeptAndAFreshRecordStarts) {
     file.Save(WithTrees(1), Files::Durability::Disk);
     EXPECT_EQ(SavedTrees(), 1u);
     EXPECT_EQ(Files::Read(fmt::format("{}.damaged-{}", Path(), ++number)), damage);
+    EXPECT_EQ(file.TakeKeptCopy(), fmt::format("{}.damaged-{}", Path(), number));
   }
+  EXPECT_TRUE(IsPrintable(Errors())) << Errors();
+}
+
+TEST_F(SaveFileTest, KeysOfANewerVersionOutlastALoadAndASave) {
+  const std::string newer =
+      R"({"playerData":{"level":4,"pet":{"name":"Moss","age":[1,null]}},"season":"spring"})";
+  Files::Replace(Path(), Scrambled(newer));
+  GameData data = File().Load(GameData());
+  data.playerData.level = 5;
+  Save(data);
+
+  const JsonNode saved = JsonNode::Parse(Scrambled(Files::Read(Path()).value()));
+  EXPECT_EQ(saved["playerData"]["level"].AsNumber(), 5);
+  EXPECT_EQ(saved["playerData"]["pet"].Dump(), R"({"name":"Moss","age":[1,null]})");
+  EXPECT_EQ(saved["season"].AsString(), "spring");
+}
+
+TEST_F(SaveFileTest, AmountsThatPlayCannotMakeAreBroughtIntoRange) {
+  Files::Replace(Path(), Scrambled(R"({"collectibles":[{"id":1000000,"amount":-500},)"
+                                   R"({"id":2,"amount":1e308},{"id":3,"amount":12.5}]})"));
+  const GameData data = File().Load(GameData());
+  EXPECT_EQ(data.collectibles.at(0).amount, 0);
+  EXPECT_LT(data.collectibles.at(1).amount, 1e16);
+  EXPECT_GT(data.collectibles.at(1).amount, 1e15);
+  EXPECT_EQ(data.collectibles.at(2).amount, 12.5);
+  EXPECT_TRUE(WasLogged("-500"));
 }
 
 TEST_F(SaveFileTest, AFullDiskKeepsTheOldFile) {

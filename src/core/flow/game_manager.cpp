@@ -1,15 +1,36 @@
 #include "core/flow/game_manager.h"
 
+#include <filesystem>
+
 #include "ads/max_ads_controller.h"
 #include "core/messages/message_manager.h"
 #include "core/save/data_controller.h"
+#include "core/ui/panel_manager.h"
+#include "core/ui/ui_window.h"
 #include "core/utils/utils.h"
+#include "engine/base/utf8.h"
 #include "engine/ui/joystick.h"
+#include "engine/ui/label.h"
 #include "world/world_controller.h"
 
 namespace game {
 
 using enum KyrMessageType;
+
+namespace {
+
+/// Once, after a save that could not be read has been set aside. The quest's story waits for it.
+void TellOfDamagedSave() {
+  const std::optional<std::string> copy = Data().TakeDamagedCopy();
+  if (!copy) return;
+  auto& notice = OpenWindow(&PanelManager::longNotificationPanel).Get<NotificationPanel>();
+  notice.SetupPanel("UI_save_damaged");
+  const std::filesystem::path path(Printable(*copy));
+  notice.txtcontent->SetParameter("file", path.filename());
+  notice.txtcontent->SetParameter("folder", path.parent_path());
+}
+
+}  // namespace
 
 void GameManager::OnEnable() {
   Subscribe(*this,
@@ -22,6 +43,7 @@ void GameManager::Start() {
   Send(OnGameStart);
   Send(OnPrepareLevel);
   Send(OnDonePrepareLevel);
+  TellOfDamagedSave();
 }
 
 void GameManager::OnApplicationPause(bool isPaused) {

@@ -25,6 +25,8 @@ class DataController : public Singleton<DataController> {
   void SaveData(Files::Durability durability = Files::Durability::Process);
   /// Writes a save that is waiting for the end of the frame now.
   void FlushSave();
+  /// Where an unreadable save has been kept since the last call, for the player to be told.
+  std::optional<std::string> TakeDamagedCopy() { return file_->TakeKeptCopy(); }
 
   /// A missing entry is added with an amount of 0.
   Collectible& GetCollectibleById(double id);

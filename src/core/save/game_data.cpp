@@ -83,6 +83,7 @@ void GameData::Describe(Fields& field) {
   field("showBtnShop", showBtnShop);
   field("showBtnEquipment", showBtnEquipment);
   field("isFirstTimeShowMarket", isFirstTimeShowMarket);
+  field.Keep(otherKeys);
 }
 
 }  // namespace game

@@ -131,6 +131,8 @@ struct GameData {
   bool showBtnShop = false;
   bool showBtnEquipment = false;
   bool isFirstTimeShowMarket = true;
+  /// What a newer version has saved beside these, to be saved again as it was.
+  OtherKeys otherKeys;
 
   /// No state belongs to a chapter.
   void ResetGameStateData(int /*chapter*/) {}

@@ -122,6 +122,7 @@ void PlayerData::Describe(Fields& field) {
   field("blueprintDatas", blueprintDatas);
   field("questDatas", questDatas);
   field("backpackDatas", backpackDatas);
+  field.Keep(otherKeys);
 }
 
 }  // namespace game

@@ -47,6 +47,8 @@ struct PlayerData {
   /// In the order of the quest list.
   std::vector<std::shared_ptr<QuestData>> questDatas;
   std::vector<BackpackData> backpackDatas;
+  /// What a newer version has saved beside these, to be saved again as it was.
+  OtherKeys otherKeys;
 
   PlayerAttribute GetPlayerAttribute() const;
   float GetUnequipDamage() const;

@@ -10,6 +10,30 @@ struct SaveEvents {
   Event<> writing;
 };
 
+/// Beyond this a double no longer counts in ones, so play cannot have saved more.
+constexpr double kLargestAmount = 9'007'199'254'740'992.0;
+
+/// Rejects a record that has lost part of itself on the way.
+void CheckWhole(const GameData& data) {
+  const PlayerData& player = data.playerData;
+  // Claiming a quest is the one way to gain account experience.
+  if (player.questDatas.empty() && player.accountExp > 0) {
+    throw JsonError(
+        fmt::format("{}: the quests are missing, though some have been claimed", SaveFile::kName));
+  }
+}
+
+/// Brings amounts that play cannot have made into the range that it can.
+void TameAmounts(GameData& data) {
+  for (Collectible& currency : data.collectibles) {
+    const double tamed = std::clamp(currency.amount, 0.0, kLargestAmount);
+    if (tamed == currency.amount) continue;
+    LogError("the saved amount {} of currency {} cannot come from play; it is taken as {}",
+             currency.amount, currency.id, tamed);
+    currency.amount = tamed;
+  }
+}
+
 }  // namespace
 
 std::string EncodeSave(const GameData& data, std::string_view key) {
@@ -18,7 +42,8 @@ std::string EncodeSave(const GameData& data, std::string_view key) {
 
 GameData DecodeSave(std::string_view bytes, std::string_view key, GameData fresh) {
   const std::string text = Utils::XOROperator(bytes, key);
-  ReadJson(JsonNode::Parse(text, std::string(SaveFile::kName)), fresh);
+  ReadJson(JsonNode::Parse(text, std::string(SaveFile::kName), JsonMode::Saved), fresh);
+  CheckWhole(fresh);
   return fresh;
 }
 
@@ -28,7 +53,9 @@ GameData SaveFile::Load(const GameData& fresh) {
     const std::optional<std::string> bytes = Files::Read(path_);
     if (!bytes) return fresh;
     Log("file exist");
-    return DecodeSave(*bytes, key_, fresh);
+    GameData data = DecodeSave(*bytes, key_, fresh);
+    TameAmounts(data);
+    return data;
   } catch (const std::exception& error) {
     LogError("{}", error.what());
   }
@@ -51,7 +78,10 @@ Event<>& SaveFile::Writing() { return Service<SaveEvents>().writing; }
 
 bool SaveFile::TrySetAside() {
   try {
-    if (Files::Exists(path_)) LogError("the unreadable save is kept as {}", Files::SetAside(path_));
+    if (Files::Exists(path_)) {
+      keptCopy_ = Files::SetAside(path_);
+      LogError("the unreadable save is kept as {}", *keptCopy_);
+    }
     isUnreadable_ = false;
   } catch (const std::exception& error) {
     LogError("nothing is saved while the unreadable save cannot be moved: {}", error.what());

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/save/game_data.h"
 #include "engine/storage/files.h"
@@ -11,7 +12,8 @@ namespace game {
 
 /// The record as scrambled JSON.
 std::string EncodeSave(const GameData& data, std::string_view key);
-/// Missing keys keep the values of `fresh`. Throws when `bytes` are no save.
+/// Missing keys keep the values of `fresh`. Throws when `bytes` are no save, or a save that has
+/// lost values on the way.
 GameData DecodeSave(std::string_view bytes, std::string_view key, GameData fresh);
 
 /// The file that holds all progress. It never destroys what it cannot replace: trouble is logged,
@@ -23,8 +25,11 @@ class SaveFile {
   SaveFile(std::string path, std::string key) : path_(std::move(path)), key_(std::move(key)) {}
 
   /// Gives `fresh` when the file is missing or unreadable; an unreadable one is moved aside.
+  /// Amounts that play cannot have made are brought into range, with a line in the log.
   GameData Load(const GameData& fresh);
   void Save(const GameData& data, Files::Durability durability);
+  /// The path of the copy that an unreadable save has become since the last call, for the player.
+  std::optional<std::string> TakeKeptCopy() { return std::exchange(keptCopy_, std::nullopt); }
 
   /// Raised before each write of the file, so that what must never fall behind it, such as a
   /// simulated clock, can be kept first.
@@ -36,6 +41,7 @@ class SaveFile {
   std::string path_;
   std::string key_;
   bool isUnreadable_ = false;
+  std::optional<std::string> keptCopy_;
 };
 
 }  // namespace game

@@ -62,6 +62,8 @@ class PanelManager : public Singleton<PanelManager> {
   PanelTemplate panelChest;
   PanelTemplate panelLanguage;
   PanelTemplate notificationPanel;
+  /// The same for a text of a few lines.
+  PanelTemplate longNotificationPanel;
   PanelTemplate gemSucggestPanel;
   PanelTemplate backpackPackPanel;
   PanelTemplate panelEscapeDun;

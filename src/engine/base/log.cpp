@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "engine/base/exception_log.h"
+#include "engine/base/utf8.h"
 
 namespace engine {
 namespace {
@@ -44,8 +45,10 @@ LogSink SetLogSink(LogSink sink) {
 }
 
 void WriteLog(LogLevel level, std::string_view line) {
+  // A line may quote what came from outside, such as a damaged file.
+  const std::string printable = Printable(line);
   const std::lock_guard lock(sinkMutex);
-  if (currentSink) currentSink(level, line);
+  if (currentSink) currentSink(level, printable);
 }
 
 void ReportFailure(std::string_view what) {

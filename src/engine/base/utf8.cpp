@@ -1,5 +1,7 @@
 #include "engine/base/utf8.h"
 
+#include <fmt/core.h>
+
 #include <array>
 #include <bit>
 
@@ -39,6 +41,24 @@ void AppendCodePoint(std::string& text, char32_t codePoint) {
   const unsigned mark = following == 0 ? 0 : 0xff80 >> following;
   text += static_cast<char>(mark | codePoint >> 6 * following);
   while (following-- > 0) text += static_cast<char>(0x80 | (codePoint >> 6 * following & 0x3f));
+}
+
+std::string Printable(std::string_view text) {
+  std::string printable;
+  printable.reserve(text.size());
+  for (std::size_t offset = 0; offset < text.size();) {
+    const std::size_t start = offset;
+    const char32_t codePoint = NextCodePoint(text, offset);
+    const bool isMalformed = codePoint == kReplacementCharacter && offset == start + 1;
+    const bool isControl =
+        (codePoint < ' ' && codePoint != '\n' && codePoint != '\t') || codePoint == 0x7f;
+    if (isMalformed || isControl) {
+      printable += fmt::format("\\x{:02x}", static_cast<unsigned char>(text[start]));
+    } else {
+      printable.append(text.substr(start, offset - start));
+    }
+  }
+  return printable;
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <system_error>
+#include <utility>
 
 #include "engine/app/application.h"
 #include "engine/base/digest.h"
@@ -30,18 +31,51 @@ bool IsId(const std::string& text) {
   return text.size() == 2 * kIdBytes && std::ranges::all_of(text, isDigit);
 }
 
-std::string LoadUniqueId() {
-  const std::string path = DataFolder::PathOf(kIdFile);
-  const std::string newId = ToHex(SecureRandomBytes(kIdBytes));
-  try {
-    const std::string keptId = Files::Read(path).value_or("");
-    if (IsId(keptId)) return keptId;
-    Files::Replace(path, newId);
-  } catch (const std::system_error& error) {
-    LogError("The device id lasts for this run only: {}", error.what());
+/// The id of this device, made once and kept in the data folder. One that the folder could not
+/// take, for want of room, is offered again on each look and at the end of the application, so
+/// that the next run finds the same one.
+class UniqueId {
+ public:
+  UniqueId() : path_(DataFolder::PathOf(kIdFile)) {
+    try {
+      const std::string keptId = Files::Read(path_).value_or("");
+      if (IsId(keptId)) {
+        id_ = keptId;
+        return;
+      }
+      id_ = ToHex(SecureRandomBytes(kIdBytes));
+      isWaiting_ = true;
+      Keep();
+    } catch (const std::system_error& error) {
+      // What cannot be read may still hold the id, so it is not written over.
+      LogError("The device id lasts for this run only: {}", error.what());
+      id_ = ToHex(SecureRandomBytes(kIdBytes));
+    }
   }
-  return newId;
-}
+  UniqueId(const UniqueId&) = delete;
+  UniqueId& operator=(const UniqueId&) = delete;
+  ~UniqueId() { Keep(); }
+
+  const std::string& Id() const { return id_; }
+
+  void Keep() {
+    if (!isWaiting_) return;
+    try {
+      Files::Replace(path_, id_);
+      isWaiting_ = false;
+    } catch (const std::system_error& error) {
+      if (!std::exchange(hasComplained_, true)) {
+        LogError("The device id is not kept until there is room: {}", error.what());
+      }
+    }
+  }
+
+ private:
+  std::string path_;
+  std::string id_;
+  bool isWaiting_ = false;
+  bool hasComplained_ = false;
+};
 
 /// The rest of the first line of a system file that starts with `key`.
 std::string ReadSystemValue(const char* path, std::string_view key, std::string fallback) {
@@ -52,10 +86,10 @@ std::string ReadSystemValue(const char* path, std::string_view key, std::string 
   return fallback;
 }
 
-DeviceInfo ReadInfo() {
+DeviceInfo ReadInfo(const std::string& uniqueId) {
   utsname system{};
   uname(&system);
-  return {.uniqueId = LoadUniqueId(),
+  return {.uniqueId = uniqueId,
           .name = system.nodename,
           .model = ReadSystemValue("/sys/class/dmi/id/product_name", "", "PC"),
           .type = "Desktop",
@@ -91,9 +125,12 @@ struct Desktop {
 
 DeviceInfo& Device::Info() {
   struct Known {
-    DeviceInfo info = ReadInfo();
+    UniqueId id;
+    DeviceInfo info = ReadInfo(id.Id());
   };
-  return Service<Known>().info;
+  Known& known = Service<Known>();
+  known.id.Keep();
+  return known.info;
 }
 
 std::string Device::Clipboard() {

@@ -80,6 +80,7 @@ bool JsonNode::IsString() const { return value_->is_string(); }
 bool JsonNode::IsArray() const { return value_->is_array(); }
 bool JsonNode::IsObject() const { return value_->is_object(); }
 bool JsonNode::IsStrict() const { return document_->mode == JsonMode::Strict; }
+JsonMode JsonNode::Mode() const { return document_->mode; }
 
 bool JsonNode::AsBool() const {
   if (!IsBool()) Fail("expected true or false");

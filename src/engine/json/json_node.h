@@ -16,8 +16,11 @@ class JsonError : public std::runtime_error {
 };
 
 enum class JsonMode {
-  /// For saves and replies: keys that match no field are ignored.
+  /// For replies and settings: keys that match no field are ignored, and so is a null.
   Lenient,
+  /// For saves, which are written whole: keys that match no field are ignored, but a field that is
+  /// null has lost its value, which is an error.
+  Saved,
   /// For our own content: such a key, or an enumeration out of range, is an error.
   Strict,
 };
@@ -37,6 +40,7 @@ class JsonNode {
   bool IsArray() const;
   bool IsObject() const;
   bool IsStrict() const;
+  JsonMode Mode() const;
 
   bool AsBool() const;
   double AsNumber() const;

@@ -2,21 +2,49 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace engine {
 
 std::optional<JsonNode> Fields::Take(std::string_view key) {
-  if (node_->IsStrict()) knownKeys_.push_back(key);
+  knownKeys_.push_back(key);
   std::optional<JsonNode> member = node_->Find(key);
-  return member && member->IsNull() ? std::nullopt : member;
+  if (!member || !member->IsNull()) return member;
+  if (node_->Mode() == JsonMode::Saved) member->Fail("null in place of a value");
+  return std::nullopt;
+}
+
+void Fields::Keep(OtherKeys& others) {
+  if (writer_) {
+    for (const auto& [key, json] : others.members) {
+      writer_->Key(key);
+      writer_->Raw(json);
+    }
+    return;
+  }
+  // Our own content names only keys that we know.
+  if (node_->IsStrict()) return;
+  for (const std::string& key : node_->Keys()) {
+    if (IsKnown(key)) continue;
+    std::string json = (*node_)[key].Dump();
+    const auto kept = std::ranges::find(others.members, key, &OtherKeys::Member::first);
+    if (kept == others.members.end()) {
+      others.members.emplace_back(key, std::move(json));
+    } else {
+      kept->second = std::move(json);
+    }
+  }
 }
 
 void Fields::RejectUnknownKeys() const {
   if (!node_->IsStrict()) return;
   for (const std::string& key : node_->Keys()) {
-    if (std::find(knownKeys_.begin(), knownKeys_.end(), key) == knownKeys_.end()) {
-      node_->Fail(fmt::format("unknown key \"{}\"", key));
-    }
+    if (!IsKnown(key)) node_->Fail(fmt::format("unknown key \"{}\"", key));
   }
+}
+
+bool Fields::IsKnown(const std::string& key) const {
+  return std::find(knownKeys_.begin(), knownKeys_.end(), key) != knownKeys_.end();
 }
 
 namespace detail {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/enum_names.h"
@@ -19,6 +20,14 @@ void ReadJson(const JsonNode& node, T& value);
 template <class T>
 void WriteJson(JsonWriter& writer, const T& value);
 
+/// The members of an object that its record has no field for, each as its JSON text, in the order
+/// of the text.
+struct OtherKeys {
+  using Member = std::pair<std::string, std::string>;
+
+  std::vector<Member> members;
+};
+
 /// What a record declares its fields to, once, for both reading and writing:
 ///
 ///     void Describe(Fields& field) {
@@ -29,7 +38,8 @@ void WriteJson(JsonWriter& writer, const T& value);
 /// A field may be a bool, number, text, enumeration (written as its number; read from its name
 /// too), `Vec2`, `Color`, another record, or a vector, text-keyed map, optional or shared pointer
 /// of those. A type with another shape offers `void ReadFrom(const JsonNode&)`, `void
-/// WriteTo(JsonWriter&) const` or both instead.
+/// WriteTo(JsonWriter&) const` or both instead. A record that is stored, and may have been
+/// written by a newer version, keeps the keys that it does not know with `field.Keep(others)`.
 class Fields {
  public:
   explicit Fields(JsonWriter& writer) : writer_(&writer) {}
@@ -63,9 +73,15 @@ class Fields {
     (member ? *member : *node_).Fail(problem);
   }
 
+  /// Declared after every field: reading takes in the keys that none of them has taken, over those
+  /// already kept, and writing puts the kept ones back after the fields. Strict reading keeps none.
+  void Keep(OtherKeys& others);
+
   void RejectUnknownKeys() const;
 
  private:
+  bool IsKnown(const std::string& key) const;
+
   std::optional<JsonNode> Take(std::string_view key);
 
   JsonWriter* writer_ = nullptr;

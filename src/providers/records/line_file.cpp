@@ -24,7 +24,7 @@ void LineFile::Append(std::string line) {
 }
 
 void LineFile::Write(const std::string& path, const std::string& lines) {
-  if (!size_) size_ = Files::Read(path).value_or("").size();
+  if (!size_) size_ = CloseTornLine(path);
   if (*size_ + lines.size() > capacity_) {
     Files::Replace(path + ".old", Files::Read(path).value_or(""));
     Files::Delete(path);
@@ -32,6 +32,13 @@ void LineFile::Write(const std::string& path, const std::string& lines) {
   }
   Files::Append(path, lines);
   *size_ += lines.size();
+}
+
+std::size_t LineFile::CloseTornLine(const std::string& path) {
+  const std::string kept = Files::Read(path).value_or("");
+  if (kept.empty() || kept.back() == '\n') return kept.size();
+  Files::Append(path, "\n");
+  return kept.size() + 1;
 }
 
 void LineFile::TrimWaiting() {

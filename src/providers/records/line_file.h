@@ -20,6 +20,9 @@ class LineFile {
 
  private:
   void Write(const std::string& path, const std::string& lines);
+  /// Ends a line that an earlier run has left unfinished, so that the next one starts apart from
+  /// it, and gives the size of the file.
+  static std::size_t CloseTornLine(const std::string& path);
   /// Drops the oldest waiting lines until the rest fit into an empty file, or one is left.
   void TrimWaiting();
 

@@ -13,16 +13,18 @@
 namespace game {
 namespace {
 
+template <float kHeight>
 void BuildNotification(SceneObject& object) {
   auto& window = object.Add<NotificationPanel>();
-  SceneObject& content = AddWindowFrame(window, "UI_notice", 300).content;
+  SceneObject& content = AddWindowFrame(window, "UI_notice", kHeight).content;
   window.txtcontent = AddLabel(content, "text", Placement::Stretched(), theme::kHeading);
 }
 
 }  // namespace
 
 void DefineWindows(PanelManager& panels) {
-  panels.notificationPanel = {"NotificationPanel", BuildNotification};
+  panels.notificationPanel = {"NotificationPanel", BuildNotification<300.f>};
+  panels.longNotificationPanel = {"NotificationPanel", BuildNotification<440.f>};
   panels.tutPanelFirstAI = {"TutPanelFirstAI", BuildTutPanelFirstAI};
   panels.tutPanelAiBuilding = {"TutPanelAiBuilding", BuildTutPanelAiBuilding};
   panels.tutPanelEquipment = {"TutPanelEquipment", BuildTutPanelEquipment};

@@ -21,6 +21,15 @@ TEST_F(DeviceTest, TheIdOutlastsARestartAndADamagedOneIsReplaced) {
   EXPECT_THAT(Device::Info().uniqueId, testing::MatchesRegex("[0-9a-f]{32}"));
 }
 
+TEST_F(DeviceTest, AnIdMadeOnAFullDiskIsKeptOnceThereIsRoom) {
+  std::string id;
+  WithFileSizeLimit(0, [&id] { id = Device::Info().uniqueId; });
+  EXPECT_FALSE(Files::Exists(DataFolder::PathOf("device_id")));
+  EXPECT_EQ(Device::Info().uniqueId, id);
+  Restart();
+  EXPECT_EQ(Device::Info().uniqueId, id);
+}
+
 TEST_F(DeviceTest, OnlyWebAndStoreLinksAreOpened) {
   std::vector<std::string> opened;
   Device::SetLinkOpener([&](const std::string& address) { opened.push_back(address); });
