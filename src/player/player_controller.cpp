@@ -24,13 +24,9 @@ namespace {
 
 constexpr int kFeetCorners = 24;
 
-/// A tilt of a twentieth of the stick's reach, a few pixels, already walks, for the finest
-/// corrections; a tap's jitter stays below it.
-constexpr float kSqrDeadZone = 0.0025f;
-/// A walk sets off at this share of the full speed and gathers the rest within `kSpeedUpSeconds`,
-/// so that a short drag is a short step for placing him finely, and a long one walks at full speed.
-constexpr float kSetOffPace = 0.2f;
-constexpr float kSpeedUpSeconds = 0.3f;
+/// A tilt of a tenth or less counts as a stick let go. Past it he walks at full speed, however far
+/// the stick is pushed.
+constexpr float kSqrDeadZone = 0.01f;
 constexpr float kFootstepVolume = 0.1f;
 constexpr int kFootstepSounds = 5;
 constexpr double kClipStandIn = 1.6;
@@ -113,7 +109,6 @@ void PlayerController::MovePlayer() {
     return;
   }
   rigid->velocity = {0, 0};
-  walkedSeconds_ = 0;
   EndMove();
   if (std::exchange(canSendMessage_, false)) Send(OnPlayerStop);
 }
@@ -124,10 +119,7 @@ void PlayerController::Walk(Vec2 stick) {
   moveVector = Normalized(stick);
   PlayLoopAnimation(PlayerAnimation::Move);
   ChangePose(stick);
-  walkedSeconds_ += Time::Delta();
-  const float pace =
-      std::min(kSetOffPace + (1 - kSetOffPace) * walkedSeconds_ / kSpeedUpSeconds, 1.f);
-  rigid->MovePosition(Position() + moveVector * speedFactor * pace * Time::Delta());
+  rigid->MovePosition(Position() + moveVector * speedFactor * Time::Delta());
   buildCor_.Stop();
   unlockCor_.Stop();
   unlockGroundCor_.Stop();

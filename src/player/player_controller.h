@@ -190,8 +190,6 @@ class PlayerController : public Singleton<PlayerController>, public IMessageHand
 
   /// The next still frame announces the stop.
   bool canSendMessage_ = true;
-  /// Since the stick last left its dead zone.
-  float walkedSeconds_ = 0;
   /// The resource that the harvest in progress works.
   Ref<MineralBig> harvested_;
   RoutineHandle buildCor_;

@@ -2,8 +2,10 @@
 
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/pointer.h"
 #include "engine/ui/slider.h"
 #include "quests/quest_controller.h"
 #include "quests/quest_scriptable.h"
@@ -31,8 +33,17 @@ void MissionUI::Awake() {
   if (buttonFind) buttonFind->onClick.AddListener(*this, [this] { OnClick(); });
 }
 
+void MissionUI::Update() { ShowCompleteWhenUncovered(); }
+
+void MissionUI::ShowCompleteWhenUncovered() {
+  if (!isClaimWaiting_ || !CanBeTapped()) return;
+  SetState(State::Complete, false);
+  descriptiontxt->SetTerm("UI_q_complete");
+  RestartRoutine(handCor_, HandCor());
+}
+
 void MissionUI::OnClick() const {
-  if (state_ == State::Complete) {
+  if (state_ == State::Complete || isClaimWaiting_) {
     Quests().DoneQuest();
   } else {
     Quests().OnClickShowTut();
@@ -62,9 +73,15 @@ void MissionUI::UpdateProgress(const QuestScriptable& quest, const QuestData& re
 
 void MissionUI::ShowComplete() {
   if (state_ == State::Complete) return;
-  SetState(State::Complete, false);
-  descriptiontxt->SetTerm("UI_q_complete");
-  RestartRoutine(handCor_, HandCor());
+  isClaimWaiting_ = true;
+  ShowCompleteWhenUncovered();
+}
+
+bool MissionUI::CanBeTapped() {
+  SceneObject& plate = buttonClaim->Object();
+  const Affine toScreen = plate.FindInParents<Canvas>()->ToScreen();
+  const Vec2 middle = toScreen.Apply(RectTransform::Of(plate).WorldRect()).Centre();
+  return buttonClaim->IsInteractable() && Pointer::PressTargetAt(middle) == &plate;
 }
 
 void MissionUI::ShowCleared() {
@@ -74,6 +91,7 @@ void MissionUI::ShowCleared() {
 
 void MissionUI::SetState(State state, bool hasBar) {
   state_ = state;
+  isClaimWaiting_ = false;
   handCor_.Stop();
   hand->SetActive(false);
   imgBG->sprite = state == State::Complete ? completeSprite : normalSprite;

@@ -33,6 +33,8 @@ class MissionUI : public Component {
   /// Shows the quest as under way.
   void SetupMission(const QuestScriptable& quest, const QuestData& record);
   void UpdateProgress(const QuestScriptable& quest, const QuestData& record);
+  /// Turns the card into the claim button as soon as a tap can reach it, and not while a window,
+  /// a lesson or a window on its way out still covers it.
   void ShowComplete();
   void ShowCleared();
 
@@ -40,11 +42,17 @@ class MissionUI : public Component {
   enum class State { InProgress, Complete, Cleared };
 
   void Awake() override;
+  void Update() override;
+  void ShowCompleteWhenUncovered();
   void OnClick() const;
+  /// A tap in the middle of the card would reach its button.
+  bool CanBeTapped();
   void SetState(State state, bool hasBar);
   Routine HandCor();
 
   State state_ = State::InProgress;
+  /// The quest is complete and the card waits to be uncovered to show it.
+  bool isClaimWaiting_ = false;
   RoutineHandle handCor_;
 };
 

@@ -21,6 +21,11 @@ namespace {
 /// World units from side to side.
 constexpr float kViewWidth = 12;
 constexpr float kHarvestViewWidth = 10;
+/// The stick's dead zone, in interface units: a few pixels, within which a tap's jitter stays.
+constexpr float kStickDeadZone = 8;
+/// The stick is at full tilt well inside its base, so that a pull just past the dead zone is
+/// already a firm tilt that walks, and a drag of a few pixels is a step.
+constexpr float kStickReach = 60;
 
 VirtualCamera& AddFraming(SceneObject& scene, std::string name, Vec2 start, float width) {
   auto& framing = scene.AddChild(std::move(name), start).Add<VirtualCamera>();
@@ -52,6 +57,8 @@ JoyStickPanel& AddJoystick(SceneObject& scene) {
 
   auto& panel = area.Add<JoyStickPanel>();
   panel.joystick = area.Add<Joystick>(base, handle);
+  panel.joystick->deadZone = kStickDeadZone;
+  panel.joystick->reach = kStickReach;
   panel.canvasGroup = area.Add<CanvasGroup>();
   return panel;
 }

@@ -2,14 +2,18 @@
 
 #include "combat/enemies/enemy.h"
 #include "combat/enemies/projectile.h"
+#include "core/flow/game_manager.h"
 #include "core/flow/scene_controller.h"
 #include "core/messages/message_manager.h"
 #include "core/pool/object_pool.h"
 #include "core/ui/panel_manager.h"
 #include "core/visuals/mecanim_animation_controller.h"
 #include "engine/animation/skeleton.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/joystick.h"
 #include "player/boosts/harvest_boost_controller.h"
 #include "player/boosts/mount_controller.h"
 #include "player/player_relays.h"
@@ -39,6 +43,16 @@ struct Target : Enemy {
   int hits = 0;
 };
 
+Joystick& Stick() { return *GameManager::Instance().JoyStickPanel->joystick; }
+
+/// Pixels of the screen to an interface unit of the joystick, measured on its base.
+float StickPixelsPerUnit() {
+  SceneObject& area = Stick().Object();
+  const RectTransform& base = RectTransform::Of(area.Child("base"));
+  const Rect onScreen = area.FindInParents<Canvas>()->ToScreen().Apply(base.WorldRect());
+  return onScreen.Size().x / base.Size().x;
+}
+
 Target& AddTarget(Vec2 offset) {
   SceneObject& object = Scenes::Active().AddChild("target", playtest::PlayerPosition() + offset);
   object.tag = Enemy::kTag;
@@ -50,8 +64,7 @@ TEST_F(PlayerTest, WalksAtItsSpeedAndAnnouncesEachStopOnce) {
   StartAtHome();
   MessageCounter stops(OnPlayerStop);
   const auto speedTowards = [&](Vec2 direction) {
-    // Past the walk's first steps, which are slower.
-    for (int i = 0; i < 20; ++i) finger.Steer(direction);
+    for (int i = 0; i < 5; ++i) finger.Steer(direction);
     const Vec2 start = Player().Position();
     for (int i = 0; i < 6; ++i) finger.Steer(direction);
     const float speed = Distance(start, Player().Position()) * 10;
@@ -68,35 +81,51 @@ TEST_F(PlayerTest, WalksAtItsSpeedAndAnnouncesEachStopOnce) {
   EXPECT_EQ(stops.count, 2);
 }
 
-TEST_F(PlayerTest, AShortDragIsAShortStepOnFootAndMounted) {
+TEST_F(PlayerTest, AStickPastItsDeadZoneWalksAtFullSpeedFromTheFirstFrameOnFootAndMounted) {
   StartAtHome();
-  // What a drag of a tenth of a second moves him, as a share of what full speed would.
-  const auto shareOfATenth = [&](Vec2 direction) {
-    const Vec2 start = Player().Position();
-    for (int i = 0; i < 6; ++i) finger.Steer(direction);
-    finger.Lift();
-    session.Wait(0.5);
-    return Distance(start, Player().Position()) / (Player().speedFactor * 0.1f);
-  };
+  const Joystick& stick = Stick();
+  constexpr int kFrames = 6;
+  const Vec2 from = Vec2(0.5f, 0.25f) * Screen::Size();
+  float side = 1;
   for (const bool isRiding : {false, true}) {
     if (isRiding) Player().StartMount();
-    for (const Vec2 direction : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
-      const float share = shareOfATenth(direction);
-      EXPECT_GT(share, 0.2f) << isRiding << " " << direction.x << ", " << direction.y;
-      EXPECT_LT(share, 0.5f) << isRiding << " " << direction.x << ", " << direction.y;
+    // Just past the dead zone, half way to full tilt, and far beyond it.
+    for (const float pull : {stick.deadZone + 1, stick.reach / 2, stick.reach * 3}) {
+      side = -side;
+      Input::Press(from);
+      session.Step();
+      const Vec2 start = Player().Position();
+      Input::Move(from + Vec2(side * pull * StickPixelsPerUnit(), 0));
+      session.Step(kFrames);
+      const float expected = Player().speedFactor * kFrames * playtest::Session::kFrame;
+      EXPECT_NEAR(Distance(start, Player().Position()), expected, 1e-4f)
+          << "riding " << isRiding << ", pull " << pull;
+      Input::Release();
+      session.Wait(0.5);
     }
   }
 }
 
-TEST_F(PlayerTest, ADragOfAFewPixelsStillTakesAStep) {
+TEST_F(PlayerTest, ADragOfAFewPixelsPastTheSticksDeadZoneTakesAStepAndAJitterNone) {
   StartAtHome();
-  const Vec2 start = Player().Position();
-  // A hundredth of the screen's width, a twelfth of the stick's reach.
+  const float deadZone = Stick().deadZone * StickPixelsPerUnit();
   const Vec2 from = Vec2(0.5f, 0.25f) * Screen::Size();
-  finger.Drag(from, from + Vec2(0.01f * Screen::Size().x, 0), 0.1);
-  session.Wait(0.5);
-  EXPECT_GT(Player().Position().x - start.x, 0.02f);
-  EXPECT_LT(Distance(Player().Position(), start), 0.2f);
+  struct Case {
+    float pixels;
+    bool walks;
+  };
+  for (const Case& drag : {Case{deadZone - 1, false}, Case{deadZone + 2, true}}) {
+    const Vec2 start = Player().Position();
+    finger.Drag(from, from + Vec2(drag.pixels, 0), 0.1);
+    session.Wait(0.5);
+    const float step = Distance(start, Player().Position());
+    if (drag.walks) {
+      EXPECT_GT(step, 0.02f) << drag.pixels;
+      EXPECT_LT(step, Player().speedFactor * 0.1f) << drag.pixels;
+    } else {
+      EXPECT_EQ(step, 0) << drag.pixels;
+    }
+  }
 }
 
 TEST_F(PlayerTest, AFollowerKeepsToThePlayerOnEveryPhysicsStep) {

@@ -77,6 +77,12 @@ void Enemy::OnInTriggerRange(Collider& other) {
   if (state != EnemyState::Attack) Chase();
 }
 
+void Enemy::Hunt(PlayerController& player) {
+  if (IsDead() || state == EnemyState::Chasing || state == EnemyState::Attack) return;
+  player_ = player;
+  Chase();
+}
+
 void Enemy::OnInAttRange(Collider& other) {
   isInAttRange_ = true;
   player_ = PlayerController::Of(other);
@@ -112,7 +118,10 @@ void Enemy::WalkTo(SceneObject* target, EnemyState newState) {
   PlayLoopAnimation(PlayerAnimation::Move);
 }
 
-void Enemy::Chase() { WalkTo(player_ ? &player_->Object() : nullptr, EnemyState::Chasing); }
+void Enemy::Chase() {
+  WalkTo(player_ ? &player_->Object() : nullptr, EnemyState::Chasing);
+  if (player_) onChase(*player_);
+}
 
 void Enemy::ReturnHome() { WalkTo(originalSpawn.Get(), EnemyState::Return); }
 

@@ -66,6 +66,8 @@ class Enemy : public Component, public IMessageHandle {
   Ref<CheckQuestScript> checkQuest;
   /// Raised when an enemy with `isTut` dies.
   Event<Enemy&> checkWhenDie;
+  /// Raised when it sets off after the player.
+  Event<PlayerController&> onChase;
 
   bool IsDead() const { return state == EnemyState::Dead; }
   void Handle(const Message& message) override;
@@ -81,6 +83,8 @@ class Enemy : public Component, public IMessageHandle {
   Routine ResetKnock();
   void UpdateSlider();
 
+  /// Goes for the player unless it is dead or fighting already, as if it had noticed them.
+  void Hunt(PlayerController& player);
   virtual void OnInTriggerRange(Collider& other);
   virtual void OnOutTriggerRange(Collider& /*other*/) { isInTrigger_ = false; }
   virtual void OnInAttRange(Collider& other);

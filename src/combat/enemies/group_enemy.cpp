@@ -46,6 +46,10 @@ Routine GroupEnemy::HideLater() {
   HideEnemy();
 }
 
+void GroupEnemy::HuntAll(PlayerController& player) {
+  for (const Ref<Enemy>& enemy : enemies) enemy->Hunt(player);
+}
+
 bool GroupEnemy::CheckClearGr() const {
   return std::all_of(enemies.begin(), enemies.end(),
                      [](const Ref<Enemy>& enemy) { return enemy->IsDead(); });

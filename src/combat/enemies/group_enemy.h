@@ -7,6 +7,7 @@
 namespace game {
 
 class Enemy;
+class PlayerController;
 
 /// Enemies that appear together. They stay switched off until the group is shown.
 class GroupEnemy : public Component {
@@ -20,6 +21,8 @@ class GroupEnemy : public Component {
   /// Shows the group while the quest of its object's `SetupTut` is under way.
   void SetupTut();
   void SetupTutDone();
+  /// Sends every one of them that stands or walks home after the player.
+  void HuntAll(PlayerController& player);
   /// None of them is alive.
   bool CheckClearGr() const;
 

@@ -1,5 +1,7 @@
 #include "engine/ui/joystick.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void Joystick::Reset() {
@@ -19,9 +21,11 @@ void Joystick::OnGrab(const PointerEvent& event) {
 
 void Joystick::OnDrag(const PointerEvent& event) {
   const float radius = RectTransform::Of(*base_).Size().x / 2;
+  const float fullTilt = reach > 0 ? reach : radius;
   const Vec2 pull = event.In(Object()) - base_->Anchor() - base_->LocalPosition();
-  direction_ = Length(pull) < radius ? pull / radius : Normalized(pull);
-  handle_->SetLocalPosition(direction_ * radius);
+  const float length = Length(pull);
+  direction_ = length <= deadZone ? Vec2(0, 0) : pull / std::max(length, fullTilt);
+  handle_->SetLocalPosition(length < radius ? pull : pull * (radius / length));
 }
 
 void Joystick::OnLetGo() {

@@ -8,12 +8,16 @@ namespace engine {
 /// A stick that appears where a finger comes down on its rectangle.
 class Joystick final : public Widget, public DragHandler {
  public:
-  /// `base` is a child of this object and `handle` a child of `base`, centred on it. The stick is
-  /// at full tilt at the edge of the base's rectangle.
+  /// `base` is a child of this object and `handle` a child of `base`, centred on it.
   Joystick(SceneObject& base, SceneObject& handle) : base_(base), handle_(handle) {}
 
   /// Leaves the base in its place while no finger holds it, instead of hiding it.
   bool showsAtRest = false;
+  /// A pull of at most this many interface units is no tilt: the jitter of a finger that taps.
+  float deadZone = 0;
+  /// The pull in interface units at which the stick is at full tilt; 0 for the base's edge. The
+  /// handle follows the finger to the base's edge either way.
+  float reach = 0;
 
   /// No longer than 1; zero while released.
   Vec2 Direction() const { return direction_; }

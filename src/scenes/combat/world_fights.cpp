@@ -103,6 +103,9 @@ void AddRaiders(WorldSite& world) {
     Enemy& raider = BuildEnemy(world.Object(placed->name), group, spec.kind, spec.level);
     raider.isTut = true;
     raider.checkQuest = AddQuestCount(raider.Object(), spec.quest);
+    // The camp fights as one: a raider farther up comes as soon as another sets off.
+    raider.onChase.AddListener(group,
+                               [&group](PlayerController& player) { group.HuntAll(player); });
   }
   OnQuestReached(object, spec.quest, [&group] {
     group.SetupTut();

@@ -183,6 +183,31 @@ TEST_F(WidgetTest, TheJoystickFollowsOneFingerAndYieldsToButtonsInTheWorld) {
   EXPECT_FALSE(base.IsActive());
 }
 
+TEST_F(WidgetTest, TheJoysticksDeadZoneAndReachShapeItsTiltButNotTheHandlesWay) {
+  SceneObject& area = AddRect(*canvas, "area");
+  SceneObject& base = AddRect(area, "base", Placement::Centred({200, 200}));
+  SceneObject& handle = AddRect(base, "handle");
+  auto& joystick = area.Add<Joystick>(base, handle);
+  joystick.deadZone = 8;
+  joystick.reach = 40;
+  // In interface units, two to a pixel.
+  struct Case {
+    float pull;
+    float tilt;
+    float handleAt;
+  };
+  for (const Case& drag :
+       {Case{8, 0, 8}, Case{10, 0.25f, 10}, Case{60, 1, 60}, Case{150, 1, 100}}) {
+    Input::Press({100, 100});
+    Input::Move({100 + drag.pull / 2, 100});
+    RunFrames(2);
+    EXPECT_THAT(joystick.Direction(), IsAt(drag.tilt, 0)) << drag.pull;
+    EXPECT_THAT(handle.LocalPosition(), IsAt(drag.handleAt, 0)) << drag.pull;
+    Input::Release();
+    RunFrames();
+  }
+}
+
 TEST_F(WidgetTest, ASliderTakesWholeValuesFromAFingerOnlyWhenAllowed) {
   SceneObject& bar = AddRect(*canvas, "bar", Placement::Centred({400, 100}));
   auto& fill = AddRect(bar, "fill").Add<Image>();
