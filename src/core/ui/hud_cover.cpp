@@ -98,6 +98,9 @@ void KeepClearOfHud::LateUpdate() {
   const Vec2 max = Camera::WorldToScreen(place.max);
   if (max.x <= min.x) return;
   const Vec2 shift = cover->Clearance({min, max});
+  const Affine toScreen = Camera::WorldToScreen();
+  const Vec2 reach = room * Vec2(Length(toScreen.xAxis), Length(toScreen.yAxis));
+  if (std::abs(shift.x) > reach.x || -shift.y > reach.y) return;
   const float perPixel = frame->Size().x / (max.x - min.x);
   Object().SetLocalPosition(restingPlace_ + shift * perPixel);
 }

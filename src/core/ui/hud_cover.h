@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "core/prelude.h"
@@ -35,6 +36,12 @@ class HudCover : public Singleton<HudCover> {
 
 /// Slides a card of the world sideways or down while the HUD would hide it.
 class KeepClearOfHud : public Component {
+ public:
+  /// The world units by which the card may move sideways and down. Where it would have to go
+  /// farther, it stays where it is, hidden with what it stands over, rather than lie over what
+  /// stands beside or below that.
+  Vec2 room = Vec2(std::numeric_limits<float>::infinity());
+
  private:
   void Start() override;
   void LateUpdate() override;
