@@ -2,6 +2,7 @@
 #include "combat/enemies/group_enemy.h"
 #include "core/camera/camera_controller.h"
 #include "core/flow/game_manager.h"
+#include "core/ui/panel_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -28,6 +29,7 @@
 #include "quests/tutorials/pickups.h"
 #include "quests/tutorials/tut_steps.h"
 #include "quests/tutorials/tut_variants.h"
+#include "scenes/quests/story_window.h"
 #include "support/game_test.h"
 #include "world/mission_house/mission_house.h"
 
@@ -77,6 +79,29 @@ TEST_F(TutorialTest, AStoryIsTappedThroughLineByLineAndToldOnce) {
   EXPECT_FALSE(FindObject("Story_rescue"));
   EXPECT_TRUE(SavedPlayer().axe.isUnlock);
   EXPECT_TRUE(LinePath::Instance().IsShow());
+}
+
+TEST_F(TutorialTest, AStoryScrollsItsPicturesAndSpeechAwayWholeAndNeverCutsOne) {
+  Start({"quest q_c_coin_20"});
+  for (const auto& [name, lines] : Content<StoryBook>().stories) {
+    SCOPED_TRACE(name);
+    PanelManager::Instance().CreatePanel(StoryWindow(name));
+    const StoryCanvas& story = FindObject("Story_" + name)->Get<StoryCanvas>();
+    for (std::size_t shown = 1; shown <= lines.size(); ++shown) {
+      session.Wait(1);
+      const Rect view = story.scrollview->WorldRect();
+      for (const char* part : {"picture", "speech"}) {
+        for (SceneObject* object : FindObjects(fmt::format("Story_{}/{}", name, part))) {
+          const Rect drawn = RectTransform::Of(*object).WorldRect();
+          const bool isCut = drawn.min.y < view.max.y - 1 && drawn.max.y > view.max.y + 1;
+          EXPECT_FALSE(isCut) << part << " of line " << shown;
+        }
+      }
+      if (shown < lines.size()) finger.Tap("story_page");
+    }
+    PanelManager::Instance().panelContainer->DestroyChildren();
+    session.Step();
+  }
 }
 
 TEST_F(TutorialTest, TheStarsOfAClaimFlyBelowTheStoryButAWindowsCoinsFlyOverIt) {
