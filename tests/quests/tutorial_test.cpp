@@ -194,6 +194,25 @@ TEST_F(TutorialTest, TheFramingKeepsTheGuideClearOfTheQuestCard) {
   LinePath::Instance().HidePoint();
 }
 
+TEST_F(TutorialTest, TheFramingKeepsTheGuideClearOfTheButtonsAtTheBottom) {
+  Start({"quest q_b_mainHouse", R"({"showBtnShop": true, "showBtnBag": true})"});
+  session.Wait(6);
+  SceneObject& shop = *FindObject("HomePanel/shop");
+  const auto shopOnScreen = [&shop] {
+    return shop.FindInParents<Canvas>()->ToScreen().Apply(RectTransform::Of(shop).WorldRect());
+  };
+  const Rect button = shopOnScreen();
+  SceneObject& spot =
+      Scenes::Active().AddChild("spot", Camera::ScreenToWorld({button.Centre().x, button.max.y}));
+  LinePath::Instance().StartShowPath(spot);
+  session.Wait(2);
+  const Rect ring{Camera::WorldToScreen(spot.Position() - Vec2(1)),
+                  Camera::WorldToScreen(spot.Position() + Vec2(1))};
+  EXPECT_FALSE(ring.Overlaps(shopOnScreen()));
+  EXPECT_TRUE(Camera::View().Contains(playtest::PlayerPosition()));
+  LinePath::Instance().HidePoint();
+}
+
 TEST_F(TutorialTest, ACraftIsOfferedAfterARestartUntilItIsMade) {
   struct Case {
     const char* quest;

@@ -54,6 +54,16 @@ float HudCover::TopDepth(float viewHeight) const {
   return (screenTop - lowest) * viewHeight / screenTop;
 }
 
+float HudCover::BottomRise(const Rect& pixels) const {
+  float rise = 0;
+  for (const Rect& part : OnScreen(bottom)) {
+    if (part.Grown(kClearance).Overlaps(pixels)) {
+      rise = std::max(rise, part.max.y + kClearance - pixels.min.y);
+    }
+  }
+  return rise;
+}
+
 float HudCover::SidewaysClear(const Rect& pixels) const {
   const float middle = Screen::Size().x / 2;
   float gapLeft = kClearance;

@@ -21,10 +21,15 @@ class HudCover : public Singleton<HudCover> {
   /// What a card may slide past sideways: the quest card, the settings button and the column of
   /// carried items.
   std::vector<Ref<RectTransform>> sides;
+  /// Along the bottom: the buttons of the menu and the bag.
+  std::vector<Ref<RectTransform>> bottom;
 
   /// The world units that the top covers from the top of the screen down, in a view that shows
   /// `viewHeight` of them up the screen.
   float TopDepth(float viewHeight) const;
+  /// The pixels by which something that spans `pixels` of the screen must rise to lie above the
+  /// parts of the bottom that it overlaps; 0 where it overlaps none.
+  float BottomRise(const Rect& pixels) const;
   /// The pixels by which something that spans `pixels` of the screen must slide sideways to lie
   /// in the gap between the sides and within the screen; 0 where it does not fit there.
   float SidewaysClear(const Rect& pixels) const;
