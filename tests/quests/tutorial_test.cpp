@@ -2,6 +2,7 @@
 #include "combat/enemies/group_enemy.h"
 #include "core/camera/camera_controller.h"
 #include "core/flow/game_manager.h"
+#include "core/ui/panel_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -28,6 +29,7 @@
 #include "quests/tutorials/pickups.h"
 #include "quests/tutorials/tut_steps.h"
 #include "quests/tutorials/tut_variants.h"
+#include "scenes/quests/story_window.h"
 #include "support/game_test.h"
 #include "world/mission_house/mission_house.h"
 
@@ -77,6 +79,29 @@ TEST_F(TutorialTest, AStoryIsTappedThroughLineByLineAndToldOnce) {
   EXPECT_FALSE(FindObject("Story_rescue"));
   EXPECT_TRUE(SavedPlayer().axe.isUnlock);
   EXPECT_TRUE(LinePath::Instance().IsShow());
+}
+
+TEST_F(TutorialTest, AStoryScrollsItsPicturesAndSpeechAwayWholeAndNeverCutsOne) {
+  Start({"quest q_c_coin_20"});
+  for (const auto& [name, lines] : Content<StoryBook>().stories) {
+    SCOPED_TRACE(name);
+    PanelManager::Instance().CreatePanel(StoryWindow(name));
+    const StoryCanvas& story = FindObject("Story_" + name)->Get<StoryCanvas>();
+    for (std::size_t shown = 1; shown <= lines.size(); ++shown) {
+      session.Wait(1);
+      const Rect view = story.scrollview->WorldRect();
+      for (const char* part : {"picture", "speech"}) {
+        for (SceneObject* object : FindObjects(fmt::format("Story_{}/{}", name, part))) {
+          const Rect drawn = RectTransform::Of(*object).WorldRect();
+          const bool isCut = drawn.min.y < view.max.y - 1 && drawn.max.y > view.max.y + 1;
+          EXPECT_FALSE(isCut) << part << " of line " << shown;
+        }
+      }
+      if (shown < lines.size()) finger.Tap("story_page");
+    }
+    PanelManager::Instance().panelContainer->DestroyChildren();
+    session.Step();
+  }
 }
 
 TEST_F(TutorialTest, TheStarsOfAClaimFlyBelowTheStoryButAWindowsCoinsFlyOverIt) {
@@ -166,6 +191,25 @@ TEST_F(TutorialTest, TheFramingKeepsTheGuideClearOfTheQuestCard) {
   LinePath::Instance().StartShowPath(spot);
   session.Wait(2);
   EXPECT_LT(Distance(Camera::Main()->Position(), usual), 0.05f);
+  LinePath::Instance().HidePoint();
+}
+
+TEST_F(TutorialTest, TheFramingKeepsTheGuideClearOfTheButtonsAtTheBottom) {
+  Start({"quest q_b_mainHouse", R"({"showBtnShop": true, "showBtnBag": true})"});
+  session.Wait(6);
+  SceneObject& shop = *FindObject("HomePanel/shop");
+  const auto shopOnScreen = [&shop] {
+    return shop.FindInParents<Canvas>()->ToScreen().Apply(RectTransform::Of(shop).WorldRect());
+  };
+  const Rect button = shopOnScreen();
+  SceneObject& spot =
+      Scenes::Active().AddChild("spot", Camera::ScreenToWorld({button.Centre().x, button.max.y}));
+  LinePath::Instance().StartShowPath(spot);
+  session.Wait(2);
+  const Rect ring{Camera::WorldToScreen(spot.Position() - Vec2(1)),
+                  Camera::WorldToScreen(spot.Position() + Vec2(1))};
+  EXPECT_FALSE(ring.Overlaps(shopOnScreen()));
+  EXPECT_TRUE(Camera::View().Contains(playtest::PlayerPosition()));
   LinePath::Instance().HidePoint();
 }
 

@@ -1,6 +1,8 @@
 #include "core/flow/game_manager.h"
 #include "core/save/data_controller.h"
+#include "core/ui/panel_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/localization/localization.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "player/player_controller.h"
@@ -138,6 +140,25 @@ TEST_F(VillageTest, EachRowRaisesItsOwnSubjectByWhatItPromises) {
   for (const char* quest : {"q_u_pickaxe_2", "q_u_sawmill_2", "q_u_storage_2", "q_u_workerTool_2",
                             "q_u_axe_4", "q_u_pickaxe_4", "q_u_storage_4"}) {
     EXPECT_TRUE(player.IsQuestComplete(quest)) << quest;
+  }
+}
+
+TEST_F(VillageTest, TheUpgradeWindowsWriteTheLevelAsTheLanguageDoes) {
+  Start({"quest q_b_storage", "built main_house", "built sawmill 2", "tool axe 1"});
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"English", "Axe Lv2", "Lv3"}, {"Spanish", "Hacha Nv.2", "Nv.3"}};
+  for (const auto& [language, row, level] : cases) {
+    SCOPED_TRACE(language);
+    Localization::SetLanguage(language);
+    World().mainHouse->UpgradeBtn();
+    session.Step();
+    EXPECT_EQ(FindObject("UpgradeAxe/name")->Get<Label>().PlainText(), row);
+    FindObject("MainHouseWindow")->Destroy();
+    World().sawmill->UpgradeBtn();
+    session.Step();
+    EXPECT_EQ(FindObject("building/level")->Get<Label>().PlainText(), level);
+    PanelManager::Instance().panelContainer->DestroyChildren();
+    session.Step();
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/camera/camera_controller.h"
 #include "core/flow/game_manager.h"
+#include "core/ui/hud_cover.h"
 #include "core/ui/panel_manager.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/pointer.h"
 #include "player/player_controller.h"
+#include "world/buildings/item_require.h"
 
 namespace playtest {
 namespace {
@@ -34,6 +36,63 @@ bool IsWithin(const SceneObject* object, const SceneObject& ancestor) {
 
 float AlphaOf(const SceneObject& object) {
   return object.Parent() ? object.alpha * AlphaOf(*object.Parent()) : object.alpha;
+}
+
+bool IsSeen(const SceneObject& object) { return object.IsActive() && AlphaOf(object) > 0; }
+
+/// The part of `pixels` that lies on the screen; none when no part does.
+std::optional<Rect> OnScreen(const Rect& pixels) {
+  const Vec2 screen = Screen::Size();
+  const Rect cut{{std::max(pixels.min.x, 0.f), std::max(pixels.min.y, 0.f)},
+                 {std::min(pixels.max.x, screen.x), std::min(pixels.max.y, screen.y)}};
+  if (cut.min.x >= cut.max.x || cut.min.y >= cut.max.y) return std::nullopt;
+  return cut;
+}
+
+void AddMark(std::vector<Mark>& marks, Mark::Kind kind, const SceneObject& object, Rect pixels) {
+  if (const std::optional<Rect> cut = OnScreen(pixels)) marks.push_back({kind, &object, *cut});
+}
+
+/// A widget on a canvas in the world, as drawn.
+void AddWidget(std::vector<Mark>& marks, Mark::Kind kind, const SceneObject& object) {
+  const Canvas* canvas = object.FindInParents<Canvas>();
+  const RectTransform* frame = object.Find<RectTransform>();
+  if (!canvas || canvas->IsOnScreen() || !frame || !IsSeen(object)) return;
+  // As the drawing does, which leaves out a canvas that stands too far from the view.
+  if (!Camera::View().Grown(canvas->reach).Contains(canvas->Object().Position())) return;
+  AddMark(marks, kind, object, canvas->ToScreen().Apply(frame->WorldRect()));
+}
+
+/// The cards over buildings, which keep clear of the HUD, and the faces of the price boards.
+void AddBoards(std::vector<Mark>& marks) {
+  for (const KeepClearOfHud* card : Scenes::Root().FindAll<KeepClearOfHud>()) {
+    AddWidget(marks, Mark::Kind::Board, card->Object());
+  }
+  for (const RequireContainer* face : Scenes::Root().FindAll<RequireContainer>()) {
+    AddWidget(marks, Mark::Kind::Board, face->Object());
+  }
+}
+
+/// The pads, named for their kind, and the rings of the guide.
+void AddPads(std::vector<Mark>& marks) {
+  for (const SpriteRenderer* picture : Scenes::Root().FindAll<SpriteRenderer>()) {
+    const SceneObject& object = picture->Object();
+    const bool isPad = object.name.ends_with("_pad") || object.name == "ring";
+    if (!isPad || !picture->IsActiveAndEnabled() || !picture->sprite || !IsSeen(object) ||
+        picture->color.a <= 0) {
+      continue;
+    }
+    const Rect drawn = object.World().Apply(*picture->LocalBounds());
+    AddMark(marks, Mark::Kind::Pad, object, Camera::WorldToScreen().Apply(drawn));
+  }
+}
+
+void AddWorldButtons(std::vector<Mark>& marks) {
+  for (OnclickObj* button : Scenes::Root().FindAll<OnclickObj>()) {
+    if (const SceneObject* face = button->Object().FindChild("look/canvas")) {
+      AddWidget(marks, Mark::Kind::Button, *face);
+    }
+  }
 }
 
 }  // namespace
@@ -103,6 +162,14 @@ std::optional<Rect> FindDrawnPlace(SceneObject& owner, std::string_view name) {
     return object->World().Apply(*picture->LocalBounds());
   }
   return std::nullopt;
+}
+
+std::vector<Mark> VisibleMarks() {
+  std::vector<Mark> marks;
+  AddBoards(marks);
+  AddPads(marks);
+  AddWorldButtons(marks);
+  return marks;
 }
 
 }  // namespace playtest

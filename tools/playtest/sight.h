@@ -32,4 +32,18 @@ Vec2 PlayerPosition();
 /// none while nothing of that name is drawn there.
 std::optional<Rect> FindDrawnPlace(SceneObject& owner, std::string_view name);
 
+/// Something drawn in the world that a player tells apart by where it is.
+struct Mark {
+  enum class Kind { Board, Pad, Button };
+
+  Kind kind;
+  const SceneObject* object;
+  /// As drawn, in screen pixels, cut to the screen.
+  Rect pixels;
+};
+
+/// The boards, the pads and guide rings, and the buttons that float in the world, that are drawn
+/// on the screen now.
+std::vector<Mark> VisibleMarks();
+
 }  // namespace playtest

@@ -83,13 +83,20 @@ float CameraController::GuideLift(const VirtualCamera& framing) const {
   const Vec2 point = guide->triggerPoint->Position();
   const Vec2 half = framing.ViewSize() / 2.f;
   const Vec2 centre = framing.follow->Position() + framing.offset - Vec2(0, guideLift_);
-  const bool isOnScreen =
-      std::abs(point.x - centre.x) < half.x && point.y - kGuideRing < centre.y + half.y;
+  const bool isOnScreen = std::abs(point.x - centre.x) < half.x + kGuideRing &&
+                          point.y - kGuideRing < centre.y + half.y;
   const HudCover* cover = HudCover::FindInstance();
-  const float depth = cover ? cover->TopDepth(2 * half.y) : 0;
-  const float clearTop = centre.y + half.y - depth;
-  if (!isOnScreen || point.y + kGuideTop <= clearTop) return 0;
-  return std::min(point.y + kGuideTop - clearTop, kMostLift * half.y);
+  if (!isOnScreen || !cover) return 0;
+  const float clearTop = centre.y + half.y - cover->TopDepth(2 * half.y);
+  const float mostLift = kMostLift * half.y;
+  if (point.y + kGuideTop > clearTop) return std::min(point.y + kGuideTop - clearTop, mostLift);
+  // The ring as the framing would show it, in screen pixels.
+  const float perUnit = Screen::Size().y / (2 * half.y);
+  const Vec2 corner = centre - half;
+  const Rect ring = Rect::Around(point, Vec2(2 * kGuideRing));
+  const float rise =
+      cover->BottomRise({(ring.min - corner) * perUnit, (ring.max - corner) * perUnit});
+  return -std::min(rise / perUnit, mostLift);
 }
 
 void CameraController::KeepGuideClear() {

@@ -52,9 +52,11 @@ class CameraController : public Singleton<CameraController> {
   bool BeginTouch(const Touch& touch);
   bool EndTouch(const Touch& touch);
   Routine ComeBack(Ref<SpriteRenderer> outlinable, float time, Callback<> callback);
-  /// Raises the player's framings while the guide circle would lie under the top of the HUD.
+  /// Raises the player's framings while the guide circle would lie under the top of the HUD, and
+  /// lowers them while it would lie under a button at the bottom.
   void KeepGuideClear();
-  /// How far the framings must rise for that; 0 when the circle is clear or off the screen.
+  /// How far the framings must rise for that, or sink where it is less than 0; 0 when the circle
+  /// is clear or off the screen.
   float GuideLift(const VirtualCamera& framing) const;
 
   Ref<RectTransform> overlayRect_;

@@ -54,6 +54,16 @@ float HudCover::TopDepth(float viewHeight) const {
   return (screenTop - lowest) * viewHeight / screenTop;
 }
 
+float HudCover::BottomRise(const Rect& pixels) const {
+  float rise = 0;
+  for (const Rect& part : OnScreen(bottom)) {
+    if (part.Grown(kClearance).Overlaps(pixels)) {
+      rise = std::max(rise, part.max.y + kClearance - pixels.min.y);
+    }
+  }
+  return rise;
+}
+
 float HudCover::SidewaysClear(const Rect& pixels) const {
   const float middle = Screen::Size().x / 2;
   float gapLeft = kClearance;
@@ -98,6 +108,9 @@ void KeepClearOfHud::LateUpdate() {
   const Vec2 max = Camera::WorldToScreen(place.max);
   if (max.x <= min.x) return;
   const Vec2 shift = cover->Clearance({min, max});
+  const Affine toScreen = Camera::WorldToScreen();
+  const Vec2 reach = room * Vec2(Length(toScreen.xAxis), Length(toScreen.yAxis));
+  if (std::abs(shift.x) > reach.x || -shift.y > reach.y) return;
   const float perPixel = frame->Size().x / (max.x - min.x);
   Object().SetLocalPosition(restingPlace_ + shift * perPixel);
 }

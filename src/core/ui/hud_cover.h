@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "core/prelude.h"
@@ -20,10 +21,15 @@ class HudCover : public Singleton<HudCover> {
   /// What a card may slide past sideways: the quest card, the settings button and the column of
   /// carried items.
   std::vector<Ref<RectTransform>> sides;
+  /// Along the bottom: the buttons of the menu and the bag.
+  std::vector<Ref<RectTransform>> bottom;
 
   /// The world units that the top covers from the top of the screen down, in a view that shows
   /// `viewHeight` of them up the screen.
   float TopDepth(float viewHeight) const;
+  /// The pixels by which something that spans `pixels` of the screen must rise to lie above the
+  /// parts of the bottom that it overlaps; 0 where it overlaps none.
+  float BottomRise(const Rect& pixels) const;
   /// The pixels by which something that spans `pixels` of the screen must slide sideways to lie
   /// in the gap between the sides and within the screen; 0 where it does not fit there.
   float SidewaysClear(const Rect& pixels) const;
@@ -35,6 +41,12 @@ class HudCover : public Singleton<HudCover> {
 
 /// Slides a card of the world sideways or down while the HUD would hide it.
 class KeepClearOfHud : public Component {
+ public:
+  /// The world units by which the card may move sideways and down. Where it would have to go
+  /// farther, it stays where it is, hidden with what it stands over, rather than lie over what
+  /// stands beside or below that.
+  Vec2 room = Vec2(std::numeric_limits<float>::infinity());
+
  private:
   void Start() override;
   void LateUpdate() override;

@@ -59,7 +59,21 @@ void StoryCanvas::MoveContent() {
   const float excess = CaculateSize() - scrollview->Size().y;
   if (excess <= 0) return;
   KillTweens(*content);
-  TweenLocalMove(*content, {content->LocalPosition().x, excess}, kScrollSeconds);
+  TweenLocalMove(*content, {content->LocalPosition().x, ScrollPast(excess)}, kScrollSeconds);
+}
+
+float StoryCanvas::ScrollPast(float excess) const {
+  float top = 0;
+  for (const Ref<StoryItem>& line : scriptObjs) {
+    if (!line->Object().IsActiveSelf()) continue;
+    const float picture = RectTransform::Of(line->Object()).Size().y;
+    // The line's picture, and under it what is said.
+    for (const float edge : {top, top + picture}) {
+      if (edge >= excess) return edge;
+    }
+    top += picture + kLineGap;
+  }
+  return excess;
 }
 
 float StoryCanvas::CaculateSize() const {

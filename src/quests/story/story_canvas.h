@@ -53,6 +53,9 @@ class StoryCanvas : public Component {
   void OnEnable() override;
   void MoveContent();
   float CaculateSize() const;
+  /// The least scroll, no less than `excess`, that leaves no picture or speech cut by the top of
+  /// the view: whatever would be cut goes up out of it whole.
+  float ScrollPast(float excess) const;
 
   bool canTouch_ = true;
 };

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/ui/hud_cover.h"
 #include "engine/animation/skeleton.h"
 #include "engine/assets/assets.h"
 #include "engine/render/particle_system.h"
@@ -50,6 +51,11 @@ struct SiteContent {
 constexpr float kPropInset = 0.15f;
 constexpr float kPropDepth = 0.3f;
 constexpr Vec2 kButtonPlace{1.9f, 1.0f};
+/// Of the button, which is 1.3 units tall.
+constexpr float kButtonTop = kButtonPlace.y + 0.65f;
+/// How far a board may slide sideways out from under the HUD or in from the edge of the screen:
+/// still over the middle of the walls, and short of the pads of a building beside.
+constexpr float kBoardSideways = 1;
 constexpr Vec2 kBubblePlace{0, 2};
 constexpr Vec2 kEffectPlace{0, 1};
 
@@ -70,6 +76,7 @@ void AddZones(Building& building, const SiteLayout& layout) {
 void AddCost(Building& building, const BuildingInfo& info, Vec2 place) {
   building.listRequireItems = info.cost;
   RequireContainer& board = AddCostBoard(building.Object(), "cost", place);
+  KeepOverBuilding(*board.gridNormal, place.y);
   board.SetupRequireContainer(info.cost, {});
   building.requireContainer = board.Object();
   building.uiRequires = board.listItemRequire;
@@ -194,6 +201,10 @@ void AddHand(Building& building, const std::string& quest) {
 }
 
 }  // namespace
+
+void KeepOverBuilding(SceneObject& card, float height) {
+  card.Get<KeepClearOfHud>().room = {kBoardSideways, height - kButtonTop};
+}
 
 TriggerRelay& AddZone(SceneObject& parent, std::string name, std::string_view kind, Vec2 offset) {
   return AddTrigger(parent.AddChild(std::move(name), offset), PadZone(kind),

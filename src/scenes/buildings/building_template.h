@@ -16,6 +16,11 @@ inline constexpr Vec2 kDoorstep{0, -1.35f};
 /// The bottom of the boards and counters that float over a building.
 inline constexpr Vec2 kOverRoof{0, 3.9f};
 
+/// Lets `card`, a board that stands `height` over the foot of its building, move out from under the
+/// HUD, or in from the edge of the screen, only so far as it stays over the building: a unit
+/// sideways, and down no lower than the top of its button.
+void KeepOverBuilding(SceneObject& card, float height);
+
 /// A trigger for the player that he touches exactly while his feet are on the pad of `kind` drawn
 /// at `offset`.
 TriggerRelay& AddZone(SceneObject& parent, std::string name, std::string_view kind, Vec2 offset);

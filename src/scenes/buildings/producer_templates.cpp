@@ -50,6 +50,7 @@ Image& AddProgress(SceneObject& card) {
 ExchangeCanvas& AddExchangeCanvas(SceneObject& factory, const FactoryKind& kind) {
   auto& counter = factory.AddChild("counter", kOverRoof).Add<ExchangeCanvas>();
   SceneObject& card = AddWorldCard(counter.Object(), {450, 170});
+  KeepOverBuilding(card, kOverRoof.y);
   counter.icon = AddItemIcon(card, "input_icon", -166, kind.input);
   counter.txt = AddCount(card, "input", OnCounter(-60, {130, 60}));
   AddIcon(card, "arrow", OnCounter(30, {36, 46}), "Ui/chevron");
@@ -62,6 +63,7 @@ ExchangeCanvas& AddExchangeCanvas(SceneObject& factory, const FactoryKind& kind)
 GenerateValue& AddGenerateValue(SceneObject& mine, ItemType item) {
   auto& counter = mine.AddChild("counter", kOnRoof).Add<GenerateValue>();
   SceneObject& card = AddWorldCard(counter.Object(), {290, 170});
+  KeepOverBuilding(card, kOnRoof.y);
   counter.icon = AddItemIcon(card, "icon", -84, item);
   counter.txt = AddCount(card, "stock", OnCounter(42, {160, 60}));
   counter.fill = AddProgress(card);
@@ -95,6 +97,7 @@ void BuildStockTile(SceneObject& object) {
 void AddStockBoard(StorageHouse& house) {
   house.infoObj = house.Object().AddChild("counter", kOnRoof);
   SceneObject& card = AddGrowingCard(*house.infoObj, kStockWidth);
+  KeepOverBuilding(card, kOnRoof.y);
   SceneObject& heading = AddRect(card, "heading", Placement::Centred({kStockWidth, 68}));
   AddIcon(heading, "icon", Placement::Centred({68, 68}, {-104, 0}), "Buildings/pile_crates");
   house.capacitytxt = AddCount(heading, "capacity", Placement::Centred({200, 60}, {40, 0}));

@@ -13,7 +13,8 @@ void AddPortrait(BuildingUpgradePanel& panel, SceneObject& content, const std::s
   AddIconSlot(row, "slot", Placement::Docked(anchor::kLeft, {28, 0}, {244, 244}),
               "Buildings/icon_" + type);
   panel.txtlv = AddLabel(row, "level", Placement::AlongTop(90, {304, 36, 28, 0}),
-                         theme::Aligned(theme::Sized(theme::kHeading, 68), anchor::kLeft));
+                         theme::Aligned(theme::Sized(theme::kHeading, 68), anchor::kLeft),
+                         "UI_building_level");
   AddLabel(row, "about", Placement::Stretched({304, 132, 28, 28}),
            theme::Aligned(theme::kNote, anchor::kTopLeft), "building_" + type + "_about");
 }

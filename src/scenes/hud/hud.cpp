@@ -161,6 +161,9 @@ void AddHud(Level& level) {
   cover.sides = {RectTransform::Of(card.imgBG->Object()), RectTransform::Of(*card.tutorialBack),
                  RectTransform::Of(hud.buttonSetting->Object()),
                  RectTransform::Of(*hud.contentItems)};
+  cover.bottom = {RectTransform::Of(hud.buttonShop->Object()),
+                  RectTransform::Of(hud.buttonInventory->Object()),
+                  RectTransform::Of(hud.buttonBag->Object())};
   AddBoostWidgets(object, {kMargin, -kTopBarHeight - kQuestCardSize.y - kMargin});
   AddCloudIntro(AddCanvas(level.scene, "CloudCanvas", kIntroOrder));
 }

@@ -47,6 +47,7 @@ SceneObject& AddDisplay(Building& building, std::string name) {
 SceneObject& AddTradeSign(SceneObject& display, std::string name, std::string_view goods,
                           Vec2 size = kSignSize) {
   SceneObject& sign = AddWorldCard(display.AddChild(std::move(name)), size);
+  KeepOverBuilding(sign, kOverRoof.y);
   const float middle = 4 + (size.y - kSignSize.y) / 2;
   AddIcon(sign, "goods", Placement::Centred(kSignIconSize, {-kSignIconSpacing, middle}), goods);
   AddIcon(sign, "arrow", Placement::Centred(kSignIconSize * 0.6f, {0, middle}), "Ui/chevron");
@@ -66,6 +67,7 @@ SceneObject& AddCaptionedTradeSign(SceneObject& display, std::string name, std::
 void AddCraftDisplay(MissionHouse& house) {
   house.uiCreateTool = AddDisplay(house, "craft");
   SceneObject& card = AddWorldCard(*house.uiCreateTool, kCraftCardSize);
+  KeepOverBuilding(card, kOverRoof.y);
   house.iconTool = AddIconSlot(card, "tool", Placement::Docked(anchor::kLeft, {22, 4}, {124, 124}));
   house.txtCoinLeft =
       AddLabel(card, "missing", Placement::AlongTop(66, {160, 20, 24, 0}), theme::kHeading);

@@ -56,7 +56,7 @@ void UpgradeItem::UpdateBtn() {
   const double nextLevel = level + 1.0;
   infotxt->SetParameter("from", StatText(GetStat(level)));
   infotxt->SetParameter("to", StatText(GetStat(nextLevel)));
-  leveltxt->SetParameter("level", fmt::format("Lv{}", nextLevel));
+  leveltxt->SetParameter("level", fmt::format("{}", nextLevel));
   upgradeBtn->SetPrice(GetPrice());
   upgradeBtn->SetAffordable(Data().Coin() >= GetPrice());
 }

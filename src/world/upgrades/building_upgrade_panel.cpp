@@ -22,7 +22,7 @@ double BuildingUpgradePanel::GetPrice() const {
 
 void BuildingUpgradePanel::UpdateText() {
   const double level = building_->buildingData->level;
-  txtlv->SetText(fmt::format("Lv{}", level + 1));
+  txtlv->SetParameter("level", fmt::format("{}", level + 1));
   txtinfo->SetParameter("from", fmt::format("{}", GetStat(level)));
   txtinfo->SetParameter("to", fmt::format("{}", GetStat(level + 1)));
   upgradeButton->SetPrice(GetPrice());

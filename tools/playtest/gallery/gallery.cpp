@@ -20,6 +20,8 @@ namespace {
 
 constexpr float kSmallestText = 32;
 constexpr float kSmallestTarget = 120;
+/// World units between two boards, so that each is seen to belong to its own place.
+constexpr float kBoardGap = 0.1f;
 /// The cloud intro has gone by then.
 constexpr double kIntroSeconds = 2.5;
 
@@ -49,6 +51,26 @@ void CheckLayout(std::string_view picture) {
     const Vec2 size = button->Frame().Size();
     if (button->IsActiveAndEnabled() && std::min(size.x, size.y) < kSmallestTarget) {
       report(*button, "is too small to tap");
+    }
+  }
+}
+
+/// Whether `a` hides a part of `b`, or, for two boards, comes so near it that a player cannot tell
+/// which is whose.
+bool Crowds(const Mark& a, const Mark& b, float boardGap) {
+  using enum Mark::Kind;
+  if (a.kind == Board && b.kind == Board) return a.pixels.Grown(boardGap).Overlaps(b.pixels);
+  return (a.kind == Board || b.kind == Board) && a.pixels.Overlaps(b.pixels);
+}
+
+void CheckOverlaps(std::string_view picture) {
+  const float boardGap = kBoardGap * Length(Camera::WorldToScreen().xAxis);
+  const std::vector<Mark> marks = VisibleMarks();
+  for (auto a = marks.begin(); a != marks.end(); ++a) {
+    for (auto b = a + 1; b != marks.end(); ++b) {
+      if (!Crowds(*a, *b, boardGap)) continue;
+      ReportFailure(
+          fmt::format("{}: {} overlaps {}", picture, a->object->Path(), b->object->Path()));
     }
   }
 }
@@ -102,6 +124,7 @@ void Gallery::Shoot(std::string_view name, double settleSeconds) {
   Screen::CapturePng(fmt::format("{}/{}.png", folder_, name));
   fmt::print("{}\n", name);
   CheckLayout(name);
+  CheckOverlaps(name);
   ++pictures_;
 }
 

@@ -32,7 +32,8 @@ class Gallery {
   /// Points the camera at a place and switches the HUD off.
   void LookAt(Vec2 position, float width = 12);
   /// Lets things settle, saves `name`.png and counts a failure for each visible text that does not
-  /// fit or is too small, and each button that is too small.
+  /// fit or is too small, each button that is too small, and each board that covers or crowds
+  /// another board, a pad or a button in the world.
   void Shoot(std::string_view name, double settleSeconds = 0.6);
   /// Destroys every open window.
   void CloseWindows();

@@ -51,6 +51,10 @@ void ShootOnPad(Gallery& gallery, const SceneObject& zone, const std::string& na
   gallery.session.Wait(kStandingSeconds);
   gallery.Shoot(name);
   gallery.CloseWindows();
+  // Off the pad first and then away, as a walk would: a building that sees the player leave its
+  // surroundings while he is still on its pad keeps its board up.
+  player.Object().SetPosition({pad.Centre().x, pad.min.y - kPadSize.y});
+  gallery.session.Step();
   player.Object().SetPosition({pad.Centre().x, pad.min.y - 2 * kPadSize.y});
   gallery.session.Wait(1);
 }
