@@ -20,6 +20,7 @@
 #include "engine/ui/slider.h"
 #include "home/hud/home_panel.h"
 #include "home/hud/top_player_info.h"
+#include "player/boosts/harvest_boost_controller.h"
 #include "player/player_controller.h"
 #include "quests/quest_controller.h"
 #include "scenes/buildings/cost_board.h"
@@ -82,11 +83,13 @@ TEST_F(HudTest, BoardsAndBubblesSlideOutFromUnderTheCarriedItems) {
   EXPECT_EQ(onScreen(middle).min, resting.min);
 }
 
-TEST_F(HudTest, BoardsAndBubblesUnderTheTopOfTheHudMoveBelowIt) {
+TEST_F(HudTest, BoardsBubblesAndButtonsUnderTheTopOfTheHudMoveBelowIt) {
   Start({"quest q_b_market", "item Wood 40", "item Rock 40"});
+  PlayerController::Instance().Object().Get<BoostAxeController>().StartCount();
   const HudCover& cover = HudCover::Instance();
   std::vector<Ref<RectTransform>> parts = cover.top;
   parts.insert(parts.end(), cover.sides.begin(), cover.sides.end());
+  parts.push_back(RectTransform::Of(*FindObject("HomePanel/Boosts")));
   const auto shown = [](const RectTransform& part) {
     return part.Object().FindInParents<Canvas>()->ToScreen().Apply(part.WorldRect());
   };
@@ -104,6 +107,7 @@ TEST_F(HudTest, BoardsAndBubblesUnderTheTopOfTheHudMoveBelowIt) {
     const Rect items = shown(RectTransform::Of(*Hud().contentItems));
     const Rect gear = shown(RectTransform::Of(Hud().buttonSetting->Object()));
     const Rect gem = shown(RectTransform::Of(*Hud().topPlayerInfo->iconGem));
+    const Rect boost = shown(RectTransform::Of(*FindObject("HomePanel/Boosts/boost_axe")));
     // Each is where a board or a bubble stood under the HUD.
     const std::map<std::string, Vec2> places{
         {"under the quest card", {card.Centre().x, card.min.y + 10}},
@@ -111,6 +115,7 @@ TEST_F(HudTest, BoardsAndBubblesUnderTheTopOfTheHudMoveBelowIt) {
         {"under the carried items beside the quest card", {items.Centre().x, card.Centre().y}},
         {"under the gem counter", {gem.Centre().x, top.min.y + 10}},
         {"under the settings button", {gear.Centre().x, gear.min.y + 10}},
+        {"under the golden axe's countdown", boost.Centre()},
     };
     for (const auto& [name, pixel] : places) {
       SCOPED_TRACE(name);
@@ -120,8 +125,9 @@ TEST_F(HudTest, BoardsAndBubblesUnderTheTopOfTheHudMoveBelowIt) {
       SceneObject& board = AddWorldCard(root, {300, 120});
       BubbleText& bubble = AddBubble(speaker, {0, 0});
       bubble.ShowTerm("tut_d_villager_2");
+      SceneObject& button = AddWorldButton(root, "button", {0, 0}, "Ui/icon_worker").Object();
       session.Wait(0.5);
-      for (SceneObject* shape : {&board, &bubble.balloon->Object()}) {
+      for (SceneObject* shape : {&board, &bubble.balloon->Object(), &button.Child("look/canvas")}) {
         SCOPED_TRACE(shape->Path());
         for (const Ref<RectTransform>& part : parts) {
           if (part && part->Object().IsActive()) {

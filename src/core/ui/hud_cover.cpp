@@ -89,17 +89,18 @@ Vec2 HudCover::Clearance(const Rect& pixels) const {
 void KeepClearOfHud::Start() { restingPlace_ = Object().LocalPosition(); }
 
 void KeepClearOfHud::LateUpdate() {
-  Object().SetLocalPosition(restingPlace_);
+  SceneObject& object = Object();
+  object.SetLocalPosition(restingPlace_);
   const HudCover* cover = HudCover::FindInstance();
-  const auto* frame = Object().Find<RectTransform>();
-  if (!cover || !frame) return;
-  const Rect place = frame->WorldRect();
-  const Vec2 min = Camera::WorldToScreen(place.min);
-  const Vec2 max = Camera::WorldToScreen(place.max);
-  if (max.x <= min.x) return;
-  const Vec2 shift = cover->Clearance({min, max});
-  const float perPixel = frame->Size().x / (max.x - min.x);
-  Object().SetLocalPosition(restingPlace_ + shift * perPixel);
+  const RectTransform* shape = frame ? frame.Get() : object.Find<RectTransform>();
+  if (!cover || !shape) return;
+  const Rect place = shape->WorldRect();
+  const Rect pixels{Camera::WorldToScreen(place.min), Camera::WorldToScreen(place.max)};
+  if (pixels.max.x <= pixels.min.x) return;
+  const Vec2 shift = cover->Clearance(pixels);
+  if (shift.x == 0 && shift.y == 0) return;
+  const Vec2 moved = Camera::ScreenToWorld(pixels.min + shift) - Camera::ScreenToWorld(pixels.min);
+  object.SetPosition(object.Position() + moved);
 }
 
 }  // namespace game

@@ -17,8 +17,8 @@ class HudCover : public Singleton<HudCover> {
  public:
   /// Along the top: the level, the money and the quest card.
   std::vector<Ref<RectTransform>> top;
-  /// What a card may slide past sideways: the quest card, the settings button and the column of
-  /// carried items.
+  /// What a card may slide past sideways: the quest card, the settings button, the column of
+  /// carried items and that of the boosts' countdowns.
   std::vector<Ref<RectTransform>> sides;
 
   /// The world units that the top covers from the top of the screen down, in a view that shows
@@ -33,8 +33,12 @@ class HudCover : public Singleton<HudCover> {
   Vec2 Clearance(const Rect& pixels) const;
 };
 
-/// Slides a card of the world sideways or down while the HUD would hide it.
+/// Slides a card or a button of the world sideways or down while the HUD would hide it.
 class KeepClearOfHud : public Component {
+ public:
+  /// What is drawn; none for the object's own rectangle.
+  Ref<RectTransform> frame;
+
  private:
   void Start() override;
   void LateUpdate() override;
