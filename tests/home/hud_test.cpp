@@ -141,6 +141,49 @@ TEST_F(HudTest, BoardsBubblesAndButtonsUnderTheTopOfTheHudMoveBelowIt) {
   }
 }
 
+TEST_F(HudTest, BubblesKeepClearOfTheBoardsAndButtonsOfTheWorld) {
+  Start({"quest q_b_market"});
+  session.Wait(3);
+  const auto onScreen = [](SceneObject& object) {
+    const Rect rect = RectTransform::Of(object).WorldRect();
+    return Rect{Camera::WorldToScreen(rect.min), Camera::WorldToScreen(rect.max)};
+  };
+  const Rect view = Camera::View();
+  const Vec2 middle = view.Centre();
+  const Vec2 byTheRight{view.max.x - 1.2f, middle.y};
+  // Where a board or a button stood, and where the speaker stood below it, as a villager who
+  // says that the storehouse is full before its board.
+  struct Case {
+    const char* name;
+    Vec2 board;
+    Vec2 speaker;
+    bool isButton;
+  };
+  for (const Case& shown :
+       {Case{"before a board", middle, middle - Vec2{0, 0.9f}, false},
+        Case{"beside a board", middle, middle + Vec2{2, -0.5f}, false},
+        Case{"by the right edge", byTheRight, byTheRight - Vec2{0, 0.9f}, false},
+        Case{"before a button", middle, middle - Vec2{0, 1}, true}}) {
+    SCOPED_TRACE(shown.name);
+    SceneObject& root = Scenes::Active().AddChild("board", shown.board);
+    SceneObject& speaker = Scenes::Active().AddChild("speaker", shown.speaker);
+    SceneObject& board =
+        shown.isButton
+            ? AddWorldButton(root, "button", {0, 0}, "Ui/icon_worker").Object().Child("look/canvas")
+            : AddWorldCard(root, {450, 170});
+    BubbleText& bubble = AddBubble(speaker, {0, 0});
+    bubble.ShowTerm("tut_d_villager_2");
+    session.Wait(0.5);
+    const Rect balloon = onScreen(bubble.balloon->Object());
+    EXPECT_FALSE(balloon.Overlaps(onScreen(board)));
+    EXPECT_GE(balloon.min.x, 0);
+    EXPECT_LE(balloon.max.x, Screen::Size().x);
+    root.Destroy();
+    speaker.Destroy();
+    session.Wait(0.1);
+  }
+}
+
 TEST_F(HudTest, TheStoredLevelOnlyRisesAndTheBarEndsFull) {
   Start({"quest q_b_market"});
   const std::vector<float>& thresholds = DataFactory::Instance().GetAccountLevelExp();

@@ -1,8 +1,11 @@
 #include "core/ui/hud_cover.h"
 
+#include <optional>
+
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 
 namespace game {
@@ -45,7 +48,84 @@ float DownwardClear(const std::vector<Rect>& parts, Rect pixels) {
   return shift;
 }
 
+/// Each round clears what the last round's move ran into.
+constexpr int kClearingRounds = 4;
+
+/// The pixels by which `pixels` must slide along `side` (-1 left, 1 right) to clear each of
+/// `cards` that it meets on the way; none where it would leave the screen.
+std::optional<float> SlideAside(const std::vector<Rect>& cards, Rect pixels, float side) {
+  float shift = 0;
+  for (int round = 0; round < kClearingRounds; ++round) {
+    float step = 0;
+    for (const Rect& card : cards) {
+      if (!card.Grown(kClearance).Overlaps(pixels)) continue;
+      const float needed = side < 0 ? card.min.x - kClearance - pixels.max.x
+                                    : card.max.x + kClearance - pixels.min.x;
+      step = side < 0 ? std::min(step, needed) : std::max(step, needed);
+    }
+    if (step == 0) return shift;
+    shift += step;
+    pixels.min.x += step;
+    pixels.max.x += step;
+    if (pixels.min.x < kClearance || pixels.max.x > Screen::Size().x - kClearance) break;
+  }
+  return std::nullopt;
+}
+
+/// The pixels by which `pixels` must move up to lie over each of `cards` that it overlaps.
+float UpwardClear(const std::vector<Rect>& cards, Rect pixels) {
+  float shift = 0;
+  for (std::size_t round = 0; round < cards.size(); ++round) {
+    float above = 0;
+    for (const Rect& card : cards) {
+      if (card.Grown(kClearance).Overlaps(pixels)) {
+        above = std::max(above, card.max.y + kClearance - pixels.min.y);
+      }
+    }
+    if (above == 0) break;
+    shift += above;
+    pixels.min.y += above;
+    pixels.max.y += above;
+  }
+  return shift;
+}
+
+/// The rectangle that the canvas's shown parts span, in its own space; none where nothing shows.
+std::optional<Rect> ShownSpan(const Canvas& canvas) {
+  std::optional<Rect> span;
+  const auto include = [&span](const Rect& part) {
+    if (part.Size().x <= 0 || part.Size().y <= 0) return;
+    span = span ? span->Including(part.min).Including(part.max) : part;
+  };
+  SceneObject& object = canvas.Object();
+  if (object.Find<Image>()) include(RectTransform::Of(object).WorldRect());
+  for (const auto& child : object.Children()) {
+    const auto* frame = child->Find<RectTransform>();
+    if (frame && child->IsActive()) include(frame->WorldRect());
+  }
+  return span;
+}
+
 }  // namespace
+
+std::vector<WorldCard> ShownWorldCards() {
+  std::vector<WorldCard> cards;
+  for (const Canvas* canvas : Canvas::FrontToBack()) {
+    if (canvas->IsOnScreen()) continue;
+    if (const std::optional<Rect> span = ShownSpan(*canvas)) {
+      cards.push_back({canvas, canvas->ToScreen().Apply(*span)});
+    }
+  }
+  return cards;
+}
+
+Vec2 ClearanceOf(const std::vector<Rect>& cards, const Rect& pixels) {
+  const std::optional<float> left = SlideAside(cards, pixels, -1);
+  const std::optional<float> right = SlideAside(cards, pixels, 1);
+  if (left && (!right || -*left < *right)) return {*left, 0};
+  if (right) return {*right, 0};
+  return {0, UpwardClear(cards, pixels)};
+}
 
 float HudCover::TopDepth(float viewHeight) const {
   const float screenTop = Screen::Size().y;

@@ -6,6 +6,7 @@
 #include "engine/scene/singleton.h"
 
 namespace engine {
+class Canvas;
 class RectTransform;
 }  // namespace engine
 
@@ -32,6 +33,21 @@ class HudCover : public Singleton<HudCover> {
   /// otherwise down, below what would cover it.
   Vec2 Clearance(const Rect& pixels) const;
 };
+
+/// What a canvas of the world shows: a board, a bubble, a tag, a button or a bar.
+struct WorldCard {
+  const Canvas* canvas = nullptr;
+  /// The screen pixels that its shown parts span.
+  Rect pixels;
+};
+
+/// The world's cards that show something, wherever they are.
+std::vector<WorldCard> ShownWorldCards();
+
+/// The pixels by which something that spans `pixels` of the screen must move to overlap none of
+/// `cards`: sideways, the shorter way that stays on the screen, and up over them where neither way
+/// does.
+Vec2 ClearanceOf(const std::vector<Rect>& cards, const Rect& pixels);
 
 /// Slides a card or a button of the world sideways or down while the HUD would hide it.
 class KeepClearOfHud : public Component {
