@@ -1,4 +1,6 @@
+#include <functional>
 #include <map>
+#include <optional>
 
 #include "core/camera/camera_controller.h"
 #include "core/config/data_factory.h"
@@ -19,10 +21,13 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "home/hud/home_panel.h"
+#include "home/hud/joy_stick_tut.h"
 #include "home/hud/top_player_info.h"
 #include "player/boosts/harvest_boost_controller.h"
 #include "player/player_controller.h"
 #include "quests/quest_controller.h"
+#include "quests/tutorials/line_path.h"
+#include "scenes/buildings/building_template.h"
 #include "scenes/buildings/cost_board.h"
 #include "scenes/theme/world_widgets.h"
 #include "support/game_test.h"
@@ -214,6 +219,21 @@ TEST_F(HudTest, TheJoystickHintWaitsForAnIdlePlayerWithNoWindowOpen) {
   EXPECT_FALSE(FindObject("JoystickHint"));
 }
 
+/// What the hint draws on the screen at this moment: its base, the words of its label, the handle
+/// and the hand.
+std::vector<Rect> DrawnHint(SceneObject& hint) {
+  const Affine toScreen = hint.FindInParents<Canvas>()->ToScreen();
+  std::vector<Rect> parts;
+  for (const char* part : {".", "label", "handle", "handle/hand"}) {
+    const RectTransform& frame = RectTransform::Of(hint.Child(part));
+    const Rect place = toScreen.Apply(frame.WorldRect());
+    const auto* label = hint.Child(part).Find<Label>();
+    const float perUnit = place.Size().x / frame.Size().x;
+    parts.push_back(label ? Rect::Around(place.Centre(), label->TextSize() * perUnit) : place);
+  }
+  return parts;
+}
+
 TEST_F(HudTest, TheJoystickHintLeavesThePlayerInViewWhereTheViewHasRisen) {
   Start({"quest q_b_market"});
   // As far as the framing rises to show a guide circle beside the quest card.
@@ -222,18 +242,85 @@ TEST_F(HudTest, TheJoystickHintLeavesThePlayerInViewWhereTheViewHasRisen) {
   Send(KyrMessageType::OnShowTutJoystick);
   session.Wait(0.5);
   SceneObject& hint = *FindObject("JoystickHint");
-  const Affine toScreen = hint.FindInParents<Canvas>()->ToScreen();
   const Skeleton& body = *PlayerController::Instance().anim->skeleton;
   const Rect rest = body.Object().World().Apply(body.RestBounds());
   const Rect player{Camera::WorldToScreen(rest.min), Camera::WorldToScreen(rest.max)};
   // Through a whole swing of the hand.
   for (int moment = 0; moment < 8; ++moment) {
-    for (const char* part : {"label", "handle", "handle/hand"}) {
-      SCOPED_TRACE(part);
-      const Rect drawn = toScreen.Apply(RectTransform::Of(hint.Child(part)).WorldRect());
-      EXPECT_FALSE(drawn.Overlaps(player));
-    }
+    for (const Rect& drawn : DrawnHint(hint)) EXPECT_FALSE(drawn.Overlaps(player));
     session.Wait(0.35);
+  }
+}
+
+TEST_F(HudTest, TheJoystickHintHidesNoBoardBubblePadRingOrResource) {
+  Start({"quest q_b_market"});
+  const auto drawn = [](SceneObject& object) {
+    std::optional<Rect> span;
+    for (SpriteRenderer* sprite : object.FindAll<SpriteRenderer>()) {
+      if (!sprite->Object().IsActive() || !sprite->IsEnabled()) continue;
+      const Rect place =
+          Camera::WorldToScreen().Apply(sprite->Object().World().Apply(*sprite->LocalBounds()));
+      span = span ? span->Including(place.min).Including(place.max) : place;
+    }
+    if (auto* frame = object.Find<RectTransform>()) {
+      span = Camera::WorldToScreen().Apply(frame->WorldRect());
+    }
+    return span.value_or(Rect{});
+  };
+  // Each puts what the hint must leave in view where the hint rests, for a while, and gives what
+  // is drawn.
+  const std::map<std::string, std::function<SceneObject&(SceneObject&, Vec2)>> cases{
+      {"a board",
+       [](SceneObject& place, Vec2) -> SceneObject& { return AddWorldCard(place, {290, 170}); }},
+      {"a bubble",
+       [](SceneObject& place, Vec2) -> SceneObject& {
+         BubbleText& bubble = AddBubble(place, {0, -0.5f});
+         bubble.ShowTerm("tut_d_villager_2");
+         return bubble.balloon->Object();
+       }},
+      {"a pad", [](SceneObject& place, Vec2) -> SceneObject& { return AddPad(place, "take"); }},
+      {"the guide's ring",
+       [](SceneObject&, Vec2 spot) -> SceneObject& {
+         SceneObject& point = LinePath::Instance().triggerPoint->Object();
+         point.SetActive(true);
+         point.SetPosition(spot);
+         return point.Child("ring");
+       }},
+      {"a tree",
+       [](SceneObject&, Vec2 spot) -> SceneObject& {
+         SceneObject& tree = *FindObject("home_tree_1");
+         tree.SetPosition(spot);
+         return tree;
+       }},
+  };
+  for (const auto& [width, height] : {std::pair{540, 960}, std::pair{768, 1024}}) {
+    Screen::Resize(width, height);
+    for (const auto& [name, put] : cases) {
+      SCOPED_TRACE(testing::Message() << name << " at " << width << "x" << height);
+      session.Wait(3);
+      Send(KyrMessageType::OnShowTutJoystick);
+      session.Wait(0.2);
+      SceneObject& hint = *FindObject("JoystickHint");
+      const Affine toScreen = hint.FindInParents<Canvas>()->ToScreen();
+      RectTransform::Of(hint).Place(FindObject("HudCanvas")->Get<JoyStickTut>().restingPlace);
+      const Rect resting = toScreen.Apply(RectTransform::Of(hint).WorldRect());
+      const Vec2 spot = Camera::ScreenToWorld(resting.Centre());
+      SceneObject& place = Scenes::Active().AddChild("place", spot);
+      const Vec2 tree = FindObject("home_tree_1")->Position();
+      SceneObject& shown = put(place, spot);
+      session.Wait(0.5);
+      ASSERT_TRUE(drawn(shown).Overlaps(resting));
+      // Through a whole swing of the hand.
+      for (int moment = 0; moment < 6; ++moment) {
+        const Rect kept = drawn(shown);
+        for (const Rect& part : DrawnHint(hint)) EXPECT_FALSE(part.Overlaps(kept));
+        session.Wait(0.3);
+      }
+      place.Destroy();
+      LinePath::Instance().triggerPoint->Object().SetActive(false);
+      FindObject("home_tree_1")->SetPosition(tree);
+      finger.Drag({270, 300}, {275, 300}, 0.1);
+    }
   }
 }
 

@@ -2,8 +2,11 @@
 
 #include <optional>
 
+#include "engine/base/ref_list.h"
+#include "engine/base/service.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -106,6 +109,8 @@ std::optional<Rect> ShownSpan(const Canvas& canvas) {
   return span;
 }
 
+RefList<GroundMark>& ShownMarks() { return Service<RefList<GroundMark>>(); }
+
 }  // namespace
 
 std::vector<WorldCard> ShownWorldCards() {
@@ -125,6 +130,15 @@ Vec2 ClearanceOf(const std::vector<Rect>& cards, const Rect& pixels) {
   if (left && (!right || -*left < *right)) return {*left, 0};
   if (right) return {*right, 0};
   return {0, UpwardClear(cards, pixels)};
+}
+
+std::vector<Rect> HudCover::Parts() const {
+  std::vector<Rect> parts = OnScreen(top);
+  for (const auto* more : {&sides, &bottom}) {
+    const std::vector<Rect> shown = OnScreen(*more);
+    parts.insert(parts.end(), shown.begin(), shown.end());
+  }
+  return parts;
 }
 
 float HudCover::TopDepth(float viewHeight) const {
@@ -165,6 +179,21 @@ Vec2 HudCover::Clearance(const Rect& pixels) const {
   all.insert(all.end(), covers.begin(), covers.end());
   return {along, -down - DownwardClear(all, place)};
 }
+
+std::vector<Rect> GroundMark::Shown() {
+  std::vector<Rect> shown;
+  for (GroundMark* mark : ShownMarks().All()) {
+    const auto* sprite = mark->Object().Find<SpriteRenderer>();
+    const std::optional<Rect> bounds = sprite ? sprite->LocalBounds() : std::nullopt;
+    if (!bounds || !sprite->IsEnabled()) continue;
+    shown.push_back(Camera::WorldToScreen().Apply(mark->Object().World().Apply(*bounds)));
+  }
+  return shown;
+}
+
+void GroundMark::OnEnable() { ShownMarks().Add(*this); }
+
+void GroundMark::OnDisable() { ShownMarks().Remove(*this); }
 
 void KeepClearOfHud::Start() { restingPlace_ = Object().LocalPosition(); }
 

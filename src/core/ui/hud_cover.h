@@ -21,7 +21,11 @@ class HudCover : public Singleton<HudCover> {
   /// What a card may slide past sideways: the quest card, the settings button, the column of
   /// carried items and that of the boosts' countdowns.
   std::vector<Ref<RectTransform>> sides;
+  /// Along the bottom: the menu and the bag, which only hints keep clear of.
+  std::vector<Ref<RectTransform>> bottom;
 
+  /// The shown parts' rectangles on the screen, of the top, the sides and the bottom.
+  std::vector<Rect> Parts() const;
   /// The world units that the top covers from the top of the screen down, in a view that shows
   /// `viewHeight` of them up the screen.
   float TopDepth(float viewHeight) const;
@@ -48,6 +52,18 @@ std::vector<WorldCard> ShownWorldCards();
 /// `cards`: sideways, the shorter way that stays on the screen, and up over them where neither way
 /// does.
 Vec2 ClearanceOf(const std::vector<Rect>& cards, const Rect& pixels);
+
+/// Marks a pad or a ring drawn on the ground for the player to step on, which hints keep clear of.
+/// The sprite that draws it is on the same object.
+class GroundMark final : public Component {
+ public:
+  /// The screen pixels of those that are shown.
+  static std::vector<Rect> Shown();
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+};
 
 /// Slides a card or a button of the world sideways or down while the HUD would hide it.
 class KeepClearOfHud : public Component {

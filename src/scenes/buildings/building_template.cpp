@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/ui/hud_cover.h"
 #include "engine/animation/skeleton.h"
 #include "engine/assets/assets.h"
 #include "engine/render/particle_system.h"
@@ -201,8 +202,11 @@ TriggerRelay& AddZone(SceneObject& parent, std::string name, std::string_view ki
 }
 
 SceneObject& AddPad(SceneObject& parent, std::string_view kind, Vec2 offset) {
-  return AddSprite(parent, fmt::format("{}_pad", kind), PadSprite(kind), offset, Layer::Ground)
-      .Object();
+  SceneObject& pad =
+      AddSprite(parent, fmt::format("{}_pad", kind), PadSprite(kind), offset, Layer::Ground)
+          .Object();
+  pad.Add<GroundMark>();
+  return pad;
 }
 
 void AddConstruction(Building& building, const std::string& id, const SiteLayout& layout) {
