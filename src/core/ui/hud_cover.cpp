@@ -32,23 +32,30 @@ std::vector<Rect> OnScreen(const std::vector<Ref<RectTransform>>& parts) {
   return found;
 }
 
-/// The pixels by which `pixels` must move down to lie below each of the parts that it overlaps.
-float DownwardClear(const std::vector<Rect>& parts, Rect pixels) {
+/// The pixels by which `pixels` must move along `side` (-1 down, 1 up) to lie beyond each of the
+/// parts that it overlaps.
+float UpOrDownClear(const std::vector<Rect>& parts, Rect pixels, float side) {
   float shift = 0;
-  // A part that it reaches only once it has moved down is found on a later round.
+  // A part that it reaches only once it has moved is found on a later round.
   for (std::size_t round = 0; round < parts.size(); ++round) {
-    float below = 0;
+    float step = 0;
     for (const Rect& part : parts) {
       if (part.Grown(kClearance).Overlaps(pixels)) {
-        below = std::max(below, pixels.max.y - part.min.y + kClearance);
+        const float needed = side < 0 ? pixels.max.y - part.min.y : part.max.y - pixels.min.y;
+        step = std::max(step, needed + kClearance);
       }
     }
-    if (below == 0) break;
-    shift += below;
-    pixels.min.y -= below;
-    pixels.max.y -= below;
+    if (step == 0) break;
+    shift += step;
+    pixels.min.y += side * step;
+    pixels.max.y += side * step;
   }
   return shift;
+}
+
+/// The pixels by which `pixels` must move down to lie below each of the parts that it overlaps.
+float DownwardClear(const std::vector<Rect>& parts, const Rect& pixels) {
+  return UpOrDownClear(parts, pixels, -1);
 }
 
 /// Each round clears what the last round's move ran into.
@@ -73,24 +80,6 @@ std::optional<float> SlideAside(const std::vector<Rect>& cards, Rect pixels, flo
     if (pixels.min.x < kClearance || pixels.max.x > Screen::Size().x - kClearance) break;
   }
   return std::nullopt;
-}
-
-/// The pixels by which `pixels` must move up to lie over each of `cards` that it overlaps.
-float UpwardClear(const std::vector<Rect>& cards, Rect pixels) {
-  float shift = 0;
-  for (std::size_t round = 0; round < cards.size(); ++round) {
-    float above = 0;
-    for (const Rect& card : cards) {
-      if (card.Grown(kClearance).Overlaps(pixels)) {
-        above = std::max(above, card.max.y + kClearance - pixels.min.y);
-      }
-    }
-    if (above == 0) break;
-    shift += above;
-    pixels.min.y += above;
-    pixels.max.y += above;
-  }
-  return shift;
 }
 
 /// The rectangle that the canvas's shown parts span, in its own space; none where nothing shows.
@@ -129,7 +118,7 @@ Vec2 ClearanceOf(const std::vector<Rect>& cards, const Rect& pixels) {
   const std::optional<float> right = SlideAside(cards, pixels, 1);
   if (left && (!right || -*left < *right)) return {*left, 0};
   if (right) return {*right, 0};
-  return {0, UpwardClear(cards, pixels)};
+  return {0, UpOrDownClear(cards, pixels, 1)};
 }
 
 std::vector<Rect> HudCover::Parts() const {
