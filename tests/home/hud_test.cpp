@@ -146,7 +146,7 @@ TEST_F(HudTest, BoardsBubblesAndButtonsUnderTheTopOfTheHudMoveBelowIt) {
   }
 }
 
-TEST_F(HudTest, BubblesKeepClearOfTheBoardsAndButtonsOfTheWorld) {
+TEST_F(HudTest, BubblesKeepClearOfTheBoardsButtonsAndBubblesOfTheWorld) {
   Start({"quest q_b_market"});
   session.Wait(3);
   const auto onScreen = [](SceneObject& object) {
@@ -156,26 +156,36 @@ TEST_F(HudTest, BubblesKeepClearOfTheBoardsAndButtonsOfTheWorld) {
   const Rect view = Camera::View();
   const Vec2 middle = view.Centre();
   const Vec2 byTheRight{view.max.x - 1.2f, middle.y};
-  // Where a board or a button stood, and where the speaker stood below it, as a villager who
-  // says that the storehouse is full before its board.
+  // Where a board, a button or another speaker's bubble stood, and where the speaker stood below
+  // it, as a villager who says that the storehouse is full before its board.
+  enum class Kind { Board, Button, Bubble };
   struct Case {
     const char* name;
     Vec2 board;
     Vec2 speaker;
-    bool isButton;
+    Kind kind;
   };
   for (const Case& shown :
-       {Case{"before a board", middle, middle - Vec2{0, 0.9f}, false},
-        Case{"beside a board", middle, middle + Vec2{2, -0.5f}, false},
-        Case{"by the right edge", byTheRight, byTheRight - Vec2{0, 0.9f}, false},
-        Case{"before a button", middle, middle - Vec2{0, 1}, true}}) {
+       {Case{"before a board", middle, middle - Vec2{0, 0.9f}, Kind::Board},
+        Case{"beside a board", middle, middle + Vec2{2, -0.5f}, Kind::Board},
+        Case{"by the right edge", byTheRight, byTheRight - Vec2{0, 0.9f}, Kind::Board},
+        Case{"before a button", middle, middle - Vec2{0, 1}, Kind::Button},
+        Case{"before another speaker", middle, middle - Vec2{0.5f, 0.6f}, Kind::Bubble}}) {
     SCOPED_TRACE(shown.name);
     SceneObject& root = Scenes::Active().AddChild("board", shown.board);
     SceneObject& speaker = Scenes::Active().AddChild("speaker", shown.speaker);
-    SceneObject& board =
-        shown.isButton
-            ? AddWorldButton(root, "button", {0, 0}, "Ui/icon_worker").Object().Child("look/canvas")
-            : AddWorldCard(root, {450, 170});
+    const auto other = [&root](Kind kind) -> SceneObject& {
+      if (kind == Kind::Board) return AddWorldCard(root, {450, 170});
+      if (kind == Kind::Button) {
+        return AddWorldButton(root, "button", {0, 0}, "Ui/icon_worker")
+            .Object()
+            .Child("look/canvas");
+      }
+      BubbleText& before = AddBubble(root, {0, 0});
+      before.ShowTerm("tut_d_villager_2");
+      return before.balloon->Object();
+    };
+    SceneObject& board = other(shown.kind);
     BubbleText& bubble = AddBubble(speaker, {0, 0});
     bubble.ShowTerm("tut_d_villager_2");
     session.Wait(0.5);

@@ -21,13 +21,19 @@ constexpr float kLeftReach = 0.9f;
 
 Rect Moved(const Rect& rect, Vec2 shift) { return {rect.min + shift, rect.max + shift}; }
 
-/// What the world shows other than bubbles, which keep clear of it; bubbles may overlap each other.
-std::vector<Rect> Boards() {
-  std::vector<Rect> boards;
+/// What the world shows that a bubble on the canvas `own` keeps clear of: the cards and the bubbles
+/// drawn in front of it. Those drawn behind it keep clear of it in turn.
+std::vector<Rect> InTheWay(const Canvas* own) {
+  std::vector<Rect> cards;
+  bool isBehind = false;
   for (const WorldCard& card : ShownWorldCards()) {
-    if (!card.canvas->Object().FindInParents<BubbleText>()) boards.push_back(card.pixels);
+    if (card.canvas == own) {
+      isBehind = true;
+    } else if (!isBehind || !card.canvas->Object().FindInParents<BubbleText>()) {
+      cards.push_back(card.pixels);
+    }
   }
-  return boards;
+  return cards;
 }
 
 }  // namespace
@@ -59,8 +65,9 @@ void BubbleText::SetTerm(std::string term) {
 
 void BubbleText::Start() { restingPlace_ = balloon->Object().LocalPosition(); }
 
-/// Slides the balloon along so that no side of it leaves the screen, aside from the boards of the
-/// world, and down where the HUD would cover it, while its tail goes on pointing at the speaker.
+/// Slides the balloon along so that no side of it leaves the screen, aside from the boards and the
+/// bubbles in front of it, and down where the HUD would cover it, while its tail goes on pointing
+/// at the speaker.
 void BubbleText::KeepOnScreen() {
   SceneObject& body = balloon->Object();
   body.SetLocalPosition(restingPlace_);
@@ -71,7 +78,8 @@ void BubbleText::KeepOnScreen() {
   Vec2 shift{std::min(0.f, Screen::Size().x - kScreenMargin - right), 0};
   shift.x = std::max(shift.x, kScreenMargin - left);
   const Rect pixels{Camera::WorldToScreen(place.min), Camera::WorldToScreen(place.max)};
-  shift += ClearanceOf(Boards(), Moved(pixels, shift));
+  const Canvas* own = body.FindInParents<Canvas>();
+  shift += ClearanceOf(InTheWay(own), Moved(pixels, shift));
   if (const HudCover* cover = HudCover::FindInstance()) {
     shift += cover->Clearance(Moved(pixels, shift));
   }
