@@ -146,19 +146,21 @@ TEST_F(HudTest, BoardsBubblesAndButtonsUnderTheTopOfTheHudMoveBelowIt) {
   }
 }
 
-TEST_F(HudTest, BubblesKeepClearOfTheBoardsButtonsAndBubblesOfTheWorld) {
+TEST_F(HudTest, BubblesKeepClearOfThePadsBoardsButtonsAndBubblesOfTheWorld) {
   Start({"quest q_b_market"});
   session.Wait(3);
   const auto onScreen = [](SceneObject& object) {
-    const Rect rect = RectTransform::Of(object).WorldRect();
+    const auto* sprite = object.Find<SpriteRenderer>();
+    const Rect rect = sprite ? object.World().Apply(*sprite->LocalBounds())
+                             : RectTransform::Of(object).WorldRect();
     return Rect{Camera::WorldToScreen(rect.min), Camera::WorldToScreen(rect.max)};
   };
   const Rect view = Camera::View();
   const Vec2 middle = view.Centre();
   const Vec2 byTheRight{view.max.x - 1.2f, middle.y};
-  // Where a board, a button or another speaker's bubble stood, and where the speaker stood below
-  // it, as a villager who says that the storehouse is full before its board.
-  enum class Kind { Board, Button, Bubble };
+  // Where a pad, a board, a button or another speaker's bubble stood, and where the speaker stood
+  // below it, as a villager who says that the storehouse is full before its board.
+  enum class Kind { Pad, Board, Button, Bubble };
   struct Case {
     const char* name;
     Vec2 board;
@@ -170,11 +172,13 @@ TEST_F(HudTest, BubblesKeepClearOfTheBoardsButtonsAndBubblesOfTheWorld) {
         Case{"beside a board", middle, middle + Vec2{2, -0.5f}, Kind::Board},
         Case{"by the right edge", byTheRight, byTheRight - Vec2{0, 0.9f}, Kind::Board},
         Case{"before a button", middle, middle - Vec2{0, 1}, Kind::Button},
-        Case{"before another speaker", middle, middle - Vec2{0.5f, 0.6f}, Kind::Bubble}}) {
+        Case{"before another speaker", middle, middle - Vec2{0.5f, 0.6f}, Kind::Bubble},
+        Case{"before a pad", middle + Vec2{0.3f, 0.6f}, middle, Kind::Pad}}) {
     SCOPED_TRACE(shown.name);
     SceneObject& root = Scenes::Active().AddChild("board", shown.board);
     SceneObject& speaker = Scenes::Active().AddChild("speaker", shown.speaker);
     const auto other = [&root](Kind kind) -> SceneObject& {
+      if (kind == Kind::Pad) return AddPad(root, "take");
       if (kind == Kind::Board) return AddWorldCard(root, {450, 170});
       if (kind == Kind::Button) {
         return AddWorldButton(root, "button", {0, 0}, "Ui/icon_worker")
@@ -193,6 +197,9 @@ TEST_F(HudTest, BubblesKeepClearOfTheBoardsButtonsAndBubblesOfTheWorld) {
     EXPECT_FALSE(balloon.Overlaps(onScreen(board)));
     EXPECT_GE(balloon.min.x, 0);
     EXPECT_LE(balloon.max.x, Screen::Size().x);
+    // Its tail still points at the speaker.
+    const float said = Camera::WorldToScreen(shown.speaker).x;
+    EXPECT_TRUE(balloon.min.x < said && said < balloon.max.x);
     root.Destroy();
     speaker.Destroy();
     session.Wait(0.1);

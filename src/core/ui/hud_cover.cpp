@@ -113,9 +113,11 @@ std::vector<WorldCard> ShownWorldCards() {
   return cards;
 }
 
-Vec2 ClearanceOf(const std::vector<Rect>& cards, const Rect& pixels) {
-  const std::optional<float> left = SlideAside(cards, pixels, -1);
-  const std::optional<float> right = SlideAside(cards, pixels, 1);
+Vec2 ClearanceOf(const std::vector<Rect>& cards, const Rect& pixels, float farthest) {
+  std::optional<float> left = SlideAside(cards, pixels, -1);
+  std::optional<float> right = SlideAside(cards, pixels, 1);
+  if (left && -*left > farthest) left.reset();
+  if (right && *right > farthest) right.reset();
   if (left && (!right || -*left < *right)) return {*left, 0};
   if (right) return {*right, 0};
   return {0, UpOrDownClear(cards, pixels, 1)};

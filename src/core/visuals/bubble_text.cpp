@@ -21,10 +21,10 @@ constexpr float kLeftReach = 0.9f;
 
 Rect Moved(const Rect& rect, Vec2 shift) { return {rect.min + shift, rect.max + shift}; }
 
-/// What the world shows that a bubble on the canvas `own` keeps clear of: the cards and the bubbles
-/// drawn in front of it. Those drawn behind it keep clear of it in turn.
+/// What the world shows that a bubble on the canvas `own` keeps clear of: the pads and rings, the
+/// cards, and the bubbles drawn in front of it. Those drawn behind it keep clear of it in turn.
 std::vector<Rect> InTheWay(const Canvas* own) {
-  std::vector<Rect> cards;
+  std::vector<Rect> cards = GroundMark::Shown();
   bool isBehind = false;
   for (const WorldCard& card : ShownWorldCards()) {
     if (card.canvas == own) {
@@ -65,9 +65,9 @@ void BubbleText::SetTerm(std::string term) {
 
 void BubbleText::Start() { restingPlace_ = balloon->Object().LocalPosition(); }
 
-/// Slides the balloon along so that no side of it leaves the screen, aside from the boards and the
-/// bubbles in front of it, and down where the HUD would cover it, while its tail goes on pointing
-/// at the speaker.
+/// Slides the balloon along so that no side of it leaves the screen, aside from the pads, the
+/// boards and the bubbles in front of it, and down where the HUD would cover it, while its tail
+/// goes on pointing at the speaker.
 void BubbleText::KeepOnScreen() {
   SceneObject& body = balloon->Object();
   body.SetLocalPosition(restingPlace_);
@@ -78,16 +78,18 @@ void BubbleText::KeepOnScreen() {
   Vec2 shift{std::min(0.f, Screen::Size().x - kScreenMargin - right), 0};
   shift.x = std::max(shift.x, kScreenMargin - left);
   const Rect pixels{Camera::WorldToScreen(place.min), Camera::WorldToScreen(place.max)};
+  const float width = balloon->Frame().Size().x;
+  const float reach = std::max(0.f, width / 2 - kTailInset);
+  // It slides aside only as far as its tail still reaches the speaker.
+  const float aside = reach * (right - left) / width - std::abs(shift.x);
   const Canvas* own = body.FindInParents<Canvas>();
-  shift += ClearanceOf(InTheWay(own), Moved(pixels, shift));
+  shift += ClearanceOf(InTheWay(own), Moved(pixels, shift), std::max(0.f, aside));
   if (const HudCover* cover = HudCover::FindInstance()) {
     shift += cover->Clearance(Moved(pixels, shift));
   }
-  const float width = balloon->Frame().Size().x;
   const Vec2 moved = shift * width / (right - left);
   const float along = moved.x;
   body.SetLocalPosition(restingPlace_ + moved);
-  const float reach = std::max(0.f, width / 2 - kTailInset);
   SceneObject& point = tail->Object();
   point.SetLocalPosition({std::clamp(-along, -reach, reach), point.LocalPosition().y});
 }
