@@ -114,13 +114,12 @@ std::vector<WorldCard> ShownWorldCards() {
 }
 
 Vec2 ClearanceOf(const std::vector<Rect>& cards, const Rect& pixels, float farthest) {
-  std::optional<float> left = SlideAside(cards, pixels, -1);
-  std::optional<float> right = SlideAside(cards, pixels, 1);
-  if (left && -*left > farthest) left.reset();
-  if (right && *right > farthest) right.reset();
-  if (left && (!right || -*left < *right)) return {*left, 0};
-  if (right) return {*right, 0};
-  return {0, UpOrDownClear(cards, pixels, 1)};
+  std::vector<Vec2> ways{{0, UpOrDownClear(cards, pixels, 1)}};
+  for (const float side : {-1.f, 1.f}) {
+    const std::optional<float> aside = SlideAside(cards, pixels, side);
+    if (aside && std::abs(*aside) <= farthest) ways.emplace_back(*aside, 0);
+  }
+  return *std::ranges::min_element(ways, {}, [](Vec2 way) { return std::abs(way.x + way.y); });
 }
 
 std::vector<Rect> HudCover::Parts() const {

@@ -49,8 +49,7 @@ struct WorldCard {
 std::vector<WorldCard> ShownWorldCards();
 
 /// The pixels by which something that spans `pixels` of the screen must move to overlap none of
-/// `cards`: sideways, the shorter way that stays on the screen and within `farthest` pixels, and up
-/// over them where neither way does.
+/// `cards`, the shortest way: up over them, or sideways within the screen and `farthest` pixels.
 Vec2 ClearanceOf(const std::vector<Rect>& cards, const Rect& pixels, float farthest);
 
 /// Marks a pad or a ring drawn on the ground for the player to step on, which hints keep clear of.

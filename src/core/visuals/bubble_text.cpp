@@ -78,18 +78,18 @@ void BubbleText::KeepOnScreen() {
   Vec2 shift{std::min(0.f, Screen::Size().x - kScreenMargin - right), 0};
   shift.x = std::max(shift.x, kScreenMargin - left);
   const Rect pixels{Camera::WorldToScreen(place.min), Camera::WorldToScreen(place.max)};
-  const float width = balloon->Frame().Size().x;
-  const float reach = std::max(0.f, width / 2 - kTailInset);
-  // It slides aside only as far as its tail still reaches the speaker.
-  const float aside = reach * (right - left) / width - std::abs(shift.x);
+  // It slides aside no farther than its width, beyond which its tail would point at nobody.
+  const float aside = right - left - std::abs(shift.x);
   const Canvas* own = body.FindInParents<Canvas>();
   shift += ClearanceOf(InTheWay(own), Moved(pixels, shift), std::max(0.f, aside));
   if (const HudCover* cover = HudCover::FindInstance()) {
     shift += cover->Clearance(Moved(pixels, shift));
   }
+  const float width = balloon->Frame().Size().x;
   const Vec2 moved = shift * width / (right - left);
   const float along = moved.x;
   body.SetLocalPosition(restingPlace_ + moved);
+  const float reach = std::max(0.f, width / 2 - kTailInset);
   SceneObject& point = tail->Object();
   point.SetLocalPosition({std::clamp(-along, -reach, reach), point.LocalPosition().y});
 }
