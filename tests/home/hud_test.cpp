@@ -1,4 +1,6 @@
+#include <functional>
 #include <map>
+#include <optional>
 
 #include "core/camera/camera_controller.h"
 #include "core/config/data_factory.h"
@@ -19,9 +21,13 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "home/hud/home_panel.h"
+#include "home/hud/joy_stick_tut.h"
 #include "home/hud/top_player_info.h"
+#include "player/boosts/harvest_boost_controller.h"
 #include "player/player_controller.h"
 #include "quests/quest_controller.h"
+#include "quests/tutorials/line_path.h"
+#include "scenes/buildings/building_template.h"
 #include "scenes/buildings/cost_board.h"
 #include "scenes/theme/world_widgets.h"
 #include "support/game_test.h"
@@ -82,11 +88,13 @@ TEST_F(HudTest, BoardsAndBubblesSlideOutFromUnderTheCarriedItems) {
   EXPECT_EQ(onScreen(middle).min, resting.min);
 }
 
-TEST_F(HudTest, BoardsAndBubblesUnderTheTopOfTheHudMoveBelowIt) {
+TEST_F(HudTest, BoardsBubblesAndButtonsUnderTheTopOfTheHudMoveBelowIt) {
   Start({"quest q_b_market", "item Wood 40", "item Rock 40"});
+  PlayerController::Instance().Object().Get<BoostAxeController>().StartCount();
   const HudCover& cover = HudCover::Instance();
   std::vector<Ref<RectTransform>> parts = cover.top;
   parts.insert(parts.end(), cover.sides.begin(), cover.sides.end());
+  parts.push_back(RectTransform::Of(*FindObject("HomePanel/Boosts")));
   const auto shown = [](const RectTransform& part) {
     return part.Object().FindInParents<Canvas>()->ToScreen().Apply(part.WorldRect());
   };
@@ -104,6 +112,7 @@ TEST_F(HudTest, BoardsAndBubblesUnderTheTopOfTheHudMoveBelowIt) {
     const Rect items = shown(RectTransform::Of(*Hud().contentItems));
     const Rect gear = shown(RectTransform::Of(Hud().buttonSetting->Object()));
     const Rect gem = shown(RectTransform::Of(*Hud().topPlayerInfo->iconGem));
+    const Rect boost = shown(RectTransform::Of(*FindObject("HomePanel/Boosts/boost_axe")));
     // Each is where a board or a bubble stood under the HUD.
     const std::map<std::string, Vec2> places{
         {"under the quest card", {card.Centre().x, card.min.y + 10}},
@@ -111,6 +120,7 @@ TEST_F(HudTest, BoardsAndBubblesUnderTheTopOfTheHudMoveBelowIt) {
         {"under the carried items beside the quest card", {items.Centre().x, card.Centre().y}},
         {"under the gem counter", {gem.Centre().x, top.min.y + 10}},
         {"under the settings button", {gear.Centre().x, gear.min.y + 10}},
+        {"under the golden axe's countdown", boost.Centre()},
     };
     for (const auto& [name, pixel] : places) {
       SCOPED_TRACE(name);
@@ -120,8 +130,9 @@ TEST_F(HudTest, BoardsAndBubblesUnderTheTopOfTheHudMoveBelowIt) {
       SceneObject& board = AddWorldCard(root, {300, 120});
       BubbleText& bubble = AddBubble(speaker, {0, 0});
       bubble.ShowTerm("tut_d_villager_2");
+      SceneObject& button = AddWorldButton(root, "button", {0, 0}, "Ui/icon_worker").Object();
       session.Wait(0.5);
-      for (SceneObject* shape : {&board, &bubble.balloon->Object()}) {
+      for (SceneObject* shape : {&board, &bubble.balloon->Object(), &button.Child("look/canvas")}) {
         SCOPED_TRACE(shape->Path());
         for (const Ref<RectTransform>& part : parts) {
           if (part && part->Object().IsActive()) {
@@ -132,6 +143,66 @@ TEST_F(HudTest, BoardsAndBubblesUnderTheTopOfTheHudMoveBelowIt) {
       root.Destroy();
       speaker.Destroy();
     }
+  }
+}
+
+TEST_F(HudTest, BubblesKeepClearOfThePadsBoardsButtonsAndBubblesOfTheWorld) {
+  Start({"quest q_b_market"});
+  session.Wait(3);
+  const auto onScreen = [](SceneObject& object) {
+    const auto* sprite = object.Find<SpriteRenderer>();
+    const Rect rect = sprite ? object.World().Apply(*sprite->LocalBounds())
+                             : RectTransform::Of(object).WorldRect();
+    return Rect{Camera::WorldToScreen(rect.min), Camera::WorldToScreen(rect.max)};
+  };
+  const Rect view = Camera::View();
+  const Vec2 middle = view.Centre();
+  const Vec2 byTheRight{view.max.x - 1.2f, middle.y};
+  // Where a pad, a board, a button or another speaker's bubble stood, and where the speaker stood
+  // below it, as a villager who says that the storehouse is full before its board.
+  enum class Kind { Pad, Board, Button, Bubble };
+  struct Case {
+    const char* name;
+    Vec2 board;
+    Vec2 speaker;
+    Kind kind;
+  };
+  for (const Case& shown :
+       {Case{"before a board", middle, middle - Vec2{0, 0.9f}, Kind::Board},
+        Case{"beside a board", middle, middle + Vec2{2, -0.5f}, Kind::Board},
+        Case{"by the right edge", byTheRight, byTheRight - Vec2{0, 0.9f}, Kind::Board},
+        Case{"before a button", middle, middle - Vec2{0, 1}, Kind::Button},
+        Case{"before another speaker", middle, middle - Vec2{0.5f, 0.6f}, Kind::Bubble},
+        Case{"before a pad", middle + Vec2{0.3f, 0.6f}, middle, Kind::Pad}}) {
+    SCOPED_TRACE(shown.name);
+    SceneObject& root = Scenes::Active().AddChild("board", shown.board);
+    SceneObject& speaker = Scenes::Active().AddChild("speaker", shown.speaker);
+    const auto other = [&root](Kind kind) -> SceneObject& {
+      if (kind == Kind::Pad) return AddPad(root, "take");
+      if (kind == Kind::Board) return AddWorldCard(root, {450, 170});
+      if (kind == Kind::Button) {
+        return AddWorldButton(root, "button", {0, 0}, "Ui/icon_worker")
+            .Object()
+            .Child("look/canvas");
+      }
+      BubbleText& before = AddBubble(root, {0, 0});
+      before.ShowTerm("tut_d_villager_2");
+      return before.balloon->Object();
+    };
+    SceneObject& board = other(shown.kind);
+    BubbleText& bubble = AddBubble(speaker, {0, 0});
+    bubble.ShowTerm("tut_d_villager_2");
+    session.Wait(0.5);
+    const Rect balloon = onScreen(bubble.balloon->Object());
+    EXPECT_FALSE(balloon.Overlaps(onScreen(board)));
+    EXPECT_GE(balloon.min.x, 0);
+    EXPECT_LE(balloon.max.x, Screen::Size().x);
+    // It has slid no farther from the speaker than its width, and its tail still points at him.
+    const float said = Camera::WorldToScreen(shown.speaker).x;
+    EXPECT_LE(std::abs(said - balloon.Centre().x), balloon.Size().x);
+    root.Destroy();
+    speaker.Destroy();
+    session.Wait(0.1);
   }
 }
 
@@ -165,6 +236,21 @@ TEST_F(HudTest, TheJoystickHintWaitsForAnIdlePlayerWithNoWindowOpen) {
   EXPECT_FALSE(FindObject("JoystickHint"));
 }
 
+/// What the hint draws on the screen at this moment: its base, the words of its label, the handle
+/// and the hand.
+std::vector<Rect> DrawnHint(SceneObject& hint) {
+  const Affine toScreen = hint.FindInParents<Canvas>()->ToScreen();
+  std::vector<Rect> parts;
+  for (const char* part : {".", "label", "handle", "handle/hand"}) {
+    const RectTransform& frame = RectTransform::Of(hint.Child(part));
+    const Rect place = toScreen.Apply(frame.WorldRect());
+    const auto* label = hint.Child(part).Find<Label>();
+    const float perUnit = place.Size().x / frame.Size().x;
+    parts.push_back(label ? Rect::Around(place.Centre(), label->TextSize() * perUnit) : place);
+  }
+  return parts;
+}
+
 TEST_F(HudTest, TheJoystickHintLeavesThePlayerInViewWhereTheViewHasRisen) {
   Start({"quest q_b_market"});
   // As far as the framing rises to show a guide circle beside the quest card.
@@ -173,18 +259,85 @@ TEST_F(HudTest, TheJoystickHintLeavesThePlayerInViewWhereTheViewHasRisen) {
   Send(KyrMessageType::OnShowTutJoystick);
   session.Wait(0.5);
   SceneObject& hint = *FindObject("JoystickHint");
-  const Affine toScreen = hint.FindInParents<Canvas>()->ToScreen();
   const Skeleton& body = *PlayerController::Instance().anim->skeleton;
   const Rect rest = body.Object().World().Apply(body.RestBounds());
   const Rect player{Camera::WorldToScreen(rest.min), Camera::WorldToScreen(rest.max)};
   // Through a whole swing of the hand.
   for (int moment = 0; moment < 8; ++moment) {
-    for (const char* part : {"label", "handle", "handle/hand"}) {
-      SCOPED_TRACE(part);
-      const Rect drawn = toScreen.Apply(RectTransform::Of(hint.Child(part)).WorldRect());
-      EXPECT_FALSE(drawn.Overlaps(player));
-    }
+    for (const Rect& drawn : DrawnHint(hint)) EXPECT_FALSE(drawn.Overlaps(player));
     session.Wait(0.35);
+  }
+}
+
+TEST_F(HudTest, TheJoystickHintHidesNoBoardBubblePadRingOrResource) {
+  Start({"quest q_b_market"});
+  const auto drawn = [](SceneObject& object) {
+    std::optional<Rect> span;
+    for (SpriteRenderer* sprite : object.FindAll<SpriteRenderer>()) {
+      if (!sprite->Object().IsActive() || !sprite->IsEnabled()) continue;
+      const Rect place =
+          Camera::WorldToScreen().Apply(sprite->Object().World().Apply(*sprite->LocalBounds()));
+      span = span ? span->Including(place.min).Including(place.max) : place;
+    }
+    if (auto* frame = object.Find<RectTransform>()) {
+      span = Camera::WorldToScreen().Apply(frame->WorldRect());
+    }
+    return span.value_or(Rect{});
+  };
+  // Each puts what the hint must leave in view where the hint rests, for a while, and gives what
+  // is drawn.
+  const std::map<std::string, std::function<SceneObject&(SceneObject&, Vec2)>> cases{
+      {"a board",
+       [](SceneObject& place, Vec2) -> SceneObject& { return AddWorldCard(place, {290, 170}); }},
+      {"a bubble",
+       [](SceneObject& place, Vec2) -> SceneObject& {
+         BubbleText& bubble = AddBubble(place, {0, -0.5f});
+         bubble.ShowTerm("tut_d_villager_2");
+         return bubble.balloon->Object();
+       }},
+      {"a pad", [](SceneObject& place, Vec2) -> SceneObject& { return AddPad(place, "take"); }},
+      {"the guide's ring",
+       [](SceneObject&, Vec2 spot) -> SceneObject& {
+         SceneObject& point = LinePath::Instance().triggerPoint->Object();
+         point.SetActive(true);
+         point.SetPosition(spot);
+         return point.Child("ring");
+       }},
+      {"a tree",
+       [](SceneObject&, Vec2 spot) -> SceneObject& {
+         SceneObject& tree = *FindObject("home_tree_1");
+         tree.SetPosition(spot);
+         return tree;
+       }},
+  };
+  for (const auto& [width, height] : {std::pair{540, 960}, std::pair{768, 1024}}) {
+    Screen::Resize(width, height);
+    for (const auto& [name, put] : cases) {
+      SCOPED_TRACE(testing::Message() << name << " at " << width << "x" << height);
+      session.Wait(3);
+      Send(KyrMessageType::OnShowTutJoystick);
+      session.Wait(0.2);
+      SceneObject& hint = *FindObject("JoystickHint");
+      const Affine toScreen = hint.FindInParents<Canvas>()->ToScreen();
+      RectTransform::Of(hint).Place(FindObject("HudCanvas")->Get<JoyStickTut>().restingPlace);
+      const Rect resting = toScreen.Apply(RectTransform::Of(hint).WorldRect());
+      const Vec2 spot = Camera::ScreenToWorld(resting.Centre());
+      SceneObject& place = Scenes::Active().AddChild("place", spot);
+      const Vec2 tree = FindObject("home_tree_1")->Position();
+      SceneObject& shown = put(place, spot);
+      session.Wait(0.5);
+      ASSERT_TRUE(drawn(shown).Overlaps(resting));
+      // Through a whole swing of the hand.
+      for (int moment = 0; moment < 6; ++moment) {
+        const Rect kept = drawn(shown);
+        for (const Rect& part : DrawnHint(hint)) EXPECT_FALSE(part.Overlaps(kept));
+        session.Wait(0.3);
+      }
+      place.Destroy();
+      LinePath::Instance().triggerPoint->Object().SetActive(false);
+      FindObject("home_tree_1")->SetPosition(tree);
+      finger.Drag({270, 300}, {275, 300}, 0.1);
+    }
   }
 }
 

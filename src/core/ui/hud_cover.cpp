@@ -1,8 +1,15 @@
 #include "core/ui/hud_cover.h"
 
+#include <optional>
+
+#include "core/visuals/bubble_text.h"
+#include "engine/base/ref_list.h"
+#include "engine/base/service.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 
 namespace game {
@@ -26,26 +33,104 @@ std::vector<Rect> OnScreen(const std::vector<Ref<RectTransform>>& parts) {
   return found;
 }
 
-/// The pixels by which `pixels` must move down to lie below each of the parts that it overlaps.
-float DownwardClear(const std::vector<Rect>& parts, Rect pixels) {
+/// The pixels by which `pixels` must move along `side` (-1 down, 1 up) to lie beyond each of the
+/// parts that it overlaps.
+float UpOrDownClear(const std::vector<Rect>& parts, Rect pixels, float side) {
   float shift = 0;
-  // A part that it reaches only once it has moved down is found on a later round.
+  // A part that it reaches only once it has moved is found on a later round.
   for (std::size_t round = 0; round < parts.size(); ++round) {
-    float below = 0;
+    float step = 0;
     for (const Rect& part : parts) {
       if (part.Grown(kClearance).Overlaps(pixels)) {
-        below = std::max(below, pixels.max.y - part.min.y + kClearance);
+        const float needed = side < 0 ? pixels.max.y - part.min.y : part.max.y - pixels.min.y;
+        step = std::max(step, needed + kClearance);
       }
     }
-    if (below == 0) break;
-    shift += below;
-    pixels.min.y -= below;
-    pixels.max.y -= below;
+    if (step == 0) break;
+    shift += step;
+    pixels.min.y += side * step;
+    pixels.max.y += side * step;
   }
   return shift;
 }
 
+/// The pixels by which `pixels` must move down to lie below each of the parts that it overlaps.
+float DownwardClear(const std::vector<Rect>& parts, const Rect& pixels) {
+  return UpOrDownClear(parts, pixels, -1);
+}
+
+/// Each round clears what the last round's move ran into.
+constexpr int kClearingRounds = 4;
+
+/// The pixels by which `pixels` must slide along `side` (-1 left, 1 right) to clear each of
+/// `cards` that it meets on the way; none where it would leave the screen.
+std::optional<float> SlideAside(const std::vector<Rect>& cards, Rect pixels, float side) {
+  float shift = 0;
+  for (int round = 0; round < kClearingRounds; ++round) {
+    float step = 0;
+    for (const Rect& card : cards) {
+      if (!card.Grown(kClearance).Overlaps(pixels)) continue;
+      const float needed = side < 0 ? card.min.x - kClearance - pixels.max.x
+                                    : card.max.x + kClearance - pixels.min.x;
+      step = side < 0 ? std::min(step, needed) : std::max(step, needed);
+    }
+    if (step == 0) return shift;
+    shift += step;
+    pixels.min.x += step;
+    pixels.max.x += step;
+    if (pixels.min.x < kClearance || pixels.max.x > Screen::Size().x - kClearance) break;
+  }
+  return std::nullopt;
+}
+
+/// The rectangle that the canvas's shown parts span, in its own space; none where nothing shows.
+std::optional<Rect> ShownSpan(const Canvas& canvas) {
+  std::optional<Rect> span;
+  const auto include = [&span](const Rect& part) {
+    if (part.Size().x <= 0 || part.Size().y <= 0) return;
+    span = span ? span->Including(part.min).Including(part.max) : part;
+  };
+  SceneObject& object = canvas.Object();
+  if (object.Find<Image>()) include(RectTransform::Of(object).WorldRect());
+  for (const auto& child : object.Children()) {
+    const auto* frame = child->Find<RectTransform>();
+    if (frame && child->IsActive()) include(frame->WorldRect());
+  }
+  return span;
+}
+
+RefList<GroundMark>& ShownMarks() { return Service<RefList<GroundMark>>(); }
+
 }  // namespace
+
+std::vector<WorldCard> ShownWorldCards() {
+  std::vector<WorldCard> cards;
+  for (const Canvas* canvas : Canvas::FrontToBack()) {
+    if (canvas->IsOnScreen()) continue;
+    if (const std::optional<Rect> span = ShownSpan(*canvas)) {
+      cards.push_back({canvas, canvas->ToScreen().Apply(*span)});
+    }
+  }
+  return cards;
+}
+
+Vec2 ClearanceOf(const std::vector<Rect>& cards, const Rect& pixels, float farthest) {
+  std::vector<Vec2> ways{{0, UpOrDownClear(cards, pixels, 1)}};
+  for (const float side : {-1.f, 1.f}) {
+    const std::optional<float> aside = SlideAside(cards, pixels, side);
+    if (aside && std::abs(*aside) <= farthest) ways.emplace_back(*aside, 0);
+  }
+  return *std::ranges::min_element(ways, {}, [](Vec2 way) { return std::abs(way.x + way.y); });
+}
+
+std::vector<Rect> HudCover::Parts() const {
+  std::vector<Rect> parts = OnScreen(top);
+  for (const auto* more : {&sides, &bottom}) {
+    const std::vector<Rect> shown = OnScreen(*more);
+    parts.insert(parts.end(), shown.begin(), shown.end());
+  }
+  return parts;
+}
 
 float HudCover::TopDepth(float viewHeight) const {
   const float screenTop = Screen::Size().y;
@@ -96,23 +181,63 @@ Vec2 HudCover::Clearance(const Rect& pixels) const {
   return {along, -down - DownwardClear(all, place)};
 }
 
+std::vector<Rect> GroundMark::Shown() {
+  std::vector<Rect> shown;
+  for (GroundMark* mark : ShownMarks().All()) {
+    const auto* sprite = mark->Object().Find<SpriteRenderer>();
+    const std::optional<Rect> bounds = sprite ? sprite->LocalBounds() : std::nullopt;
+    if (!bounds || !sprite->IsEnabled()) continue;
+    shown.push_back(Camera::WorldToScreen().Apply(mark->Object().World().Apply(*bounds)));
+  }
+  return shown;
+}
+
+void GroundMark::OnEnable() { ShownMarks().Add(*this); }
+
+void GroundMark::OnDisable() { ShownMarks().Remove(*this); }
+
+namespace {
+
+bool IsWithin(const SceneObject& object, const SceneObject& owner) {
+  for (const SceneObject* above = &object; above; above = above->Parent()) {
+    if (above == &owner) return true;
+  }
+  return false;
+}
+
+/// Whether `pixels` overlap a shown card of the world that lies outside the owner of `object`.
+/// Bubbles are left out: they slide aside themselves.
+bool LiesOverOthers(const SceneObject& object, const Rect& pixels) {
+  const SceneObject& owner = object.Parent() ? *object.Parent() : object;
+  for (const WorldCard& card : ShownWorldCards()) {
+    const SceneObject& drawn = card.canvas->Object();
+    if (IsWithin(drawn, owner) || drawn.FindInParents<BubbleText>()) continue;
+    if (card.pixels.Overlaps(pixels)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void KeepClearOfHud::Start() { restingPlace_ = Object().LocalPosition(); }
 
 void KeepClearOfHud::LateUpdate() {
-  Object().SetLocalPosition(restingPlace_);
+  SceneObject& object = Object();
+  object.SetLocalPosition(restingPlace_);
   const HudCover* cover = HudCover::FindInstance();
-  const auto* frame = Object().Find<RectTransform>();
-  if (!cover || !frame) return;
-  const Rect place = frame->WorldRect();
-  const Vec2 min = Camera::WorldToScreen(place.min);
-  const Vec2 max = Camera::WorldToScreen(place.max);
-  if (max.x <= min.x) return;
-  const Vec2 shift = cover->Clearance({min, max});
+  const RectTransform* shape = frame ? frame.Get() : object.Find<RectTransform>();
+  if (!cover || !shape) return;
+  const Rect place = shape->WorldRect();
+  const Rect pixels{Camera::WorldToScreen(place.min), Camera::WorldToScreen(place.max)};
+  if (pixels.max.x <= pixels.min.x) return;
+  const Vec2 shift = cover->Clearance(pixels);
+  if (shift.x == 0 && shift.y == 0) return;
   const Affine toScreen = Camera::WorldToScreen();
   const Vec2 reach = room * Vec2(Length(toScreen.xAxis), Length(toScreen.yAxis));
   if (std::abs(shift.x) > reach.x || -shift.y > reach.y) return;
-  const float perPixel = frame->Size().x / (max.x - min.x);
-  Object().SetLocalPosition(restingPlace_ + shift * perPixel);
+  if (keepsOffOthers && LiesOverOthers(object, {pixels.min + shift, pixels.max + shift})) return;
+  const Vec2 moved = Camera::ScreenToWorld(pixels.min + shift) - Camera::ScreenToWorld(pixels.min);
+  object.SetPosition(object.Position() + moved);
 }
 
 }  // namespace game

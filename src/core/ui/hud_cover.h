@@ -7,6 +7,7 @@
 #include "engine/scene/singleton.h"
 
 namespace engine {
+class Canvas;
 class RectTransform;
 }  // namespace engine
 
@@ -18,12 +19,14 @@ class HudCover : public Singleton<HudCover> {
  public:
   /// Along the top: the level, the money and the quest card.
   std::vector<Ref<RectTransform>> top;
-  /// What a card may slide past sideways: the quest card, the settings button and the column of
-  /// carried items.
+  /// What a card may slide past sideways: the quest card, the settings button, the column of
+  /// carried items and that of the boosts' countdowns.
   std::vector<Ref<RectTransform>> sides;
   /// Along the bottom: the buttons of the menu and the bag.
   std::vector<Ref<RectTransform>> bottom;
 
+  /// The shown parts' rectangles on the screen, of the top, the sides and the bottom.
+  std::vector<Rect> Parts() const;
   /// The world units that the top covers from the top of the screen down, in a view that shows
   /// `viewHeight` of them up the screen.
   float TopDepth(float viewHeight) const;
@@ -39,13 +42,44 @@ class HudCover : public Singleton<HudCover> {
   Vec2 Clearance(const Rect& pixels) const;
 };
 
-/// Slides a card of the world sideways or down while the HUD would hide it.
+/// What a canvas of the world shows: a board, a bubble, a tag, a button or a bar.
+struct WorldCard {
+  const Canvas* canvas = nullptr;
+  /// The screen pixels that its shown parts span.
+  Rect pixels;
+};
+
+/// The world's cards that show something, wherever they are.
+std::vector<WorldCard> ShownWorldCards();
+
+/// The pixels by which something that spans `pixels` of the screen must move to overlap none of
+/// `cards`, the shortest way: up over them, or sideways within the screen and `farthest` pixels.
+Vec2 ClearanceOf(const std::vector<Rect>& cards, const Rect& pixels, float farthest);
+
+/// Marks a pad or a ring drawn on the ground for the player to step on, which hints keep clear of.
+/// The sprite that draws it is on the same object.
+class GroundMark final : public Component {
+ public:
+  /// The screen pixels of those that are shown.
+  static std::vector<Rect> Shown();
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+/// Slides a card or a button of the world sideways or down while the HUD would hide it.
 class KeepClearOfHud : public Component {
  public:
   /// The world units by which the card may move sideways and down. Where it would have to go
   /// farther, it stays where it is, hidden with what it stands over, rather than lie over what
   /// stands beside or below that.
   Vec2 room = Vec2(std::numeric_limits<float>::infinity());
+  /// What is drawn; none for the object's own rectangle.
+  Ref<RectTransform> frame;
+  /// Whether it stays where it is rather than slide onto a card of the world that is not its
+  /// owner's, as a button that would lie over a neighbour's board.
+  bool keepsOffOthers = false;
 
  private:
   void Start() override;

@@ -3,6 +3,7 @@
 #include "core/ui/hud_cover.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 
@@ -17,6 +18,23 @@ constexpr float kScreenMargin = 8;
 constexpr float kTailInset = 40;
 /// World units from where a remark about a place was made at which its speaker has left the place.
 constexpr float kLeftReach = 0.9f;
+
+Rect Moved(const Rect& rect, Vec2 shift) { return {rect.min + shift, rect.max + shift}; }
+
+/// What the world shows that a bubble on the canvas `own` keeps clear of: the pads and rings, the
+/// cards, and the bubbles drawn in front of it. Those drawn behind it keep clear of it in turn.
+std::vector<Rect> InTheWay(const Canvas* own) {
+  std::vector<Rect> cards = GroundMark::Shown();
+  bool isBehind = false;
+  for (const WorldCard& card : ShownWorldCards()) {
+    if (card.canvas == own) {
+      isBehind = true;
+    } else if (!isBehind || !card.canvas->Object().FindInParents<BubbleText>()) {
+      cards.push_back(card.pixels);
+    }
+  }
+  return cards;
+}
 
 }  // namespace
 
@@ -47,8 +65,9 @@ void BubbleText::SetTerm(std::string term) {
 
 void BubbleText::Start() { restingPlace_ = balloon->Object().LocalPosition(); }
 
-/// Slides the balloon along so that no side of it leaves the screen, and down where the HUD would
-/// cover it, while its tail goes on pointing at the speaker.
+/// Slides the balloon along so that no side of it leaves the screen, aside from the pads, the
+/// boards and the bubbles in front of it, and down where the HUD would cover it, while its tail
+/// goes on pointing at the speaker.
 void BubbleText::KeepOnScreen() {
   SceneObject& body = balloon->Object();
   body.SetLocalPosition(restingPlace_);
@@ -58,11 +77,13 @@ void BubbleText::KeepOnScreen() {
   if (right <= left) return;
   Vec2 shift{std::min(0.f, Screen::Size().x - kScreenMargin - right), 0};
   shift.x = std::max(shift.x, kScreenMargin - left);
+  const Rect pixels{Camera::WorldToScreen(place.min), Camera::WorldToScreen(place.max)};
+  // It slides aside no farther than its width, beyond which its tail would point at nobody.
+  const float aside = right - left - std::abs(shift.x);
+  const Canvas* own = body.FindInParents<Canvas>();
+  shift += ClearanceOf(InTheWay(own), Moved(pixels, shift), std::max(0.f, aside));
   if (const HudCover* cover = HudCover::FindInstance()) {
-    const Rect pixels{Camera::WorldToScreen(place.min), Camera::WorldToScreen(place.max)};
-    const Vec2 clear = cover->Clearance(pixels);
-    if (clear.x != 0) shift.x = clear.x;
-    shift.y = clear.y;
+    shift += cover->Clearance(Moved(pixels, shift));
   }
   const float width = balloon->Frame().Size().x;
   const Vec2 moved = shift * width / (right - left);

@@ -21,11 +21,17 @@ class JoyStickTut : public Component, public IMessageHandle {
   void OnDisable() override;
   void Update() override;
   void LateUpdate() override;
-  /// Lifts the hint over the player's head while it would hide him, as where the view has risen
-  /// to show the guide circle.
-  void KeepPlayerInView();
+  /// The offsets from the resting place, in canvas units, that the hint may take, nearest first,
+  /// for a hint that spans `resting` of the screen there.
+  std::vector<Vec2> Spots(const Rect& resting) const;
+  /// Moves the hint to where it hides neither the player, as where the view has risen to show the
+  /// guide circle, nor what he is meant to go to: a board, a bubble, a pad, a ring or a resource.
+  void KeepClearOfWhatMatters();
 
   float timetmp_ = 0;
+  /// Which of the spots the hint has taken, since it showed.
+  std::size_t spot_ = 0;
+  bool isPlaced_ = false;
 };
 
 }  // namespace game

@@ -212,8 +212,11 @@ TriggerRelay& AddZone(SceneObject& parent, std::string name, std::string_view ki
 }
 
 SceneObject& AddPad(SceneObject& parent, std::string_view kind, Vec2 offset) {
-  return AddSprite(parent, fmt::format("{}_pad", kind), PadSprite(kind), offset, Layer::Ground)
-      .Object();
+  SceneObject& pad =
+      AddSprite(parent, fmt::format("{}_pad", kind), PadSprite(kind), offset, Layer::Ground)
+          .Object();
+  pad.Add<GroundMark>();
+  return pad;
 }
 
 void AddConstruction(Building& building, const std::string& id, const SiteLayout& layout) {

@@ -155,16 +155,17 @@ void AddHud(Level& level) {
   AddCarriedItems(hud);
   AddBottomButtons(hud);
   const MissionUI& card = AddQuestCard(object, {kMargin, -kTopBarHeight});
+  SceneObject& boosts =
+      AddBoostWidgets(object, {kMargin, -kTopBarHeight - kQuestCardSize.y - kMargin});
   auto& cover = object.Add<HudCover>();
   cover.top = {RectTransform::Of(top), RectTransform::Of(card.imgBG->Object()),
                RectTransform::Of(*card.tutorialBack)};
   cover.sides = {RectTransform::Of(card.imgBG->Object()), RectTransform::Of(*card.tutorialBack),
                  RectTransform::Of(hud.buttonSetting->Object()),
-                 RectTransform::Of(*hud.contentItems)};
+                 RectTransform::Of(*hud.contentItems), RectTransform::Of(boosts)};
   cover.bottom = {RectTransform::Of(hud.buttonShop->Object()),
                   RectTransform::Of(hud.buttonInventory->Object()),
                   RectTransform::Of(hud.buttonBag->Object())};
-  AddBoostWidgets(object, {kMargin, -kTopBarHeight - kQuestCardSize.y - kMargin});
   AddCloudIntro(AddCanvas(level.scene, "CloudCanvas", kIntroOrder));
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/quests/guide.h"
 
+#include "core/ui/hud_cover.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "player/player_controller.h"
@@ -77,7 +78,9 @@ LinePath& AddGuide(SceneObject& parent) {
   guide.glow->color = theme::kGold;
   guide.glow->Object().SetScale({kGlowScale, kGlowScale * 0.7f});
   guide.glow->SetEnabled(false);
-  AddSprite(point, "ring", kRingSprite, {0, 0}, Layer::Ground).order = kGuideOrder;
+  SpriteRenderer& ring = AddSprite(point, "ring", kRingSprite, {0, 0}, Layer::Ground);
+  ring.order = kGuideOrder;
+  ring.Object().Add<GroundMark>();
   guide.arrow = AddSprite(point, "arrow", "Ui/arrow", kArrowOffset, Layer::Air).Object();
   point.Add<Animator>("guide/point");
   return guide;

@@ -2,6 +2,7 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/ui/anim_triggers.h"
+#include "core/ui/hud_cover.h"
 #include "core/ui/ui_effects.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton.h"
@@ -67,6 +68,10 @@ OnclickObj& AddWorldButton(SceneObject& parent, std::string name, Vec2 offset,
   SceneObject& canvas = AddWorldCanvas(look, "canvas", {0, 0}, kWorldButtonSize);
   SceneObject& plate = AddImage(canvas, "face", Placement::Stretched(), face).Object();
   AddIcon(plate, "icon", Placement::Stretched({18, 14, 18, 26}), icon);
+  // The button moves with its tap zone, and not onto a neighbour's board.
+  auto& clear = object.Add<KeepClearOfHud>();
+  clear.frame = RectTransform::Of(canvas);
+  clear.keepsOffOthers = true;
 
   auto& button = object.Add<OnclickObj>();
   button.onclick.AddListener(object, [] { PlaySound("Click UI"); });
