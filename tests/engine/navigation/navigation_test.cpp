@@ -2,6 +2,7 @@
 #include "engine/navigation/nav_grid.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/time/random.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -64,6 +65,44 @@ TEST_F(NavigationTest, TheGridFollowsAnObstacleThatIsSwitchedOffAndOnAgain) {
   gate->SetEnabled(true);
   EXPECT_FALSE(grid->IsWalkable(gap));
   EXPECT_GT(Distance(grid->FindPath({-4, 0}, {4, 0}).back(), {4, 0}), 1);
+}
+
+// The grid relabels only about what has changed, so it must still agree with a grid that is
+// labelled from scratch: where the two can take a walker is the same.
+using NavGridTest = EngineTest;
+
+TEST_F(NavGridTest, RegionsFollowObstaclesThatComeAndGo) {
+  constexpr Rect kArea{{0, 0}, {10, 10}};
+  constexpr float kCell = 0.5f;
+  constexpr float kRadius = 0.3f;
+  constexpr int kRows = 6;
+  constexpr int kSwitches = 150;
+  constexpr int kPairs = 60;
+  Dice dice(3);
+  std::vector<Ref<Collider>> posts;
+  Ref<NavGrid> grid;
+  Spawn([&](SceneObject& world) {
+    grid = world.Add<NavGrid>(kArea, kCell, kRadius);
+    // Close enough that posts, and boxes of them, wall off pockets and cut ways in two.
+    for (int row = 0; row < kRows * kRows; ++row) {
+      const Vec2 place = Vec2(row % kRows, row / kRows) * 1.6f + 1.2f;
+      posts.push_back(world.Add<Collider>(Shape::Box({0.9f, 0.9f}, place)));
+      posts.back()->SetEnabled(dice.Range(0, 2) == 0);
+    }
+  });
+  const auto anyPoint = [&] { return Vec2(dice.Range(0.f, 10.f), dice.Range(0.f, 10.f)); };
+  for (int i = 0; i < kSwitches; ++i) {
+    Collider& post = *posts[dice.Range(0, static_cast<int>(posts.size()))];
+    post.SetEnabled(!post.IsEnabled());
+    NavGrid fresh(kArea, kCell, kRadius);
+    for (int pair = 0; pair < kPairs; ++pair) {
+      const Vec2 from = anyPoint();
+      const Vec2 to = anyPoint();
+      ASSERT_EQ(grid->NearestReachable(from, to), fresh.NearestReachable(from, to))
+          << "after " << i + 1 << " switches, from " << from.x << "," << from.y << " to " << to.x
+          << "," << to.y;
+    }
+  }
 }
 
 TEST_F(NavigationTest, AnAgentWaitsAtAWallAndGoesOnWhenTheGridOpens) {
