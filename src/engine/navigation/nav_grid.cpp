@@ -291,15 +291,24 @@ int NavGrid::Nearest(Vec2 point, int region) const {
   return nearest;
 }
 
-/// A*. The two cells lie in one region, so there is a way.
+/// A* from the goal back to the start. The two cells lie in one region, so there is a way. The
+/// search is kept, so that another start with the same goal, as for a walker who has strayed from
+/// his way, costs only the cells that it has not yet reached.
 std::vector<Vec2> NavGrid::Search(int start, int goal) {
-  using Candidate = std::pair<float, int>;
-  std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>> open;
-  const Cell goalCell = CellOf(goal);
-  visits_[start] = {++searches_, 0, kNoCell};
-  for (open.emplace(0, start); open.top().second != goal;) {
-    const int index = open.top().second;
-    open.pop();
+  if (goal != searchedGoal_ || version_ != searchedVersion_) {
+    searchedGoal_ = goal;
+    searchedVersion_ = version_;
+    frontier_ = {};
+    visits_[goal] = {++searches_, 0, kNoCell};
+    frontier_.emplace(0, goal);
+  }
+  const Cell startCell = CellOf(start);
+  const auto isReached = [&] {
+    return visits_[start].search == searches_ && visits_[start].isClosed;
+  };
+  while (!isReached() && !frontier_.empty()) {
+    const int index = frontier_.top().second;
+    frontier_.pop();
     if (std::exchange(visits_[index].isClosed, true)) continue;
     const Cell cell = CellOf(index);
     for (const Cell step : kSteps) {
@@ -309,14 +318,14 @@ std::vector<Vec2> NavGrid::Search(int start, int goal) {
       Visit& visit = visits_[next];
       if (visit.search == searches_ && (visit.isClosed || visit.cost <= cost)) continue;
       visit = {searches_, cost, index};
-      open.emplace(cost + kEagerness * StepDistance(goalCell - cell - step), next);
+      frontier_.emplace(cost + kEagerness * StepDistance(startCell - cell - step), next);
     }
   }
   std::vector<Vec2> centres;
-  for (int index = goal; index != kNoCell; index = visits_[index].previous) {
+  if (!isReached()) return centres;
+  for (int index = start; index != kNoCell; index = visits_[index].previous) {
     centres.push_back(CentreOf(CellOf(index)));
   }
-  std::reverse(centres.begin(), centres.end());
   return centres;
 }
 

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <queue>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -83,6 +85,11 @@ class NavGrid : public Component {
   std::vector<int> parents_;
   std::vector<int> ranks_;
   std::vector<Visit> visits_;
+  /// The cells that the last search has found but not yet taken up, nearest first by its estimate.
+  std::priority_queue<std::pair<float, int>, std::vector<std::pair<float, int>>, std::greater<>>
+      frontier_;
+  int searchedGoal_ = -1;
+  int searchedVersion_ = 0;
   std::vector<Rect> unscanned_;
   int searches_ = 0;
   int version_ = 0;

@@ -67,9 +67,15 @@ TEST_F(NavigationTest, TheGridFollowsAnObstacleThatIsSwitchedOffAndOnAgain) {
   EXPECT_GT(Distance(grid->FindPath({-4, 0}, {4, 0}).back(), {4, 0}), 1);
 }
 
-// The grid relabels only about what has changed, so it must still agree with a grid that is
-// labelled from scratch: where the two can take a walker is the same.
+// The grid relabels only about what has changed and goes on with its last search, so it must still
+// agree with a grid that is new: where the two can take a walker, and how far, is the same.
 using NavGridTest = EngineTest;
+
+float PathLength(Vec2 from, const std::vector<Vec2>& corners) {
+  float length = 0;
+  for (const Vec2 corner : corners) length += Distance(std::exchange(from, corner), corner);
+  return length;
+}
 
 TEST_F(NavGridTest, RegionsFollowObstaclesThatComeAndGo) {
   constexpr Rect kArea{{0, 0}, {10, 10}};
@@ -78,6 +84,8 @@ TEST_F(NavGridTest, RegionsFollowObstaclesThatComeAndGo) {
   constexpr int kRows = 6;
   constexpr int kSwitches = 150;
   constexpr int kPairs = 60;
+  // Either search may take another of the ways that are nearly as short.
+  constexpr float kLengthSlack = 0.5f;
   Dice dice(3);
   std::vector<Ref<Collider>> posts;
   Ref<NavGrid> grid;
@@ -95,12 +103,17 @@ TEST_F(NavGridTest, RegionsFollowObstaclesThatComeAndGo) {
     Collider& post = *posts[dice.Range(0, static_cast<int>(posts.size()))];
     post.SetEnabled(!post.IsEnabled());
     NavGrid fresh(kArea, kCell, kRadius);
+    // Many starts to one goal, as a walker who strays from his way asks.
+    const Vec2 to = anyPoint();
     for (int pair = 0; pair < kPairs; ++pair) {
       const Vec2 from = anyPoint();
-      const Vec2 to = anyPoint();
-      ASSERT_EQ(grid->NearestReachable(from, to), fresh.NearestReachable(from, to))
-          << "after " << i + 1 << " switches, from " << from.x << "," << from.y << " to " << to.x
-          << "," << to.y;
+      const std::string where = fmt::format("after {} switches, from ({}, {}) to ({}, {})", i + 1,
+                                            from.x, from.y, to.x, to.y);
+      ASSERT_EQ(grid->NearestReachable(from, to), fresh.NearestReachable(from, to)) << where;
+      const std::vector<Vec2> path = grid->FindPath(from, to);
+      const std::vector<Vec2> freshPath = fresh.FindPath(from, to);
+      ASSERT_EQ(path.back(), freshPath.back()) << where;
+      EXPECT_NEAR(PathLength(from, path), PathLength(from, freshPath), kLengthSlack) << where;
     }
   }
 }
