@@ -124,6 +124,9 @@ std::vector<std::string> GivensOf(std::string_view world) {
                            "grove_rockfall"}) {
     givens.push_back(fmt::format("land {}", land));
   }
+  // Every land open and nothing built: each site is solid along the outline of what it draws, and
+  // no notch of those outlines, nor a gap between one and the scenery, may hold the player. That a
+  // site is solid only so far, and not over its whole footprint, is SiteGroundTest's to catch.
   if (world == "EverySite") return givens;
   for (const auto& [id, info] : Content<BuildingContent>().buildings)
     givens.push_back("built " + id);

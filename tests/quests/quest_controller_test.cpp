@@ -2,6 +2,7 @@
 
 #include "core/flow/game_manager.h"
 #include "engine/assets/assets.h"
+#include "engine/navigation/nav_grid.h"
 #include "engine/ui/slider.h"
 #include "player/player_controller.h"
 #include "quests/check_quest_script.h"
@@ -97,9 +98,16 @@ TEST_F(QuestTest, AnUnopenedChestTakesInTheNextRewardAndFollowsThePlayer) {
   FinishCurrent();
   session.Wait(6);
   ASSERT_EQ(Chests().size(), 1u);
-  // Here the spot beside the player is taken by scenery, so the chest stands just off it.
-  EXPECT_EQ(Chests()[0]->Position(),
-            Chest::ReachablePlace(PlayerController::Instance().chestPos->Position()));
+  // Here the spot beside the player is taken by scenery, so the chest stands just off it, where
+  // he can walk up to it.
+  constexpr float kJustOff = 1;
+  const Vec2 spot = PlayerController::Instance().chestPos->Position();
+  const Vec2 place = Chests()[0]->Position();
+  NavGrid& grid = *NavGrid::Current();
+  EXPECT_FALSE(grid.IsWalkable(spot));
+  EXPECT_NE(place, spot);
+  EXPECT_LT(Distance(place, spot), kJustOff);
+  EXPECT_EQ(grid.NearestReachable(playtest::PlayerPosition(), place), place);
 
   session.Restart();
   ASSERT_EQ(Chests().size(), 1u);

@@ -102,8 +102,10 @@ class Playtest {
   void AddMonkey() {
     CLI::App& flags =
         AddVerb("monkey", "Plays at random", [this](Session& session, Report& report) {
-          Monkey(session).Play(minutes_);
+          Monkey monkey(session);
+          monkey.Play(minutes_);
           report.Add("frames", static_cast<double>(session.Frames()));
+          report.Add("roomsEntered", monkey.RoomsEntered());
         });
     flags.add_option("--minutes", minutes_, "Of game time")
         ->required()

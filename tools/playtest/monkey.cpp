@@ -1,9 +1,12 @@
 #include "playtest/monkey.h"
 
 #include "combat/dungeon/map_manager.h"
+#include "combat/enemies/enemy.h"
 #include "core/camera/camera_controller.h"
 #include "core/flow/scene_controller.h"
 #include "core/save/data_controller.h"
+#include "core/ui/panel_manager.h"
+#include "core/ui/ui_window.h"
 #include "engine/navigation/nav_grid.h"
 #include "engine/physics/trigger_relay.h"
 #include "engine/render/screen.h"
@@ -14,6 +17,9 @@
 
 namespace playtest {
 namespace {
+
+/// A thumb that gets nowhere for so long, as round a door that stays shut, tries something else.
+constexpr double kPatience = 30;
 
 void CheckCount(double count, std::string_view what) {
   if (!(count >= 0)) throw Stuck(fmt::format("{} is {}", what, count));
@@ -46,6 +52,24 @@ void CheckCounts(const GameData& data) {
 
 /// The paths are laid once the level is ready, and in the dungeon once it has grown.
 bool HasPaths() { return Session::IsLevelReady() && NavGrid::Current(); }
+
+const SceneObject* TopWindowsClose() {
+  if (!PanelManager::Instance().IsWindowOpen()) return nullptr;
+  const UIWindow* window =
+      PanelManager::Instance().panelContainer->Children().back()->Find<UIWindow>();
+  return window && window->closeBtn ? &window->closeBtn->Object() : nullptr;
+}
+
+/// A room's enemies appear once the player has walked in.
+bool HasWoken(const Room& room) {
+  return !room.enemies.empty() && room.enemies.front()->Object().IsActive();
+}
+
+/// A room whose enemies still wait behind a gate that has opened.
+bool IsNextToPlay(const Room& room) {
+  const Room* before = room.previousRoomLink.Get();
+  return !room.enemies.empty() && !HasWoken(room) && (!before || !before->HasLivingEnemy());
+}
 
 template <class T>
 void AddThoseInReach(std::vector<Vec2>& pixels) {
@@ -111,8 +135,6 @@ void Monkey::Visit() {
 }
 
 bool Monkey::WalkTo(Vec2 target) {
-  // A thumb that gets nowhere for so long, as round a door that stays shut, tries something else.
-  constexpr double kPatience = 30;
   const double deadline = session_.PlayedSeconds() + kPatience;
   return finger_.TryWalkTo(target, Finger::kArrived,
                            [this, deadline] { return session_.PlayedSeconds() > deadline; });
@@ -122,6 +144,10 @@ bool Monkey::WalkTo(Vec2 target) {
 // beyond doors that stay shut until their enemies are dead.
 void Monkey::Delve() {
   if (!HasPaths()) return Idle();
+  // A window that a random tap opened would hold the stick.
+  if (const SceneObject* close = TopWindowsClose(); close && CanTap(*close)) {
+    return finger_.TapAt(ScreenPointOf(*close));
+  }
   if (Scenes::ActiveName() == kDungeonScene) return WalkIntoARoom();
   const SceneObject* gate = FindObject("dungeon_gate");
   if (!gate) return Visit();
@@ -130,14 +156,40 @@ void Monkey::Delve() {
   if (!WalkTo(gate->Position() + kThreshold)) return;
   Idle();
   const SceneObject* enter = FindObject("InDungeonPanel/enter");
-  if (enter && CanTap(*enter)) finger_.TapAt(ScreenPointOf(*enter));
+  if (!enter || !CanTap(*enter)) return;
+  finger_.TapAt(ScreenPointOf(*enter));
+  // Once in, he goes on into a room before anything else can call him away.
+  const auto isReady = [] {
+    const MapManager* map = MapManager::FindInstance();
+    return HasPaths() && Scenes::ActiveName() == kDungeonScene && map && map->IsReady();
+  };
+  if (session_.TryWaitUntil(isReady, kPatience)) WalkIntoARoom();
 }
 
 void Monkey::WalkIntoARoom() {
   const MapManager* map = MapManager::FindInstance();
   if (!map || !map->IsReady()) return Idle();
-  const Room& room = *map->rooms[dice_.Range(0, static_cast<int>(map->rooms.size()))];
-  std::ignore = WalkTo(room.Position());
+  // Most of the time into a room that its gates let him reach, else anywhere.
+  std::vector<Ref<Room>> rooms;
+  for (const Ref<Room>& room : map->rooms) {
+    if (IsNextToPlay(*room)) rooms.push_back(room);
+  }
+  if (rooms.empty() || dice_.Range(0, 4) == 0) rooms = map->rooms;
+  const Ref<Room> room = rooms[dice_.Range(0, static_cast<int>(rooms.size()))];
+  if (!IsNextToPlay(*room)) {
+    std::ignore = WalkTo(room->Position());
+    return;
+  }
+  // The way may end at a gate that opens only for one who stands at it.
+  const double deadline = session_.PlayedSeconds() + kPatience;
+  const auto isOver = [&] {
+    return !room || HasWoken(*room) || session_.PlayedSeconds() > deadline;
+  };
+  while (!isOver()) {
+    std::ignore = finger_.TryWalkTo(room->Position(), Finger::kArrived, isOver);
+    session_.Step();
+  }
+  if (room && HasWoken(*room)) ++roomsEntered_;
 }
 
 void Monkey::TapSomething() {

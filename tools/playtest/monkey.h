@@ -13,6 +13,8 @@ class Monkey {
   explicit Monkey(Session& session) : session_(session), dice_(session.options.seed.value_or(0)) {}
 
   void Play(double minutes);
+  /// How often it walked into a room of the dungeon other than the hall.
+  int RoomsEntered() const { return roomsEntered_; }
 
  private:
   void Act();
@@ -42,6 +44,7 @@ class Monkey {
   Session& session_;
   Finger finger_{session_};
   Dice dice_;
+  int roomsEntered_ = 0;
 };
 
 }  // namespace playtest

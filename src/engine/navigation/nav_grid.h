@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <queue>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -46,8 +49,14 @@ class NavGrid : public Component {
   void OnDisable() override;
 
   void CatchUp();
-  bool ScanCells(Cell first, Cell last);
+  void ScanCells(Cell first, Cell last, std::vector<int>& changed);
   void LabelRegions();
+  void Relabel(const std::vector<int>& changed);
+  void JoinOpened(const std::vector<int>& opened);
+  bool StaysWhole(const std::vector<int>& closed) const;
+  int NewRegion();
+  int RegionOf(int index) const;
+  void Join(int index, int other);
   int Nearest(Vec2 point, int region) const;
   std::vector<Vec2> Search(int start, int goal);
   bool CanStep(Cell cell, Cell step) const;
@@ -58,6 +67,8 @@ class NavGrid : public Component {
   Cell CellOf(int index) const { return {index % size_.x, index / size_.x}; }
   int IndexOf(Cell cell) const { return cell.y * size_.x + cell.x; }
   Vec2 CentreOf(Cell cell) const { return origin_ + (Vec2(cell) + 0.5f) * cellSize_; }
+  /// To the four cells that share a side with a cell.
+  std::array<int, 4> SideSteps() const { return {1, -1, size_.x, -size_.x}; }
 
   Rect area_;
   float cellSize_;
@@ -66,9 +77,19 @@ class NavGrid : public Component {
   Vec2 origin_;
   Cell size_;
   std::vector<std::uint8_t> isOpen_;
-  /// Open cells that are connected share a number; blocked cells have 0.
+  /// Open cells that are connected lead to the same region through `parents_`; blocked cells have
+  /// 0. Openings join regions without a new flood.
   std::vector<int> regions_;
+  /// For each region, the one that it has been joined to, or itself; and a bound on the length of
+  /// the chains that lead to it, which keeps them short.
+  std::vector<int> parents_;
+  std::vector<int> ranks_;
   std::vector<Visit> visits_;
+  /// The cells that the last search has found but not yet taken up, nearest first by its estimate.
+  std::priority_queue<std::pair<float, int>, std::vector<std::pair<float, int>>, std::greater<>>
+      frontier_;
+  int searchedGoal_ = -1;
+  int searchedVersion_ = 0;
   std::vector<Rect> unscanned_;
   int searches_ = 0;
   int version_ = 0;

@@ -2,6 +2,7 @@
 #include "engine/navigation/nav_grid.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/time/random.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -64,6 +65,57 @@ TEST_F(NavigationTest, TheGridFollowsAnObstacleThatIsSwitchedOffAndOnAgain) {
   gate->SetEnabled(true);
   EXPECT_FALSE(grid->IsWalkable(gap));
   EXPECT_GT(Distance(grid->FindPath({-4, 0}, {4, 0}).back(), {4, 0}), 1);
+}
+
+// The grid relabels only about what has changed and goes on with its last search, so it must still
+// agree with a grid that is new: where the two can take a walker, and how far, is the same.
+using NavGridTest = EngineTest;
+
+float PathLength(Vec2 from, const std::vector<Vec2>& corners) {
+  float length = 0;
+  for (const Vec2 corner : corners) length += Distance(std::exchange(from, corner), corner);
+  return length;
+}
+
+TEST_F(NavGridTest, RegionsFollowObstaclesThatComeAndGo) {
+  constexpr Rect kArea{{0, 0}, {10, 10}};
+  constexpr float kCell = 0.5f;
+  constexpr float kRadius = 0.3f;
+  constexpr int kRows = 6;
+  constexpr int kSwitches = 150;
+  constexpr int kPairs = 60;
+  // Either search may take another of the ways that are nearly as short.
+  constexpr float kLengthSlack = 0.5f;
+  Dice dice(3);
+  std::vector<Ref<Collider>> posts;
+  Ref<NavGrid> grid;
+  Spawn([&](SceneObject& world) {
+    grid = world.Add<NavGrid>(kArea, kCell, kRadius);
+    // Close enough that posts, and boxes of them, wall off pockets and cut ways in two.
+    for (int row = 0; row < kRows * kRows; ++row) {
+      const Vec2 place = Vec2(row % kRows, row / kRows) * 1.6f + 1.2f;
+      posts.push_back(world.Add<Collider>(Shape::Box({0.9f, 0.9f}, place)));
+      posts.back()->SetEnabled(dice.Range(0, 2) == 0);
+    }
+  });
+  const auto anyPoint = [&] { return Vec2(dice.Range(0.f, 10.f), dice.Range(0.f, 10.f)); };
+  for (int i = 0; i < kSwitches; ++i) {
+    Collider& post = *posts[dice.Range(0, static_cast<int>(posts.size()))];
+    post.SetEnabled(!post.IsEnabled());
+    NavGrid fresh(kArea, kCell, kRadius);
+    // Many starts to one goal, as a walker who strays from his way asks.
+    const Vec2 to = anyPoint();
+    for (int pair = 0; pair < kPairs; ++pair) {
+      const Vec2 from = anyPoint();
+      const std::string where = fmt::format("after {} switches, from ({}, {}) to ({}, {})", i + 1,
+                                            from.x, from.y, to.x, to.y);
+      ASSERT_EQ(grid->NearestReachable(from, to), fresh.NearestReachable(from, to)) << where;
+      const std::vector<Vec2> path = grid->FindPath(from, to);
+      const std::vector<Vec2> freshPath = fresh.FindPath(from, to);
+      ASSERT_EQ(path.back(), freshPath.back()) << where;
+      EXPECT_NEAR(PathLength(from, path), PathLength(from, freshPath), kLengthSlack) << where;
+    }
+  }
 }
 
 TEST_F(NavigationTest, AnAgentWaitsAtAWallAndGoesOnWhenTheGridOpens) {
