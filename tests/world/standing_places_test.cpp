@@ -68,7 +68,6 @@ class Picture {
     const Bitmap overBlack = Screen::Capture();
     camera.background = Color::Hex(0xffffff);
     const Bitmap overWhite = Screen::Capture();
-    static int debugShots = 0;
     const Affine toScreen = Camera::WorldToScreen();
     camera.background = background;
     camera.Object().SetPosition(lookedFrom);
