@@ -52,7 +52,8 @@ Box Picture::Content() const {
 
 std::vector<std::array<float, 2>> Picture::Outline(std::uint8_t minAlpha) const {
   using Point = std::array<float, 2>;
-  // The outer corners of the first and last such pixel of each row are enough for the hull.
+  // The middles of the first and last such pixel of each row are enough for the hull: as drawn,
+  // a pixel of the screen shows what lies at its middle.
   std::vector<Point> points;
   for (int y = 0; y < height_; ++y) {
     int left = width_;
@@ -63,11 +64,9 @@ std::vector<std::array<float, 2>> Picture::Outline(std::uint8_t minAlpha) const 
       right = x;
     }
     if (right < left) continue;
-    const auto top = static_cast<float>(y);
-    for (const float x : {static_cast<float>(left), static_cast<float>(right + 1)}) {
-      points.push_back({x, top});
-      points.push_back({x, top + 1});
-    }
+    const float middle = static_cast<float>(y) + 0.5f;
+    points.push_back({static_cast<float>(left) + 0.5f, middle});
+    points.push_back({static_cast<float>(right) + 0.5f, middle});
   }
   // Positive when the way from `a` over `b` to `c` turns clockwise on the page, which has y down.
   const auto turn = [](const Point& a, const Point& b, const Point& c) {
