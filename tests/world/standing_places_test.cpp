@@ -2,6 +2,7 @@
 // them, and not while ground shows between the two. What is drawn is the truth: the pad and the
 // hero are each drawn alone, as a player at 540×960 sees them, and their pixels compared.
 
+#include <set>
 #include <unordered_map>
 
 #include "combat/breakables/breakables.h"
@@ -14,6 +15,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "player/player_controller.h"
+#include "player/resources/mineral.h"
 #include "quests/tutorials/line_path.h"
 #include "support/game_test.h"
 #include "world/buildings/building.h"
@@ -219,12 +221,23 @@ std::vector<Approach> ApproachesTo(const Place& place, const Picture& hero) {
       }
       if (distance <= 0) continue;
       approaches.push_back({fmt::format("({:.2f}, {:.2f}) from {:.2f}", out.x, out.y, distance),
-                            out,
-                            start + out * (distance - kTolerance * pixel),
+                            out, start + out * (distance - kTolerance * pixel),
                             start + out * (distance + (kTolerance + 1) * pixel)});
     }
   }
   return approaches;
+}
+
+/// Where the hero stands with his feet on `place`: its middle, and round it near its edge.
+std::vector<Vec2> FeetOn(const Place& place) {
+  constexpr float kNearTheEdge = 0.8f;
+  std::vector<Vec2> places{place.middle};
+  for (int step = 0; step < kDirections; step += 3) {
+    const float angle = 2 * kPi * static_cast<float>(step) / kDirections;
+    places.push_back(place.middle +
+                     Vec2{std::cos(angle), std::sin(angle)} * place.half * kNearTheEdge);
+  }
+  return places;
 }
 
 std::vector<const SpriteRenderer*> DrawnPads() {
@@ -277,13 +290,15 @@ class StandingPlacesTest : public GameTest {
 
   /// Whether the player's figure, standing at `place`, overlaps `zone`, as the contact step finds.
   static bool FigureTouches(Vec2 place, const Collider& zone) {
-    const std::vector<Collider*> touched = Physics::OverlapShape(Player().figure->GetShape(), place);
+    const std::vector<Collider*> touched =
+        Physics::OverlapShape(Player().figure->GetShape(), place);
     return std::ranges::count(touched, &zone) > 0;
   }
 
   /// The hero as drawn standing still, facing the way he does, on foot or riding as he is.
   const Picture& Hero() {
-    const std::string key = fmt::format("{}{}", Player().isMount, Player().anim->Object().Scale().x);
+    const std::string key =
+        fmt::format("{}{}", Player().isMount, Player().anim->Object().Scale().x);
     auto [cached, isNew] = heroes_.try_emplace(key);
     if (!isNew) return cached->second;
     // At the start of his idle clip he stands at rest, before he breathes in; it is held there
@@ -315,11 +330,11 @@ class StandingPlacesTest : public GameTest {
       place.name = pad->Object().Path();
       place.middle = box.Centre();
       place.half = box.Size() / 2.f;
-      place.picture = Picture::Drawn(place.middle, [pad](const Drawable& drawable) {
-        return &drawable == pad;
-      });
+      place.picture = Picture::Drawn(place.middle,
+                                     [pad](const Drawable& drawable) { return &drawable == pad; });
       place.acts = [own](Vec2 at) {
-        return std::ranges::any_of(own, [at](const Collider* zone) { return FigureTouches(at, *zone); });
+        return std::ranges::any_of(own,
+                                   [at](const Collider* zone) { return FigureTouches(at, *zone); });
       };
       if (!own.empty()) place.relay = own.front()->Object().Find<TriggerRelay>();
     }
@@ -336,9 +351,8 @@ class StandingPlacesTest : public GameTest {
     place.middle = ring.Parent()->Position();
     const SpriteRenderer& sprite = ring.Get<SpriteRenderer>();
     place.half = InWorld(*ring.Parent(), sprite.sprite->trimmed).Size() / 2.f;
-    place.picture = Picture::Drawn(place.middle, [&sprite](const Drawable& drawable) {
-      return &drawable == &sprite;
-    });
+    place.picture = Picture::Drawn(
+        place.middle, [&sprite](const Drawable& drawable) { return &drawable == &sprite; });
     ring.SetScale(scale);
     place.acts = std::move(acts);
     return place;
@@ -404,18 +418,57 @@ class StandingPlacesTest : public GameTest {
   /// with the second pad that he steps on.
   void ExpectPadsApart() {
     const std::vector<Place> pads = Pads();
+    ForEachFigure(
+        [&] {
+          const Picture& hero = Hero();
+          for (auto first = pads.begin(); first != pads.end(); ++first) {
+            for (auto second = std::next(first); second != pads.end(); ++second) {
+              if (Distance(first->middle, second->middle) > kFarAway) continue;
+              for (const Approach& approach : ApproachesTo(*first, hero)) {
+                EXPECT_FALSE(hero.Overlaps(approach.covering, second->picture))
+                    << "the hero covers " << first->name << " and " << second->name << " at once";
+              }
+            }
+          }
+        },
+        true);
+  }
+
+  /// Wherever the hero stands on a pad, his feet on its drawing, no resource is in his reach: he
+  /// would work it first.
+  void ExpectNoResourceWithinReachOfAPad() {
+    std::vector<std::pair<const Collider*, const Mineral*>> zones;
+    for (Mineral* mineral : playtest::FindObject("Map")->FindAll<Mineral>()) {
+      // One that has not appeared yet, such as a crop before its field is built, is not worked.
+      if (!mineral->isAppear) continue;
+      for (const Collider* zone : mineral->Object().FindAll<Collider>()) {
+        if (zone->IsTrigger() && zone->IsActiveAndEnabled()) zones.emplace_back(zone, mineral);
+      }
+    }
+    ASSERT_FALSE(zones.empty());
+    const std::vector<Place> pads = Pads();
+    std::set<std::string> reported;
     ForEachFigure([&] {
-      const Picture& hero = Hero();
-      for (auto first = pads.begin(); first != pads.end(); ++first) {
-        for (auto second = std::next(first); second != pads.end(); ++second) {
-          if (Distance(first->middle, second->middle) > kFarAway) continue;
-          for (const Approach& approach : ApproachesTo(*first, hero)) {
-            EXPECT_FALSE(hero.Overlaps(approach.covering, second->picture))
-                << "the hero covers " << first->name << " and " << second->name << " at once";
+      const Collider& figure = *Player().figure;
+      const Collider& reach = *Player().reach;
+      for (const Place& pad : pads) {
+        for (const Vec2 at : FeetOn(pad)) {
+          const std::vector<Collider*> byFigure = Physics::OverlapShape(figure.GetShape(), at);
+          const std::vector<Collider*> byReach = Physics::OverlapShape(reach.GetShape(), at);
+          for (const auto& [zone, mineral] : zones) {
+            const bool isInReach =
+                (zone->Senses(figure) && std::ranges::count(byFigure, zone) > 0) ||
+                (zone->Senses(reach) && std::ranges::count(byReach, zone) > 0);
+            const std::string pair = pad.name + " " + mineral->Object().Path();
+            if (isInReach && reported.insert(pair).second) {
+              ADD_FAILURE() << "on " << pad.name << ", at " << at.x - pad.middle.x << ", "
+                            << at.y - pad.middle.y << ", " << mineral->Object().Path()
+                            << " is in reach";
+            }
           }
         }
       }
-    }, true);
+    });
   }
 
   std::unordered_map<std::string, Picture> heroes_;
@@ -426,6 +479,7 @@ TEST_F(StandingPlacesTest, EverySitePadAndLandPadActsWhereverTheFigureCoversIt) 
   for (Ship* ship : World().ships.All()) ship->SetupTut();
   session.Wait(1);
   ExpectPadsApart();
+  ExpectNoResourceWithinReachOfAPad();
   ExpectPadsAreTheirZones(20);
 }
 
@@ -434,6 +488,7 @@ TEST_F(StandingPlacesTest, EveryPadOfABuildingThatStandsActsWhereverTheFigureCov
   FinishEveryBuilding();
   session.Wait(3);
   ExpectPadsApart();
+  ExpectNoResourceWithinReachOfAPad();
   ExpectPadsAreTheirZones(10);
 }
 
@@ -467,7 +522,8 @@ TEST_P(RingedPlacesTest, WhatTheRingMarksActsWhereverTheFigureCoversTheRing) {
   const Place ring = Ring([&zone](Vec2 at) { return FigureTouches(at, zone); });
   ForEachFigure([&] {
     for (const Approach& approach : ApproachesTo(ring, Hero())) {
-      EXPECT_TRUE(ring.acts(approach.covering)) << place.zone << " does not act from " << approach.from;
+      EXPECT_TRUE(ring.acts(approach.covering))
+          << place.zone << " does not act from " << approach.from;
     }
   });
 }

@@ -29,8 +29,8 @@ struct Sprite {
   TextureRegion region;
   /// Nothing shows through it.
   bool isOpaque = false;
-  /// The convex outline of what it draws, where it tints the ground at least as a shadow does, in the units of
-  /// `frame`; empty when it draws nothing.
+  /// The convex outline of what it draws, where it tints the ground at least as a shadow does, in
+  /// the units of `frame`; empty when it draws nothing.
   std::vector<Vec2> outline;
 
   Vec2 Size() const { return frame.Size(); }

@@ -85,8 +85,8 @@ void AddCharacters(PlayerController& player) {
 void AddFigure(PlayerController& player) {
   SceneObject& figure = player.Object().AddChild("figure");
   figure.tag = PlayerController::kFigureTag;
-  player.figure = figure.Add<Collider>(PlayerController::FigureOf(*player.anim),
-                                       ColliderKind::Trigger);
+  player.figure =
+      figure.Add<Collider>(PlayerController::FigureOf(*player.anim), ColliderKind::Trigger);
   player.figure->SenseNothing();
 }
 

@@ -1,4 +1,5 @@
-// The hero standing on each pad as a hurried player would: at its end, his figure only just over it.
+// The hero standing on each pad as a hurried player would: at its end, his figure only just over
+// it.
 
 #include "ads/max_ads_controller.h"
 #include "core/save/data_controller.h"
