@@ -93,7 +93,7 @@ class PlayerController : public Singleton<PlayerController>, public IMessageHand
   RefList<GroupGround> listGroupGround;
   RefList<Enemy> enemies;
 
-  /// The player whose body, feet or reach `collider` is.
+  /// The player whose body, figure or reach `collider` is.
   static PlayerController& Of(const Collider& collider);
   /// The figure as `rig` draws it standing still, the way it faces, in the player's units: the
   /// outline of each part that it shows.

@@ -16,7 +16,7 @@ inline constexpr Vec2 kDoorstep{0, -1.35f};
 /// The bottom of the boards and counters that float over a building.
 inline constexpr Vec2 kOverRoof{0, 3.9f};
 
-/// A trigger for the player that he touches exactly while his feet are on the pad of `kind` drawn
+/// A trigger for the player that he touches exactly while his figure covers the pad of `kind` drawn
 /// at `offset`.
 TriggerRelay& AddZone(SceneObject& parent, std::string name, std::string_view kind, Vec2 offset);
 /// The mark on the ground that shows a zone: "build", "give", "take" or "pay".
