@@ -22,6 +22,9 @@ using enum KyrMessageType;
 
 namespace {
 
+/// What he holds is not him: the figure is the same whatever weapon he carries.
+const std::vector<std::string_view> kCarriedSlots{"weapon", "bow"};
+
 /// A tilt of a twentieth of the stick's reach, a few pixels, already walks, for the finest
 /// corrections; a tap's jitter stays below it.
 constexpr float kSqrDeadZone = 0.0025f;
@@ -52,7 +55,7 @@ PlayerController& PlayerController::Of(const Collider& collider) {
 }
 
 Shape PlayerController::FigureOf(const MecanimAnimationController& rig) {
-  std::vector<std::vector<Vec2>> parts = rig.skeleton->RestOutlines();
+  std::vector<std::vector<Vec2>> parts = rig.skeleton->RestOutlines(kCarriedSlots);
   // The rig is mirrored when it faces right.
   const Vec2 facing{rig.Object().Scale().x, 1};
   for (std::vector<Vec2>& part : parts) {

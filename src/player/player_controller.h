@@ -96,7 +96,7 @@ class PlayerController : public Singleton<PlayerController>, public IMessageHand
   /// The player whose body, figure or reach `collider` is.
   static PlayerController& Of(const Collider& collider);
   /// The figure as `rig` draws it standing still, the way it faces, in the player's units: the
-  /// outline of each part that it shows.
+  /// outline of each part that it shows, but for the weapon in his hands.
   static Shape FigureOf(const MecanimAnimationController& rig);
   /// Gives `figure` the shown rig's figure, after it turned, changed or was dressed otherwise.
   void UpdateFigure();
