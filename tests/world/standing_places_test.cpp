@@ -8,6 +8,7 @@
 #include "combat/breakables/breakables.h"
 #include "core/visuals/mecanim_animation_controller.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/skeleton.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/trigger_relay.h"
 #include "engine/render/camera.h"
@@ -308,10 +309,17 @@ class StandingPlacesTest : public GameTest {
     animator.SetSpeed(0);
     animator.Play(NameOf(PlayerAnimation::Idle));
     session.Wait(kFadeSeconds);
+    // The weapon in his hands is not part of him.
+    Skeleton& skeleton = *Player().anim->skeleton;
+    const std::vector<std::string> skins = skeleton.Skins();
+    std::vector<std::string> unarmed = skins;
+    std::erase_if(unarmed, [](const std::string& skin) { return skin.starts_with("wp/"); });
+    skeleton.SetSkins(unarmed);
     const SceneObject& rig = Player().anim->Object();
     cached->second = Picture::Drawn(Player().Position(), [&rig](const Drawable& drawable) {
       return IsUnder(drawable.Object(), rig);
     });
+    skeleton.SetSkins(skins);
     animator.SetSpeed(speed);
     return cached->second;
   }
