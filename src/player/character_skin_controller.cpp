@@ -65,6 +65,7 @@ void CharacterSkinController::Equip(const std::string& itemSkin, EquipmentType i
 void CharacterSkinController::UpdateSkin() {
   Object().Get<PlayerController>().anim->skeleton->SetSkins(
       {baseSkin, toolSkin, wpSkin, helmetSkin, armorSkin, ringSkin, shoesSkin, backpackSkin});
+  Object().Get<PlayerController>().UpdateFigure();
 }
 
 }  // namespace game

@@ -22,7 +22,8 @@ using enum KyrMessageType;
 
 namespace {
 
-constexpr int kFeetCorners = 24;
+/// What he holds is not him: the figure is the same whatever weapon he carries.
+const std::vector<std::string_view> kCarriedSlots{"weapon", "bow"};
 
 /// A tilt of a tenth or less counts as a stick let go. Past it he walks at full speed, however far
 /// the stick is pushed.
@@ -49,16 +50,18 @@ PlayerController& PlayerController::Of(const Collider& collider) {
   return *collider.Object().FindInParents<PlayerController>();
 }
 
-Shape PlayerController::FeetOf(const MecanimAnimationController& rig) const {
-  const std::optional<Rect> shadow = rig.skeleton->RestBoundsOf("shadow");
-  if (!shadow) return Shape::Circle(0);
+Shape PlayerController::FigureOf(const MecanimAnimationController& rig) {
+  std::vector<std::vector<Vec2>> parts = rig.skeleton->RestOutlines(kCarriedSlots);
   // The rig is mirrored when it faces right.
   const Vec2 facing{rig.Object().Scale().x, 1};
-  const Rect drawn =
-      Rect{shadow->min * facing, shadow->min * facing}.Including(shadow->max * facing);
-  // The legs hide the ground just behind the shadow: its back half rises with them.
-  const float rise = std::max(0.f, legsHeight - drawn.Size().y / 2);
-  return Shape::Ellipse(drawn, kFeetCorners, rise);
+  for (std::vector<Vec2>& part : parts) {
+    for (Vec2& corner : part) corner *= facing;
+  }
+  return Shape::Union(parts);
+}
+
+void PlayerController::UpdateFigure() {
+  if (figure) figure->SetShape(FigureOf(*anim));
 }
 
 void PlayerController::OnEnable() {
@@ -142,7 +145,7 @@ void PlayerController::ChangePose(Vec2 direction) {
   const Vec2 facing{direction.x > 0 ? -1.f : 1.f, 1.f};
   if (anim->Object().Scale() == facing) return;
   anim->Object().SetScale(facing);
-  if (feet) feet->SetShape(FeetOf(*anim));
+  UpdateFigure();
 }
 
 void PlayerController::DisableAnim() {
@@ -177,7 +180,7 @@ void PlayerController::SwitchCharacter(bool isMounted) {
   anim->Object().SetActive(false);
   anim = next;
   anim->Object().SetActive(state != PlayerState::Dead);
-  if (feet) feet->SetShape(FeetOf(*anim));
+  UpdateFigure();
   // These two live on the events of a clip that has just gone with the other rig.
   if (state == PlayerState::Harvesting || state == PlayerState::Attack) state = PlayerState::Idle;
 }

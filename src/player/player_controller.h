@@ -35,9 +35,9 @@ class PlayerController : public Singleton<PlayerController>, public IMessageHand
  public:
   /// The tag of the character's body, whose collider is on this component's object.
   static constexpr const char* kTag = "Player";
-  /// The tag of the character's feet as drawn, the shadow under him and the legs that stand on it:
-  /// what pads and rings sense.
-  static constexpr const char* kFeetTag = "PlayerFeet";
+  /// The tag of the character's figure as drawn standing, his shadow, legs, body and head and the
+  /// mount he rides: what pads and rings sense.
+  static constexpr const char* kFigureTag = "PlayerFigure";
   /// The tag of what the character works resources with, on a child of this component's object.
   static constexpr const char* kReachTag = "PlayerReach";
   static constexpr float kWalkSpeed = 5;
@@ -63,8 +63,8 @@ class PlayerController : public Singleton<PlayerController>, public IMessageHand
   Ref<SceneObject> chestPos;
   Ref<SceneObject> attrangeCircle;
   Ref<RigidBody> rigid;
-  /// The feet as drawn by whichever rig is shown, tagged `kFeetTag`.
-  Ref<Collider> feet;
+  /// The figure as drawn by whichever rig is shown, tagged `kFigureTag`.
+  Ref<Collider> figure;
   Ref<AudioSource> audioSource;
   /// Whichever of the next two is shown.
   Ref<MecanimAnimationController> anim;
@@ -93,13 +93,13 @@ class PlayerController : public Singleton<PlayerController>, public IMessageHand
   RefList<GroupGround> listGroupGround;
   RefList<Enemy> enemies;
 
-  /// The player whose body, feet or reach `collider` is.
+  /// The player whose body, figure or reach `collider` is.
   static PlayerController& Of(const Collider& collider);
-  /// The feet as `rig` draws them, in the player's units: the shadow, and behind it the ground that
-  /// the legs hide.
-  Shape FeetOf(const MecanimAnimationController& rig) const;
-  /// How high the legs, as drawn, hide the ground behind the shadow.
-  float legsHeight = 0;
+  /// The figure as `rig` draws it standing still, the way it faces, in the player's units: the
+  /// outline of each part that it shows, but for the weapon in his hands.
+  static Shape FigureOf(const MecanimAnimationController& rig);
+  /// Gives `figure` the shown rig's figure, after it turned, changed or was dressed otherwise.
+  void UpdateFigure();
 
   void Handle(const Message& message) override;
 

@@ -63,7 +63,7 @@ class ResourceTest : public PlayerTest {
 
   static constexpr Vec2 kInReach{1.1f, 0};
   /// Too far to harvest, yet near enough to collect what it drops.
-  static constexpr Vec2 kNearby{0, 1.95f};
+  static constexpr Vec2 kNearby{2, 0};
 };
 
 TEST_F(ResourceTest, EachKindYieldsItsGrowthAndRegrowsInItsTime) {
@@ -207,6 +207,25 @@ TEST_F(ResourceTest, EveryKindIsWorkedWhereTheBodyAsDrawnTouchesItsBase) {
     }
   }
   EXPECT_TRUE(Player().isMount);
+}
+
+TEST_F(ResourceTest, ARockOrFieldIsWorkedWhileTheHeroAsDrawnCoversItsDrawing) {
+  StartAtHome(R"({"playerData": {"pickaxe": {"isUnlock": true}, "scythe": {"isUnlock": true}}})");
+  const Vec2 spot = Player().Position();
+  // His head, or the rider's, just over the front of its drawing, his feet well below it.
+  constexpr float kOverlap = 0.2f;
+  for (const bool isRiding : {false, true}) {
+    if (isRiding) Player().StartMount();
+    session.Step();
+    const float head = Player().figure->Bounds().max.y - Player().Position().y;
+    for (const char* type : {"rock", "wheat"}) {
+      const ResourceDefinition& definition = Content<ResourceContent>().types.at(type);
+      const std::vector<Vec2>& drawn = Sprites::Get(definition.stages.front()).outline;
+      const float front = std::ranges::min(drawn, {}, &Vec2::y).y / kArtPixelsPerUnit;
+      EXPECT_TRUE(IsWorkedFrom(type, spot, {0, front - head + kOverlap}))
+          << type << (isRiding ? " riding" : " on foot");
+    }
+  }
 }
 
 TEST_F(ResourceTest, ATreeIsWorkedFromBehindWhileItsDrawingCoversTheFeet) {

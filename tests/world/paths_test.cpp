@@ -40,7 +40,8 @@ class PathsTest : public GameTest {
     }
     NavGrid::Current()->Scan();
     for (MineralBig* solid : solids) {
-      ASSERT_TRUE(NavGrid::Current()->IsWalkable(solid->obstacle->Position()));
+      ASSERT_TRUE(NavGrid::Current()->IsWalkable(solid->obstacle->Position()))
+          << solid->Object().name;
     }
   }
 

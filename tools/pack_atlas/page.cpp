@@ -13,6 +13,18 @@ namespace {
 
 /// A sprite's edge is repeated this far, so that filtering never reaches its neighbours.
 constexpr int kMargin = 1;
+/// What counts as drawn for a sprite's outline: a pixel that tints the ground, as a shadow does.
+constexpr std::uint8_t kDrawnAlpha = 48;
+
+/// The outline of what the sprite draws, in art pixels from the top left of its frame.
+std::vector<float> OutlineOf(const Cutout& sprite) {
+  std::vector<float> corners;
+  for (const auto& [x, y] : sprite.picture.Outline(kDrawnAlpha)) {
+    corners.push_back(static_cast<float>(sprite.trimmed.x) + x / kDensity);
+    corners.push_back(static_cast<float>(sprite.trimmed.y) + y / kDensity);
+  }
+  return corners;
+}
 
 std::vector<stbrp_rect> Pack(const std::vector<const Cutout*>& sprites) {
   std::vector<stbrp_rect> rects;
@@ -31,10 +43,10 @@ std::vector<stbrp_rect> Pack(const std::vector<const Cutout*>& sprites) {
 std::string DescribeSprite(const Cutout& sprite, const Box& area) {
   return fmt::format(
       R"({{"name":{:?},"size":[{},{}],"pivot":[{}],"trim":[{},{}],"area":[{},{},{},{}],)"
-      R"("borders":[{}],"isOpaque":{}}})",
+      R"("borders":[{}],"isOpaque":{},"outline":[{}]}})",
       sprite.name, sprite.frame.width, sprite.frame.height, fmt::join(sprite.pivot, ","),
       sprite.trimmed.x, sprite.trimmed.y, area.x, area.y, area.width, area.height,
-      fmt::join(sprite.borders, ","), sprite.picture.IsOpaque());
+      fmt::join(sprite.borders, ","), sprite.picture.IsOpaque(), fmt::join(OutlineOf(sprite), ","));
 }
 
 }  // namespace

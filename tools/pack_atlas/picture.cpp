@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace pack_atlas {
@@ -47,6 +48,62 @@ Box Picture::Content() const {
     }
   }
   return right > left ? Box{left, top, right - left, bottom - top} : Box();
+}
+
+std::vector<std::array<float, 2>> Picture::Outline(std::uint8_t minAlpha) const {
+  using Point = std::array<float, 2>;
+  // The middles of the first and last such pixel of each row are enough for the hull: as drawn,
+  // a pixel of the screen shows what lies at its middle.
+  std::vector<Point> points;
+  for (int y = 0; y < height_; ++y) {
+    int left = width_;
+    int right = -1;
+    for (int x = 0; x < width_; ++x) {
+      if (At(x, y).a < minAlpha) continue;
+      left = std::min(left, x);
+      right = x;
+    }
+    if (right < left) continue;
+    const float middle = static_cast<float>(y) + 0.5f;
+    points.push_back({static_cast<float>(left) + 0.5f, middle});
+    points.push_back({static_cast<float>(right) + 0.5f, middle});
+  }
+  // Positive when the way from `a` over `b` to `c` turns clockwise on the page, which has y down.
+  const auto turn = [](const Point& a, const Point& b, const Point& c) {
+    return (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]);
+  };
+  if (points.empty()) return {};
+  std::ranges::sort(points);
+  std::vector<Point> hull;
+  for (int pass = 0; pass < 2; ++pass) {
+    const std::size_t base = hull.size();
+    for (const Point& point : points) {
+      while (hull.size() >= base + 2 && turn(hull[hull.size() - 2], hull.back(), point) >= 0) {
+        hull.pop_back();
+      }
+      hull.push_back(point);
+    }
+    hull.pop_back();
+    std::ranges::reverse(points);
+  }
+  // Drops the corner that cuts off the least, until each would cut off an art pixel or more.
+  constexpr float kLeastArea = 8;
+  while (hull.size() > 3) {
+    std::size_t least = 0;
+    float leastArea = kLeastArea;
+    for (std::size_t i = 0; i < hull.size(); ++i) {
+      const Point& before = hull[(i + hull.size() - 1) % hull.size()];
+      const Point& after = hull[(i + 1) % hull.size()];
+      const float area = std::abs(turn(before, hull[i], after));
+      if (area < leastArea) {
+        least = i;
+        leastArea = area;
+      }
+    }
+    if (leastArea >= kLeastArea) break;
+    hull.erase(hull.begin() + static_cast<std::ptrdiff_t>(least));
+  }
+  return hull;
 }
 
 Picture Picture::Cut(const Box& box) const {

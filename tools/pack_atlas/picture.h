@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -43,6 +44,10 @@ class Picture {
   bool IsOpaque() const;
   /// The smallest box around all that is not transparent; empty when nothing is.
   Box Content() const;
+  /// The smallest convex outline round the pixels that are at least `minAlpha` opaque, in pixels
+  /// from the top left; empty when none is. Corners that stand out by less
+  /// than an art pixel are left off.
+  std::vector<std::array<float, 2>> Outline(std::uint8_t minAlpha) const;
 
   /// Where `box` reaches over the edge, the edge's pixels repeat.
   Picture Cut(const Box& box) const;

@@ -100,6 +100,21 @@ std::optional<Rect> Skeleton::RestBoundsOf(std::string_view slot) const {
   return (bone * part->placement).Apply(part->sprite->trimmed);
 }
 
+std::vector<std::vector<Vec2>> Skeleton::RestOutlines(
+    const std::vector<std::string_view>& leftOut) const {
+  const std::vector<Affine> bones = PoseBones(rig_, {});
+  std::vector<std::vector<Vec2>> outlines;
+  for (const Part& part : Dressed().parts) {
+    const Rig::Slot& slot = rig_.slots[part.slot];
+    if (slot.isHidden || part.sprite->outline.empty()) continue;
+    if (std::ranges::count(leftOut, std::string_view(slot.name)) > 0) continue;
+    const Affine placement = bones[slot.bone] * part.placement;
+    std::vector<Vec2>& outline = outlines.emplace_back();
+    for (const Vec2 corner : part.sprite->outline) outline.push_back(placement.Apply(corner));
+  }
+  return outlines;
+}
+
 const Rig::Attachment* Skeleton::AttachmentOf(int slot) const {
   const Rig::Attachment* topmost = nullptr;
   const auto layOver = [&](std::string_view name) {

@@ -37,6 +37,10 @@ class Skeleton : public Drawable {
   /// What the slot of this name covers at rest, as drawn, in the object's units; none when the
   /// rig lacks the slot or the skins leave it empty.
   std::optional<Rect> RestBoundsOf(std::string_view slot) const;
+  /// The outline of each slot that shows at rest, as drawn, in the object's units, but for the
+  /// slots named in `leftOut`.
+  std::vector<std::vector<Vec2>> RestOutlines(
+      const std::vector<std::string_view>& leftOut = {}) const;
 
  private:
   /// What a slot shows.

@@ -38,6 +38,8 @@ class Collider : public Component {
   void Sense(std::string tag);
   /// From now on it senses nothing itself: only the triggers that sense its tag hear of it.
   void SenseNothing();
+  /// Whether it hears of its contacts with `other`.
+  bool Senses(const Collider& other) const;
 
  private:
   friend class CollisionWorld;
@@ -46,7 +48,6 @@ class Collider : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnMoved() override;
-  bool Senses(const Collider& other) const;
 
   Shape shape_;
   ColliderKind kind_;

@@ -74,6 +74,18 @@ std::vector<Convex> SplitChain(const std::vector<Vec2>& points) {
 std::vector<Convex> Convex::Split(const Shape& shape, const Affine& placement) {
   std::vector<Vec2> points = shape.points;
   for (Vec2& point : points) point = placement.Apply(point);
+  if (shape.kind == Shape::Kind::Polygon && !shape.polygonEnds.empty()) {
+    std::vector<Convex> pieces;
+    std::size_t begin = 0;
+    for (const std::size_t end : shape.polygonEnds) {
+      const auto first = points.begin() + static_cast<std::ptrdiff_t>(begin);
+      std::vector<Convex> split =
+          SplitPolygon({first, points.begin() + static_cast<std::ptrdiff_t>(end)});
+      pieces.insert(pieces.end(), split.begin(), split.end());
+      begin = end;
+    }
+    return pieces;
+  }
   if (shape.kind == Shape::Kind::Polygon) return SplitPolygon(std::move(points));
   if (shape.kind == Shape::Kind::Chain) return SplitChain(points);
   const float radius = shape.RadiusAt(placement);

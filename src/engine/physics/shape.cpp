@@ -66,6 +66,16 @@ Shape Shape::Hull(std::vector<Vec2> points) {
 
 Shape Shape::Polygon(std::vector<Vec2> corners) { return {Kind::Polygon, std::move(corners)}; }
 
+Shape Shape::Union(const std::vector<std::vector<Vec2>>& polygons) {
+  Shape shape{Kind::Polygon};
+  for (const std::vector<Vec2>& polygon : polygons) {
+    if (polygon.size() < 3) continue;
+    shape.points.insert(shape.points.end(), polygon.begin(), polygon.end());
+    shape.polygonEnds.push_back(shape.points.size());
+  }
+  return shape;
+}
+
 Shape Shape::Chain(std::vector<Vec2> points) { return {Kind::Chain, std::move(points)}; }
 
 Shape Shape::Loop(std::vector<Vec2> points) {

@@ -22,6 +22,8 @@ struct Shape {
   static Shape Hull(std::vector<Vec2> points);
   /// Filled. It may be concave and run either way round, but must not cross itself.
   static Shape Polygon(std::vector<Vec2> corners);
+  /// The polygons together, which may overlap: the parts of a figure.
+  static Shape Union(const std::vector<std::vector<Vec2>>& polygons);
   /// A line that blocks from both sides.
   static Shape Chain(std::vector<Vec2> points);
   /// A closed chain, which is hollow: a shore, the walls of a room.
@@ -36,6 +38,8 @@ struct Shape {
   /// A circle has one, its centre.
   std::vector<Vec2> points;
   float radius = 0;
+  /// Of a union, where each polygon's corners end in `points`; empty for a single polygon.
+  std::vector<std::size_t> polygonEnds;
 };
 
 }  // namespace engine

@@ -17,6 +17,8 @@ struct PackedSprite {
   std::vector<float> area;
   std::vector<float> borders;
   bool isOpaque = false;
+  /// Corners, x then y, of the convex outline of what it draws.
+  std::vector<float> outline;
 
   void Describe(Fields& field) {
     field("name", name);
@@ -26,12 +28,22 @@ struct PackedSprite {
     field("area", area);
     field("borders", borders);
     field("isOpaque", isOpaque);
+    field("outline", outline);
     field.Check(area.size() == 4 && borders.size() == 4, "area and borders need four numbers");
+    field.Check(outline.size() % 2 == 0, "the outline needs pairs of numbers");
   }
 
   Rect FromPivot(Vec2 topLeft, Vec2 extent) const {
     const Vec2 min{topLeft.x - pivot.x, pivot.y - topLeft.y - extent.y};
     return {min, min + extent};
+  }
+
+  std::vector<Vec2> Outline() const {
+    std::vector<Vec2> corners;
+    for (std::size_t i = 0; i + 1 < outline.size(); i += 2) {
+      corners.push_back({outline[i] - pivot.x, pivot.y - outline[i + 1]});
+    }
+    return corners;
   }
 
   Sprite On(const Texture& page) const {
@@ -42,7 +54,8 @@ struct PackedSprite {
             .trimmed = FromPivot(trim, extent),
             .borders = {borders[0], borders[1], borders[2], borders[3]},
             .region = {&page, {corner, corner + extent}},
-            .isOpaque = isOpaque};
+            .isOpaque = isOpaque,
+            .outline = Outline()};
   }
 };
 

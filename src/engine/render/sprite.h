@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/texture.h"
 
@@ -28,6 +29,9 @@ struct Sprite {
   TextureRegion region;
   /// Nothing shows through it.
   bool isOpaque = false;
+  /// The convex outline of what it draws, where it tints the ground at least as a shadow does, in
+  /// the units of `frame`; empty when it draws nothing.
+  std::vector<Vec2> outline;
 
   Vec2 Size() const { return frame.Size(); }
   bool IsSliced() const { return borders != Borders(); }

@@ -76,7 +76,7 @@ Routine LinePath::StopShowCor() {
 }
 
 void LineTriggerPoint::OnTriggerEnter(Collider& other) {
-  if (!other.HasTag(PlayerController::kFeetTag)) return;
+  if (!other.HasTag(PlayerController::kFigureTag)) return;
   onTrigger(other);
   LinePath::Instance().StopShowPath();
 }

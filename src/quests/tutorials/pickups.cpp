@@ -27,7 +27,7 @@ void TriggerPickupAxe::SetArmed(bool isArmed) {
 }
 
 void TriggerPickupAxe::OnTriggerEnter(Collider& other) {
-  if (!other.HasTag(PlayerController::kFeetTag)) return;
+  if (!other.HasTag(PlayerController::kFigureTag)) return;
   ItemPropPhysics::SpawnDrop("WoodenClub", Object(), true, {*this, TakeClub});
   SetArmed(false);
 }

@@ -94,15 +94,8 @@ void AddOffer(Building& building, Vec2 place) {
 
 std::string PadSprite(std::string_view kind) { return fmt::format("Buildings/zone_{}", kind); }
 
-/// How round the pads' corners are drawn, in world units: the corners of their outlines.
-constexpr float kPadCorner = 20.25f / kArtPixelsPerUnit;
-
-/// The pad as drawn: it senses the player's feet, so it acts while his shadow overlaps it.
-Shape PadZone(std::string_view kind) {
-  const Rect drawn = Sprites::Get(PadSprite(kind)).trimmed;
-  return Shape::RoundedBox(Rect{drawn.min / kArtPixelsPerUnit, drawn.max / kArtPixelsPerUnit},
-                           kPadCorner);
-}
+/// The pad as drawn: it senses the player's figure, so it acts while any of him covers it.
+Shape PadZone(std::string_view kind) { return DrawnOutline(Sprites::Get(PadSprite(kind))); }
 
 /// The walls with the ground before them.
 Shape FootprintShape() {
@@ -208,7 +201,7 @@ void KeepOverBuilding(SceneObject& card, float height) {
 
 TriggerRelay& AddZone(SceneObject& parent, std::string name, std::string_view kind, Vec2 offset) {
   return AddTrigger(parent.AddChild(std::move(name), offset), PadZone(kind),
-                    PlayerController::kFeetTag);
+                    PlayerController::kFigureTag);
 }
 
 SceneObject& AddPad(SceneObject& parent, std::string_view kind, Vec2 offset) {

@@ -21,7 +21,7 @@ inline constexpr Vec2 kOverRoof{0, 3.9f};
 /// sideways, and down no lower than the top of its button.
 void KeepOverBuilding(SceneObject& card, float height);
 
-/// A trigger for the player that he touches exactly while his feet are on the pad of `kind` drawn
+/// A trigger for the player that he touches exactly while his figure covers the pad of `kind` drawn
 /// at `offset`.
 TriggerRelay& AddZone(SceneObject& parent, std::string name, std::string_view kind, Vec2 offset);
 /// The mark on the ground that shows a zone: "build", "give", "take" or "pay".

@@ -13,9 +13,9 @@
 namespace game {
 namespace {
 
-/// Far enough apart that the player's feet, on foot, never overlap both pads.
-constexpr Vec2 kGivePlace = kDoorstep - Vec2{1.55f, 0};
-constexpr Vec2 kTakePlace = kDoorstep + Vec2{1.55f, 0};
+/// Far enough apart that the player's figure, on foot, never covers both pads.
+constexpr Vec2 kGivePlace = kDoorstep - Vec2{1.85f, 0};
+constexpr Vec2 kTakePlace = kDoorstep + Vec2{1.85f, 0};
 /// For the low mines, and for the stock board, which grows upwards.
 constexpr Vec2 kOnRoof = kOverRoof - Vec2{0, 0.6f};
 /// From the middle of a pad.

@@ -47,8 +47,8 @@ void AddWorkButton(AIWorker& worker) {
   worker.btnWork = button.Object();
   worker.btnWork->SetActive(false);
 
-  TriggerAppear& zone =
-      AddTrigger(body.AddChild("appear_zone"), Shape::Circle(kButtonReach), PlayerController::kTag);
+  TriggerAppear& zone = AddTrigger(body.AddChild("appear_zone"), Shape::Circle(kButtonReach),
+                                   PlayerController::kFigureTag);
   zone.onEnter.AddListener(worker, [&worker](Collider&) { worker.OnTriggerAppear(); });
   zone.onExit.AddListener(worker, [&worker](Collider&) { worker.OnExitAppear(); });
 }

@@ -26,7 +26,6 @@ struct PlayerContent {
   static constexpr const char* kAddress = "data/player.json";
 
   float bodyRadius = 0;
-  float legsHeight = 0;
   float hitboxRadius = 0;
   float attackRange = 0;
   Vec2 spawnPos{0, 0};
@@ -37,7 +36,6 @@ struct PlayerContent {
 
   void Describe(Fields& field) {
     field.Required("bodyRadius", bodyRadius);
-    field.Required("legsHeight", legsHeight);
     field.Required("hitboxRadius", hitboxRadius);
     field.Required("attackRange", attackRange);
     field.Required("spawnPos", spawnPos);
@@ -82,14 +80,14 @@ void AddCharacters(PlayerController& player) {
   player.anim = player.animNormal;
 }
 
-/// What the pads and rings on the ground sense: the shadow under the shown rig, so that they act
-/// while the player's feet are drawn on them.
-void AddFeet(PlayerController& player, float legsHeight) {
-  player.legsHeight = legsHeight;
-  SceneObject& feet = player.Object().AddChild("feet");
-  feet.tag = PlayerController::kFeetTag;
-  player.feet = feet.Add<Collider>(player.FeetOf(*player.anim), ColliderKind::Trigger);
-  player.feet->SenseNothing();
+/// What the pads and rings on the ground sense: the figure of the shown rig, so that they act
+/// while any of him is drawn over them.
+void AddFigure(PlayerController& player) {
+  SceneObject& figure = player.Object().AddChild("figure");
+  figure.tag = PlayerController::kFigureTag;
+  player.figure =
+      figure.Add<Collider>(PlayerController::FigureOf(*player.anim), ColliderKind::Trigger);
+  player.figure->SenseNothing();
 }
 
 /// An ellipse as deep as the body and as long as the mount is drawn at rest, either way it faces.
@@ -159,7 +157,7 @@ PlayerController& AddPlayer(SceneObject& scene, GameManager& game, Vec2 start) {
   player.bubbleText = AddBubble(object, content.bubblePos);
   object.Add<ShowBubbleNoti>().bubbleText = player.bubbleText;
   AddCharacters(player);
-  AddFeet(player, content.legsHeight);
+  AddFigure(player);
   AddReach(player, content.bodyRadius);
   AddAttackRange(player, content.attackRange, game.sceneName == SceneName::Dungeon);
   AddHealth(player, content);

@@ -76,7 +76,8 @@ void WireGuideSpots(WorldSite& world) {
 
 /// The club is taken where the guide's ring round it is drawn.
 void BuildClub(SceneObject& object, const MapObject& /*placed*/) {
-  object.Add<Collider>(GuideRingOutline(), ColliderKind::Trigger).Sense(PlayerController::kFeetTag);
+  object.Add<Collider>(GuideRingOutline(), ColliderKind::Trigger)
+      .Sense(PlayerController::kFigureTag);
   SceneObject& look = AddSprite(object, "look", "Prop/WoodenClub", {0, 0.2f}).Object();
   look.SetScale(kClubScale);
   MakePulse(look);

@@ -24,7 +24,6 @@ constexpr Vec2 kWorldButtonTouch{10, 30};
 /// Farther than any screen reaches from the highlight.
 constexpr float kShadeReach = 4000;
 constexpr const char* kRingSprite = "Ui/guide_ring";
-constexpr int kRingCorners = 48;
 
 /// Darkens all that lies round the rectangle of `hole`.
 void AddShadeAround(SceneObject& hole) {
@@ -56,11 +55,7 @@ void Dress(TutPanel& panel) {
 
 }  // namespace
 
-Shape GuideRingOutline() {
-  const Rect& drawn = Sprites::Get(kRingSprite).trimmed;
-  return Shape::Ellipse(Rect{drawn.min / kArtPixelsPerUnit, drawn.max / kArtPixelsPerUnit},
-                        kRingCorners);
-}
+Shape GuideRingOutline() { return DrawnOutline(Sprites::Get(kRingSprite)); }
 
 LinePath& AddGuide(SceneObject& parent) {
   SceneObject& object = parent.AddChild("Guide");
@@ -71,7 +66,7 @@ LinePath& AddGuide(SceneObject& parent) {
   SceneObject& point = object.AddChild("guide_point");
   point.SetActive(false);
   guide.triggerPoint = point.Add<Collider>(GuideRingOutline(), ColliderKind::Trigger);
-  guide.triggerPoint->Sense(PlayerController::kFeetTag);
+  guide.triggerPoint->Sense(PlayerController::kFigureTag);
   point.Add<LineTriggerPoint>();
 
   guide.glow = AddSprite(point, "glow", "Fx/glow", {0, 0}, Layer::Ground);

@@ -11,7 +11,7 @@ class LinePath;
 LinePath& AddGuide(SceneObject& parent);
 
 /// The guide's ring as drawn at rest, round its middle, which it never outgrows as it beats. It is
-/// drawn as large as a pad. What the ring marks acts while the player's feet overlap this.
+/// drawn as large as a pad. What the ring marks acts while the player's figure covers this.
 Shape GuideRingOutline();
 
 /// A hand whose fingertip keeps tapping a point of the interface.

@@ -66,6 +66,16 @@ TriggerRelay& AddReach(Mineral& mineral, const ResourceDefinition& definition) {
   return AddTrigger(mineral.Object(), ReachOf(definition), PlayerController::kReachTag);
 }
 
+/// What the player's figure works where it covers it: a tree's trunk, as wide as it blocks, and
+/// the drawing of anything else.
+TriggerRelay& AddDrawnReach(Mineral& mineral, const ResourceDefinition& definition) {
+  const bool isTree = definition.reachBehind > 0;
+  Shape drawn = isTree ? Shape::Circle(definition.solid)
+                       : DrawnOutline(Sprites::Get(definition.stages.front()));
+  return AddTrigger(mineral.Object().AddChild("drawn_reach"), std::move(drawn),
+                    PlayerController::kFigureTag);
+}
+
 void Wire(MineralBig& mineral, const ResourceDefinition& definition) {
   mineral.tool = definition.tool;
   mineral.hpStage = definition.hpStage;
@@ -74,14 +84,27 @@ void Wire(MineralBig& mineral, const ResourceDefinition& definition) {
     mineral.obstacle = mineral.Object().AddChild("obstacle");
     mineral.obstacle->Add<Collider>(Shape::Circle(definition.solid));
   }
+  // He has it in reach while he is in either, and leaves it when he has left both.
   TriggerMineralBig& reach = AddReach(mineral, definition);
-  reach.onEnter.AddListener(mineral, [&mineral](Collider& other) { mineral.Harvest(other); });
-  reach.onExit.AddListener(mineral, [&mineral](Collider& other) { mineral.OutHarvest(other); });
+  TriggerRelay& drawn = AddDrawnReach(mineral, definition);
+  for (auto [into, other] : {std::pair{&reach, &drawn}, std::pair{&drawn, &reach}}) {
+    into->onEnter.AddListener(mineral, [&mineral, other](Collider& player) {
+      if (!other->IsOccupied()) mineral.Harvest(player);
+    });
+    into->onExit.AddListener(mineral, [&mineral, other](Collider& player) {
+      if (!other->IsOccupied()) mineral.OutHarvest(player);
+    });
+  }
 }
 
 void Wire(MineralSmall& mineral, const ResourceDefinition& definition) {
+  // Once a frame while he is in either.
   TriggerMineralSmall& reach = AddReach(mineral, definition);
-  reach.onStay.AddListener(mineral, [&mineral](Collider& other) { mineral.Harvest(other); });
+  TriggerRelay& drawn = AddDrawnReach(mineral, definition);
+  reach.onStay.AddListener(mineral, [&mineral](Collider& player) { mineral.Harvest(player); });
+  drawn.onStay.AddListener(mineral, [&mineral, &reach](Collider& player) {
+    if (!reach.IsOccupied()) mineral.Harvest(player);
+  });
 }
 
 template <class Kind>

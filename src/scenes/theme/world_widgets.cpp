@@ -24,6 +24,12 @@ SpriteRenderer& AddSprite(SceneObject& parent, std::string name, std::string_vie
   return parent.AddChild(std::move(name), offset).Add<SpriteRenderer>(sprite, layer);
 }
 
+Shape DrawnOutline(const Sprite& sprite) {
+  std::vector<Vec2> corners = sprite.outline;
+  for (Vec2& corner : corners) corner /= kArtPixelsPerUnit;
+  return Shape::Polygon(std::move(corners));
+}
+
 MecanimAnimationController& AddRig(SceneObject& parent, std::string name, std::string_view rig) {
   SceneObject& object = parent.AddChild(std::move(name));
   auto& controller = object.Add<MecanimAnimationController>();

@@ -100,7 +100,7 @@ void ProductHouse::OnPlayerExit(Collider& other) {
   PlayerController::Of(other).productHouses.Remove(*this);
 }
 
-// The wide feet of a rider can stand on both pads at once: the house is left with the second.
+// The wide figure of a rider can cover both pads at once: the house is left with the second.
 void ProductHouse::OnPlayerEnterGive(Collider& other) {
   if (!isEnterTake) OnPlayerEnter(other);
   isEnterGive = true;

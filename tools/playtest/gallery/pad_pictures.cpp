@@ -1,4 +1,5 @@
-// The hero standing on each pad as a hurried player would: at its end, his shadow only just on it.
+// The hero standing on each pad as a hurried player would: at its end, his figure only just over
+// it.
 
 #include "ads/max_ads_controller.h"
 #include "core/save/data_controller.h"
@@ -43,7 +44,7 @@ std::vector<const SceneObject*> PadZones(const Building& building) {
 void ShootOnPad(Gallery& gallery, const SceneObject& zone, const std::string& name) {
   PlayerController& player = PlayerController::Instance();
   const Rect pad = zone.Get<Collider>().Bounds();
-  const float feet = player.feet->Bounds().Size().x / 2;
+  const float feet = player.figure->Bounds().Size().x / 2;
   const Vec2 spot{pad.min.x - feet + kOnThePad, pad.Centre().y};
   player.Object().SetPosition(spot - kRunUp);
   gallery.session.Wait(0.2);
