@@ -14,9 +14,9 @@ namespace {
 
 constexpr std::string_view kKey = "Meadow";
 
-/// The file format for ASCII, worked out here and not by the game.
-std::string Scrambled(std::string text) {
-  for (std::size_t i = 0; i < text.size(); ++i) text[i] ^= kKey[i % kKey.size()];
+/// The file format for ASCII, worked out here and not by the game, from unit `start` of the key on.
+std::string Scrambled(std::string text, std::size_t start = 0) {
+  for (std::size_t i = 0; i < text.size(); ++i) text[i] ^= kKey[(start + i) % kKey.size()];
   return text;
 }
 
@@ -63,9 +63,20 @@ TEST_F(SaveFileTest, KeysOrderAndScrambleMatchTheFormat) {
 }
 
 TEST_F(SaveFileTest, TheScrambleGoesBySixteenBitUnits) {
-  // U+00F1 ^ 'M', then the pair D83C DF33 ^ "ea", then 'x' ^ 'd'.
-  EXPECT_EQ(Utils::XOROperator("\u00f1\U0001f333x", kKey), "\u00bc\U00026752\x1c");
-  EXPECT_EQ(Utils::XOROperator("\u00bc\U00026752\x1c", kKey), "\u00f1\U0001f333x");
+  // U+00F1 ^ 'M', then the pair D83C DF33 ^ "ea", then 'x' ^ 'd': four units of the key.
+  constexpr std::string_view kWide = "\u00f1\U0001f333x";
+  constexpr std::string_view kWideScrambled = "\u00bc\U00026752\x1c";
+  constexpr std::size_t kWideUnits = 4;
+  // Between plain runs, short and longer than what the scramble takes in one go; each a whole
+  // number of keys long, so that the wide characters meet the key's start.
+  for (const std::size_t length : {0, 6, 252, 258, 600}) {
+    const std::string plain(length, 'q');
+    const std::string text = plain + std::string(kWide) + plain;
+    const std::string bytes =
+        Scrambled(plain) + std::string(kWideScrambled) + Scrambled(plain, kWideUnits);
+    EXPECT_EQ(Utils::XOROperator(text, kKey), bytes) << length;
+    EXPECT_EQ(Utils::XOROperator(bytes, kKey), text) << length;
+  }
 }
 
 TEST_F(SaveFileTest, MissingKeysAreFreshAndWildNumbersAreTamed) {

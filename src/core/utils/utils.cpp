@@ -1,5 +1,8 @@
 #include "core/utils/utils.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 #include "core/config/data_factory.h"
@@ -16,6 +19,23 @@ constexpr DateTime kYear2000{946'684'800};
 /// Characters from here on are two 16-bit units, each holding ten of their bits.
 constexpr char32_t kFirstPair = 0x10000;
 constexpr int kBitsOfPairHalf = 10;
+/// How many bytes the scramble takes in one go, while they are all single-byte characters.
+constexpr std::size_t kScrambledAtOnce = 256;
+
+/// The first byte of a character of more than one byte, or one of its followers.
+bool IsWide(char byte) { return static_cast<unsigned char>(byte) >= 0x80; }
+
+/// How many bytes at the start of `block` are single-byte characters, read a word at a time.
+std::size_t PlainLength(std::string_view block) {
+  constexpr std::uint64_t kHighBits = 0x8080'8080'8080'8080;
+  std::size_t length = 0;
+  for (; length + sizeof(std::uint64_t) <= block.size(); length += sizeof(std::uint64_t)) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, block.data() + length, sizeof word);
+    if ((word & kHighBits) != 0) break;
+  }
+  return std::find_if(block.begin() + length, block.end(), IsWide) - block.begin();
+}
 
 }  // namespace
 
@@ -61,14 +81,23 @@ std::string Utils::XOROperator(std::string_view input, std::string_view key) {
     keyIndex = keyIndex + 1 == key.size() ? 0 : keyIndex + 1;
     return unit;
   };
+  // The key over and over, so that a run of single-byte characters is scrambled by one plain loop
+  // over two arrays, starting anywhere in the key.
+  std::string repeatedKey;
+  while (repeatedKey.size() < kScrambledAtOnce + key.size()) repeatedKey += key;
 
   // The key changes only a unit's lowest seven bits, so every character keeps its length.
   std::string output(input);
   for (std::size_t offset = 0; offset < input.size();) {
-    if (static_cast<unsigned char>(input[offset]) < 0x80) {
-      output[offset++] ^= nextKey();
-      continue;
-    }
+    const std::string_view block = input.substr(offset, kScrambledAtOnce);
+    const std::size_t plain = PlainLength(block);
+    char* const target = output.data() + offset;
+    const char* const units = repeatedKey.data() + keyIndex;
+    for (std::size_t i = 0; i < plain; ++i) target[i] ^= units[i];
+    offset += plain;
+    keyIndex = (keyIndex + plain) % key.size();
+    if (plain == block.size()) continue;
+
     const std::size_t start = offset;
     char32_t codePoint = NextCodePoint(input, offset);
     if (codePoint >= kFirstPair) {
