@@ -515,6 +515,8 @@ struct MarkedPlace {
   const char* zone;
   /// Land that must be open for the quest to show the way.
   const char* land = "land_rocks";
+  /// Whether the zone is the ring's own drawing, so that it does not act off the ring either.
+  bool isTheRing = false;
 };
 
 class RingedPlacesTest : public StandingPlacesTest,
@@ -529,6 +531,10 @@ TEST_P(RingedPlacesTest, WhatTheRingMarksActsWhereverTheFigureCoversTheRing) {
   const Collider& zone = playtest::FindObject(place.zone)->Get<Collider>();
   const Place ring = Ring([&zone](Vec2 at) { return FigureTouches(at, zone); });
   ForEachFigure([&] {
+    if (place.isTheRing) {
+      ExpectActsWhereTheFigureCovers(ring);
+      return;
+    }
     for (const Approach& approach : ApproachesTo(ring, Hero())) {
       EXPECT_TRUE(ring.acts(approach.covering))
           << place.zone << " does not act from " << approach.from;
@@ -538,10 +544,10 @@ TEST_P(RingedPlacesTest, WhatTheRingMarksActsWhereverTheFigureCoversTheRing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Hints, RingedPlacesTest,
-    testing::Values(MarkedPlace{"q_p_club", "Map/club"},
+    testing::Values(MarkedPlace{"q_p_club", "Map/club", "land_rocks", true},
                     MarkedPlace{"q_b_market", "market/build_zone"},
                     MarkedPlace{"q_si_wood", "worker_1/appear_zone"},
-                    MarkedPlace{"q_e_dungeon", "dungeon_gate/threshold", "land_ores"}),
+                    MarkedPlace{"q_e_dungeon", "dungeon_gate/threshold", "land_ores", true}),
     [](const testing::TestParamInfo<MarkedPlace>& info) { return std::string(info.param.quest); });
 
 /// The gate and the cage are struck, as the ring before them says, with the club: while the figure
