@@ -31,6 +31,8 @@ void PlayerAttRange::Awake() {
   };
   TriggerRelay& trigger = Object().Get<TriggerRelay>();
   relay(trigger.onEnter, onEnemyInRange);
+  // Again while it stays, as another reach, such as a ring that marks it, may have let go of it.
+  relay(trigger.onStay, onEnemyInRange);
   relay(trigger.onExit, onEnemyOutRange);
 }
 

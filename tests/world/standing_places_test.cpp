@@ -515,6 +515,8 @@ struct MarkedPlace {
   const char* zone;
   /// Land that must be open for the quest to show the way.
   const char* land = "land_rocks";
+  /// Whether the zone is the ring's own drawing, so that it does not act off the ring either.
+  bool isTheRing = false;
 };
 
 class RingedPlacesTest : public StandingPlacesTest,
@@ -529,6 +531,10 @@ TEST_P(RingedPlacesTest, WhatTheRingMarksActsWhereverTheFigureCoversTheRing) {
   const Collider& zone = playtest::FindObject(place.zone)->Get<Collider>();
   const Place ring = Ring([&zone](Vec2 at) { return FigureTouches(at, zone); });
   ForEachFigure([&] {
+    if (place.isTheRing) {
+      ExpectActsWhereTheFigureCovers(ring);
+      return;
+    }
     for (const Approach& approach : ApproachesTo(ring, Hero())) {
       EXPECT_TRUE(ring.acts(approach.covering))
           << place.zone << " does not act from " << approach.from;
@@ -538,35 +544,41 @@ TEST_P(RingedPlacesTest, WhatTheRingMarksActsWhereverTheFigureCoversTheRing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Hints, RingedPlacesTest,
-    testing::Values(MarkedPlace{"q_p_club", "Map/club"},
+    testing::Values(MarkedPlace{"q_p_club", "Map/club", "land_rocks", true},
                     MarkedPlace{"q_b_market", "market/build_zone"},
                     MarkedPlace{"q_si_wood", "worker_1/appear_zone"},
-                    MarkedPlace{"q_e_dungeon", "dungeon_gate/threshold", "land_ores"}),
+                    MarkedPlace{"q_e_dungeon", "dungeon_gate/threshold", "land_ores", true}),
     [](const testing::TestParamInfo<MarkedPlace>& info) { return std::string(info.param.quest); });
 
-/// The gate and the cage are struck, as the ring before them says, with the club. It reaches them
-/// while the figure covers the ring from its sides or from behind; from in front, where only his
-/// head covers it, he stands too far off.
+/// The gate and the cage are struck, as the ring before them says, with the club: while the figure
+/// covers the ring from any side, his blows reach what it marks.
 class StruckPlacesTest : public StandingPlacesTest,
                          public testing::WithParamInterface<const char*> {};
 
-TEST_P(StruckPlacesTest, WhatTheRingMarksIsStruckWhereverTheFigureCoversTheRingBesideOrBehind) {
+TEST_P(StruckPlacesTest, WhatTheRingMarksIsStruckWhereverTheFigureCoversTheRing) {
   const std::string obstacle = GetParam();
   Start({fmt::format("quest q_k_{}", obstacle)});
   session.WaitUntil([] { return playtest::FindObject("guide_point/ring"); }, "the ring", 20);
   auto& target = playtest::FindObject("Map/" + obstacle)->Get<QuestObstacle>();
   target.triggerCollider->SetEnabled(true);
-  const float reach = Player().Object().Child("attack_range").Get<Collider>().GetShape().radius;
+  // The hero is put down at each place in turn, from far off, and the contact step finds what he
+  // reaches there.
+  const Vec2 away = target.Position() - Vec2{0, kFarAway};
   const Place ring = Ring([&](Vec2 at) {
-    return std::ranges::count(Physics::OverlapCircle(at, reach), target.triggerCollider.Get()) > 0;
+    Player().Object().SetPosition(away);
+    session.Step(2);
+    Player().Object().SetPosition(at);
+    session.Step(2);
+    return Player().enemies.Contains(target);
   });
-  ForEachFigure([&] {
-    for (const Approach& approach : ApproachesTo(ring, Hero())) {
-      if (approach.direction.y >= 0) {
-        EXPECT_TRUE(ring.acts(approach.covering)) << "not struck from " << approach.from;
-      }
-    }
-  });
+  // He has no mount yet in the opening.
+  ForEachFigure(
+      [&] {
+        for (const Approach& approach : ApproachesTo(ring, Hero())) {
+          EXPECT_TRUE(ring.acts(approach.covering)) << "not struck from " << approach.from;
+        }
+      },
+      true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Obstacles, StruckPlacesTest, testing::Values("gate", "cage"),

@@ -12,6 +12,7 @@
 #include "player/player_controller.h"
 #include "scenes/combat/enemy_content.h"
 #include "scenes/combat/enemy_templates.h"
+#include "scenes/quests/guide.h"
 #include "scenes/quests/quest_bindings.h"
 #include "scenes/theme/world_widgets.h"
 
@@ -88,9 +89,9 @@ void BuildDungeonGate(SceneObject& object, const MapObject& /*placed*/) {
   auto& gate = object.Add<DungeonGate>();
   gate.anim = AddRig(object, "look", "buildings/dungeon_gate");
   object.Add<Collider>(Shape::Box({3.4f, 1.2f}, {0, 0.6f}));
-  // The player steps in as his figure reaches the doorway, or the guide's ring drawn in it.
+  // The player steps in as his figure covers the guide's ring drawn in the doorway.
   TriggerRelay& threshold = AddTrigger(object.AddChild("threshold", {0, -0.65f}),
-                                       Shape::Box({2.1f, 1.3f}), PlayerController::kFigureTag);
+                                       GuideRingOutline(), PlayerController::kFigureTag);
   threshold.onEnter.AddListener(gate, [&gate](Collider&) { gate.MoveToDungeon(); });
   threshold.onExit.AddListener(gate, [&gate](Collider&) { gate.MoveOutDungeon(); });
 }

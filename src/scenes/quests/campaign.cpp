@@ -1,7 +1,9 @@
 #include "scenes/quests/campaign.h"
 
+#include "combat/breakables/breakables.h"
 #include "core/save/data_controller.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/trigger_relay.h"
 #include "player/player_controller.h"
 #include "quests/gifts/first_gifts.h"
 #include "quests/quest_controller.h"
@@ -24,7 +26,7 @@ namespace {
 
 constexpr const char* kFirstSteps = "1_0";
 constexpr float kClubScale = 1.2f;
-/// Near enough that the club reaches the gate and the cage from wherever the feet touch the ring.
+/// The ground before the gate, the cage and the first villager, where the guide's ring is drawn.
 constexpr Vec2 kInFront{0, -1.2f};
 
 /// The first quest that the player plays: its marker is the guide circle itself.
@@ -62,11 +64,28 @@ void WireGifts(WorldSite& world) {
   world.Object("mission_house").Add<CheckEventShowFirstPetmount>();
 }
 
+/// The gate and the cage are struck from the ring drawn before them: while the hero's figure covers
+/// it, from any side, his blows reach what it marks, as the club's own reach does from nearer.
+void StrikeFromTheRing(QuestObstacle& obstacle, SceneObject& spot) {
+  TriggerRelay& ring = AddTrigger(spot, GuideRingOutline(), PlayerController::kFigureTag);
+  const auto reach = [&obstacle](Collider& figure) {
+    if (obstacle.triggerCollider->IsEnabled()) PlayerController::Of(figure).OnEnemyEnter(obstacle);
+  };
+  // Each frame, as the club's reach may let go of it while the figure is still on the ring.
+  ring.onEnter.AddListener(obstacle, reach);
+  ring.onStay.AddListener(obstacle, reach);
+  ring.onExit.AddListener(obstacle, [&obstacle](Collider& figure) {
+    PlayerController::Of(figure).OnEnemyExit(obstacle);
+  });
+}
+
 /// Some hints look at one thing and lead the player to the ground before it.
 void WireGuideSpots(WorldSite& world) {
   for (const char* name : {"gate", "cage", "worker_1"}) {
     SceneObject& object = world.Object(name);
-    object.Add<GuideSpot>().spot = object.AddChild("guide_spot", kInFront);
+    SceneObject& spot = object.AddChild("guide_spot", kInFront);
+    object.Add<GuideSpot>().spot = spot;
+    if (auto* obstacle = object.Find<QuestObstacle>()) StrikeFromTheRing(*obstacle, spot);
   }
   const auto& house = world.Object("mission_house").Get<MissionHouse>();
   house.requireContainer->Add<GuideSpot>().spot = house.triggerObj;
