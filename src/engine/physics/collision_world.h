@@ -2,6 +2,8 @@
 
 #include <box2d/b2_dynamic_tree.h>
 
+#include <algorithm>
+#include <type_traits>
 #include <vector>
 
 #include "engine/physics/collider.h"
@@ -29,16 +31,8 @@ class CollisionWorld {
   /// Calls `visit`, which must leave the world as it is, with each piece near `probe`.
   template <class Visit>
   void ForEachNear(const Convex& probe, Visit visit) {
-    struct Visitor {
-      bool QueryCallback(int proxy) {
-        visit(pieces[proxy]);
-        return true;
-      }
-      const std::vector<Piece>& pieces;
-      Visit& visit;
-    } visitor{pieces_, visit};
     PlaceChanged();
-    tree_.Query(&visitor, probe.Bounds());
+    Query(probe.Bounds(), visit);
   }
 
   /// Adds to `found` the colliders that pass `test` and overlap `probe`, unless they are in it.
@@ -50,9 +44,36 @@ class CollisionWorld {
     });
   }
 
-  const Convex& ConvexOf(int proxy) const { return pieces_[proxy].convex; }
+  /// Adds to `found` the colliders that pass `test` and overlap any piece of `collider`, unless
+  /// they are in it. The tree is searched once round all the pieces, however many they are.
+  template <class Test>
+  void CollectTouching(const Collider& collider, std::vector<Collider*>& found, Test test) {
+    PlaceChanged();
+    const std::vector<int>& proxies = collider.proxies_;
+    if (proxies.empty()) return;
+    b2AABB around = pieces_[proxies.front()].convex.Bounds();
+    for (const int proxy : proxies) around.Combine(pieces_[proxy].convex.Bounds());
+    Query(around, [&](const Piece& piece) {
+      if (std::count(found.begin(), found.end(), piece.collider) || !test(*piece.collider)) return;
+      const auto overlaps = [&](int proxy) { return pieces_[proxy].convex.Overlaps(piece.convex); };
+      if (std::ranges::any_of(proxies, overlaps)) found.push_back(piece.collider);
+    });
+  }
 
  private:
+  template <class Visit>
+  void Query(const b2AABB& bounds, Visit&& visit) {
+    struct Visitor {
+      bool QueryCallback(int proxy) {
+        visit(pieces[proxy]);
+        return true;
+      }
+      const std::vector<Piece>& pieces;
+      std::remove_reference_t<Visit>& visit;
+    } visitor{pieces_, visit};
+    tree_.Query(&visitor, bounds);
+  }
+
   void PlaceChanged();
   void Place(Collider& collider);
   void DropProxies(Collider& collider, std::size_t keptCount);

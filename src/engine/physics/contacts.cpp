@@ -42,9 +42,7 @@ void Contacts::Refresh(Collider& collider) {
   };
   CollisionWorld& world = Service<CollisionWorld>();
   std::vector<Collider*> touched;
-  for (const int proxy : collider.proxies_) {
-    world.Collect(world.ConvexOf(proxy), touched, isOfInterest);
-  }
+  world.CollectTouching(collider, touched, isOfInterest);
   for (Contact& contact : contacts_) {
     if (!contact.Involves(collider)) continue;
     const Collider* other = (contact.a == &collider ? contact.b : contact.a).Get();
