@@ -2,6 +2,8 @@
 
 #include <box2d/b2_collision.h>
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -31,6 +33,29 @@ bool FitsOnePiece(const std::vector<Vec2>& polygon) {
   return true;
 }
 
+bool IsConvex(const std::vector<Vec2>& polygon) {
+  if (polygon.size() < 3) return false;
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    if (Turn(Corner(polygon, i)) < kMinArea) return false;
+  }
+  return true;
+}
+
+/// Fans a convex polygon, turning left, out from its first corner into as few pieces as Box2D
+/// takes: cutting ears off it one by one would leave a triangle for each corner.
+std::vector<Convex> SplitConvex(const std::vector<Vec2>& polygon) {
+  constexpr std::size_t kStep = b2_maxPolygonVertices - 2;
+  std::vector<Convex> pieces;
+  for (std::size_t from = 1; from + 1 < polygon.size(); from += kStep) {
+    const std::size_t to = std::min(from + kStep, polygon.size() - 1);
+    std::vector<Vec2> piece{polygon.front()};
+    piece.insert(piece.end(), polygon.begin() + static_cast<std::ptrdiff_t>(from),
+                 polygon.begin() + static_cast<std::ptrdiff_t>(to) + 1);
+    pieces.push_back(Convex::Polygon(piece));
+  }
+  return pieces;
+}
+
 /// Whether the corner can be cut off without taking another with it.
 bool IsEar(const std::vector<Vec2>& polygon, const std::vector<Vec2>& corner) {
   if (std::abs(Turn(corner)) < kMinArea) return true;
@@ -48,6 +73,7 @@ std::vector<Convex> SplitPolygon(std::vector<Vec2> polygon) {
   }
   if (area < 0) std::reverse(polygon.begin(), polygon.end());
 
+  if (IsConvex(polygon)) return SplitConvex(polygon);
   std::vector<Convex> pieces;
   while (polygon.size() >= 3 && !FitsOnePiece(polygon)) {
     std::size_t ear = 0;
