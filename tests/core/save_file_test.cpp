@@ -138,6 +138,17 @@ TEST_F(SaveFileTest, AmountsThatPlayCannotMakeAreBroughtIntoRange) {
   EXPECT_TRUE(WasLogged("-500"));
 }
 
+TEST_F(SaveFileTest, NegativeStacksAreTakenAsEmpty) {
+  Files::Replace(Path(), Scrambled(R"({"bagData":{"listItems":[{"type":0,"value":-500},)"
+                                   R"({"type":1,"value":7}]},"playerStorage":{"buildings":)"
+                                   R"([{"id":"market","itemsDatas":[{"type":8,"value":-3}]}]}})"));
+  const GameData data = File().Load(GameData());
+  EXPECT_EQ(data.bagData.Count(ItemType::Wood), 0);
+  EXPECT_EQ(data.bagData.Count(ItemType::Rock), 7);
+  EXPECT_EQ(data.playerStorage.buildings.at(0)->itemsDatas.at(0).value, 0);
+  EXPECT_TRUE(WasLogged("-500 of Wood"));
+}
+
 TEST_F(SaveFileTest, AFullDiskKeepsTheOldFile) {
   Save(WithTrees(2));
   WithFileSizeLimit(4096, [this] { Save(WithTrees(600)); });

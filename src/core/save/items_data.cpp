@@ -25,6 +25,12 @@ int TotalCount(const std::vector<ItemsData>& stacks) {
 void ItemsData::Describe(Fields& field) {
   field("type", type);
   field("value", value);
+  // Play never takes a stack below none, so a saved one that is has been damaged.
+  if (field.IsReading() && value < 0) {
+    LogError("the saved count {} of {} cannot come from play; it is taken as 0", value,
+             NameOf(type));
+    value = 0;
+  }
 }
 
 }  // namespace game

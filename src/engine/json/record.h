@@ -79,6 +79,8 @@ class Fields {
 
   void RejectUnknownKeys() const;
 
+  bool IsReading() const { return node_ != nullptr; }
+
  private:
   bool IsKnown(const std::string& key) const;
 
