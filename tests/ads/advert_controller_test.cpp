@@ -139,7 +139,7 @@ TEST_F(AdvertControllerTest, ReportsAnAdvertAndTheThirdAndFifthOfTheInstallation
       std::vector(events.end() - 6, events.end()),
       ElementsAre("ads_show source=coin_ad", "track_ads_reward source=coin_ad adshow=1 adviewed=",
                   "ads_viewed source=coin_ad", "track_ads_reward source=coin_ad adshow= adviewed=1",
-                  "ad_impression ad_platform=local ad_source=placeholder "
+                  "ad_impression ad_platform=local ad_source=house "
                   "ad_unit_name=0000000000000002 ad_format=REWARDED currency=USD value=0",
                   "ad_removeadfull_viewed quest_name=q_b_storage"));
   // Paid impressions are no fault of anybody's.

@@ -14,8 +14,9 @@ namespace {
 constexpr float kRewardedSeconds = 5;
 constexpr float kInterstitialSeconds = 3;
 
-AdInfo Placeholder(AdFormat format, const std::string& unitId, const std::string& placement = "") {
-  return {.unitId = unitId, .format = format, .networkName = "placeholder", .placement = placement};
+/// What the stand-in reports of the game's own advert that it shows.
+AdInfo ShownInfo(AdFormat format, const std::string& unitId, const std::string& placement = "") {
+  return {.unitId = unitId, .format = format, .networkName = "house", .placement = placement};
 }
 
 }  // namespace
@@ -30,7 +31,7 @@ void LocalMediation::Initialize(const std::string& /*sdkKey*/, Callback<> onInit
 }
 
 void LocalMediation::Load(AdFormat format, const std::string& unitId) {
-  Soon([this, advert = Placeholder(format, unitId)] {
+  Soon([this, advert = ShownInfo(format, unitId)] {
     loaded_.insert(advert.format);
     Events(advert.format).loaded(advert);
   });
@@ -46,7 +47,7 @@ void LocalMediation::Show(AdFormat format, const std::string& unitId,
     return Soon([this, format, unitId] { Events(format).displayFailed({unitId, "not ready"}); });
   }
   if (isVerbose_) Log("showing a house advert as {} for {}", NameOf(format), placement);
-  showing_ = Placeholder(format, unitId, placement);
+  showing_ = ShownInfo(format, unitId, placement);
   const bool isRewarded = format == AdFormat::Rewarded;
   card->Play(isRewarded ? kRewardedSeconds : kInterstitialSeconds, isRewarded, TakeTurn(cardTurn_));
   Soon([this, advert = showing_] {
@@ -68,7 +69,7 @@ void LocalMediation::CreateBanner(const std::string& unitId, const BannerOptions
 
 void LocalMediation::ShowBanner(const std::string& unitId) {
   RestartRoutine(bannerRotation_, RotateBanner());
-  Soon([this, advert = Placeholder(AdFormat::Banner, unitId)] {
+  Soon([this, advert = ShownInfo(AdFormat::Banner, unitId)] {
     Events(advert.format).revenuePaid(advert);
   });
 }
