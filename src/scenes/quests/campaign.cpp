@@ -64,9 +64,16 @@ void WireGifts(WorldSite& world) {
   world.Object("mission_house").Add<CheckEventShowFirstPetmount>();
 }
 
-/// Keeps the obstacle within the hero's blows until he walks.
+/// It stands, and his blows can find it.
+bool IsStrikable(const QuestObstacle& obstacle) {
+  return !obstacle.IsDead() && obstacle.triggerCollider->IsActiveAndEnabled();
+}
+
+/// Keeps the obstacle within the hero's blows until he walks, or it is gone.
 Routine HoldUntilHeWalks(PlayerController& player, Ref<QuestObstacle> obstacle) {
-  co_await Until([&player] { return player.state == PlayerState::Moving; });
+  co_await Until([&player, obstacle] {
+    return player.state == PlayerState::Moving || !obstacle || !IsStrikable(*obstacle);
+  });
   if (obstacle) player.OnEnemyExit(*obstacle);
 }
 
@@ -86,7 +93,7 @@ void StrikeFromTheRing(QuestObstacle& obstacle, SceneObject& spot) {
     PlayerController& player = PlayerController::Of(figure);
     const bool isStriking =
         player.state == PlayerState::Attack && player.enemies.Contains(obstacle);
-    if (isStriking && obstacle.triggerCollider->IsEnabled()) {
+    if (isStriking && IsStrikable(obstacle)) {
       player.StartRoutine(HoldUntilHeWalks(player, obstacle));
       return;
     }
