@@ -296,6 +296,12 @@ class StandingPlacesTest : public GameTest {
     return std::ranges::count(touched, &zone) > 0;
   }
 
+  /// On foot or riding, and which way he faces.
+  static std::string HowHeIsDrawn() {
+    return fmt::format("{}, facing {}", Player().isMount ? "riding" : "on foot",
+                       Player().anim->Object().Scale().x < 0 ? "right" : "left");
+  }
+
   /// The hero as drawn standing still, facing the way he does, on foot or riding as he is.
   const Picture& Hero() {
     const std::string key =
@@ -371,8 +377,7 @@ class StandingPlacesTest : public GameTest {
   void ExpectActsWhereTheFigureCovers(const Place& place) {
     ASSERT_FALSE(place.picture.IsEmpty()) << place.name << " draws nothing";
     const Picture& hero = Hero();
-    const std::string how = fmt::format("{}, facing {}", Player().isMount ? "riding" : "on foot",
-                                        Player().anim->Object().Scale().x < 0 ? "right" : "left");
+    const std::string how = HowHeIsDrawn();
     const std::vector<Approach> approaches = ApproachesTo(place, hero);
     EXPECT_GE(approaches.size(), kDirections) << place.name;
     for (const Approach& approach : approaches) {
@@ -551,34 +556,50 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<MarkedPlace>& info) { return std::string(info.param.quest); });
 
 /// The gate and the cage are struck, as the ring before them says, with the club: while the figure
-/// covers the ring from any side, his blows reach what it marks.
+/// covers the ring from any side, his blows reach what it marks, even once he has turned to it.
 class StruckPlacesTest : public StandingPlacesTest,
                          public testing::WithParamInterface<const char*> {};
 
 TEST_P(StruckPlacesTest, WhatTheRingMarksIsStruckWhereverTheFigureCoversTheRing) {
+  // Long enough for him to turn to it and land a blow.
+  constexpr double kBlowSeconds = 0.6;
   const std::string obstacle = GetParam();
   Start({fmt::format("quest q_k_{}", obstacle)});
   session.WaitUntil([] { return playtest::FindObject("guide_point/ring"); }, "the ring", 20);
   auto& target = playtest::FindObject("Map/" + obstacle)->Get<QuestObstacle>();
   target.triggerCollider->SetEnabled(true);
-  // The hero is put down at each place in turn, from far off, and the contact step finds what he
-  // reaches there.
+  // The hero is put down at each place in turn, facing as he is drawn, and left there until a
+  // blow would have landed. Then the obstacle is mended and he is taken far off.
   const Vec2 away = target.Position() - Vec2{0, kFarAway};
-  const Place ring = Ring([&](Vec2 at) {
+  Vec2 facing{0, 0};
+  // Off there, he takes a step: his blows have let go of it by then.
+  const auto putAway = [&] {
     Player().Object().SetPosition(away);
+    finger.Steer({0, -1});
+    finger.Lift();
     session.Step(2);
+    EXPECT_FALSE(Player().enemies.Contains(target)) << "still struck after walking off";
+  };
+  const Place ring = Ring([&](Vec2 at) {
+    Player().ChangePose(facing);
     Player().Object().SetPosition(at);
-    session.Step(2);
-    return Player().enemies.Contains(target);
+    const float whole = target.hp;
+    session.Wait(kBlowSeconds);
+    const bool isStruck = target.hp < whole;
+    target.hp = whole;
+    putAway();
+    return isStruck;
   });
-  // He has no mount yet in the opening.
-  ForEachFigure(
-      [&] {
-        for (const Approach& approach : ApproachesTo(ring, Hero())) {
-          EXPECT_TRUE(ring.acts(approach.covering)) << "not struck from " << approach.from;
-        }
-      },
-      true);
+  putAway();
+  ForEachFigure([&] {
+    // The way he faces, as he is turned: the rigs are drawn facing left, and mirrored.
+    facing = {-Player().anim->Object().Scale().x, 0};
+    const std::string how = HowHeIsDrawn();
+    for (const Approach& approach : ApproachesTo(ring, Hero())) {
+      EXPECT_TRUE(ring.acts(approach.covering))
+          << "not struck, " << how << ", from " << approach.from;
+    }
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Obstacles, StruckPlacesTest, testing::Values("gate", "cage"),

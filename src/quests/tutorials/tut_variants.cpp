@@ -7,7 +7,9 @@
 #include "home/hud/home_panel.h"
 #include "player/player_controller.h"
 #include "player/resources/mineral.h"
+#include "quests/chest/chest.h"
 #include "quests/tutorials/pickups.h"
+#include "world/buildings/building.h"
 #include "world/mission_house/mission_house.h"
 #include "world/world_controller.h"
 
@@ -58,6 +60,19 @@ const Mineral* FindGrownResource(ItemType type, Vec2 near) {
     if (!best || effort(mineral) < effort(best)) best = mineral;
   }
   return best;
+}
+
+SceneObject* FindCoins(Vec2 near) {
+  SceneObject* nearest = nullptr;
+  for (Chest* chest : PropContainer().FindAll<Chest>()) {
+    const bool isWaiting = chest->Object().IsActive() && !chest->isClaim;
+    const bool isNearer =
+        !nearest || SqrLength(chest->Position() - near) < SqrLength(nearest->Position() - near);
+    if (isWaiting && isNearer) nearest = &chest->Object();
+  }
+  if (nearest) return nearest;
+  const Building* market = World().market.Get();
+  return market && market->IsBuilt() ? market->triggerObj.Get() : nullptr;
 }
 
 void TutSetupResource::OnClickShowTut() {

@@ -78,6 +78,10 @@ bool IsGrown(const Mineral& mineral);
 /// none.
 const Mineral* FindGrownResource(ItemType type, Vec2 near);
 
+/// Where coins are to be had now: the nearest reward chest that waits to be opened, else the
+/// market, which buys the bag; or none.
+SceneObject* FindCoins(Vec2 near);
+
 /// The last room of the dungeon, or none.
 SceneObject* FindBossRoom();
 

@@ -9,6 +9,8 @@
 #include "engine/tween/tween.h"
 #include "player/player_controller.h"
 #include "player/resources/mineral.h"
+#include "quests/tutorials/line_path.h"
+#include "quests/tutorials/tut_variants.h"
 #include "scenes/buildings/building_template.h"
 #include "scenes/land/signboard.h"
 #include "scenes/quests/quest_bindings.h"
@@ -93,6 +95,15 @@ ParticleSystem& AddEffect(SceneObject& object, const std::string& effect) {
   return particles;
 }
 
+/// Shows one who cannot pay where coins are to be had: the guide leads there even while the
+/// camera is still busy with another hint, such as the quest's own, which he may have outrun.
+void ShowWhereCoinsAre() {
+  SceneObject* coins = FindCoins(PlayerController::Instance().Position());
+  if (!coins) return;
+  LinePath::Instance().StartShowPath(*coins);
+  ShowHint(coins);
+}
+
 void SetUpGroup(LandGroup& group, const MapObject& placed, const char* sound) {
   const LandOffer& offer = OfferOf(placed);
   group.id = placed.name;
@@ -102,6 +113,7 @@ void SetUpGroup(LandGroup& group, const MapObject& placed, const char* sound) {
   group.canBuild = offer.quest.empty();
   group.particle = AddEffect(group.Object(), "confetti");
   group.onUnlock.AddListener(group, [sound] { PlaySound(sound); });
+  group.onCoinsShort.AddListener(group, [] { ShowWhereCoinsAre(); });
 
   AddInnerZone(group);
   TriggerCloud& outerZone = AddOuterZone(group);

@@ -64,6 +64,19 @@ void WireGifts(WorldSite& world) {
   world.Object("mission_house").Add<CheckEventShowFirstPetmount>();
 }
 
+/// It stands, and his blows can find it.
+bool IsStrikable(const QuestObstacle& obstacle) {
+  return !obstacle.IsDead() && obstacle.triggerCollider->IsActiveAndEnabled();
+}
+
+/// Keeps the obstacle within the hero's blows until he walks, or it is gone.
+Routine HoldUntilHeWalks(PlayerController& player, Ref<QuestObstacle> obstacle) {
+  co_await Until([&player, obstacle] {
+    return player.state == PlayerState::Moving || !obstacle || !IsStrikable(*obstacle);
+  });
+  if (obstacle) player.OnEnemyExit(*obstacle);
+}
+
 /// The gate and the cage are struck from the ring drawn before them: while the hero's figure covers
 /// it, from any side, his blows reach what it marks, as the club's own reach does from nearer.
 void StrikeFromTheRing(QuestObstacle& obstacle, SceneObject& spot) {
@@ -74,8 +87,17 @@ void StrikeFromTheRing(QuestObstacle& obstacle, SceneObject& spot) {
   // Each frame, as the club's reach may let go of it while the figure is still on the ring.
   ring.onEnter.AddListener(obstacle, reach);
   ring.onStay.AddListener(obstacle, reach);
+  // Turning to strike it mirrors his figure, which may take a rider's off the ring: the ring lets
+  // go of what he has begun to strike once he walks, not as he turns.
   ring.onExit.AddListener(obstacle, [&obstacle](Collider& figure) {
-    PlayerController::Of(figure).OnEnemyExit(obstacle);
+    PlayerController& player = PlayerController::Of(figure);
+    const bool isStriking =
+        player.state == PlayerState::Attack && player.enemies.Contains(obstacle);
+    if (isStriking && IsStrikable(obstacle)) {
+      player.StartRoutine(HoldUntilHeWalks(player, obstacle));
+      return;
+    }
+    player.OnEnemyExit(obstacle);
   });
 }
 

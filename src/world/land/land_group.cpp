@@ -1,5 +1,7 @@
 #include "world/land/land_group.h"
 
+#include <utility>
+
 #include "core/messages/message_manager.h"
 #include "core/save/data_controller.h"
 #include "engine/render/particle_system.h"
@@ -104,7 +106,12 @@ Routine LandGroup::PayCoins(Ref<SceneObject> from) {
     AddCoin();
     FinishStep("Coin", *from);
   }
-  if (coinRequire > groupCloudData->coinReceive + WholeCoins()) SayNotEnough();
+  if (coinRequire > groupCloudData->coinReceive + WholeCoins()) SayCoinsShort();
+}
+
+void LandGroup::SayCoinsShort() {
+  PlayerController::Instance().SayHere("tut_d_nocoins");
+  if (!std::exchange(isCoinsShortTold_, true)) onCoinsShort();
 }
 
 void LandGroup::AddCoin() {

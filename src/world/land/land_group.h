@@ -46,6 +46,8 @@ class LandGroup : public Component, public IMessageHandle {
   Event<> onSetupLocked;
   /// Raised at the moment when the last of the price is paid.
   Event<> onUnlock;
+  /// Raised once in each stay in the inner zone, when the player has fewer coins than are owed.
+  Event<> onCoinsShort;
 
   bool canBuild = false;
   /// The player is in the inner zone.
@@ -65,7 +67,10 @@ class LandGroup : public Component, public IMessageHandle {
   void OnTriggerAppear();
   void OnExitAppear();
   virtual void OnPlayerEnter(Collider& /*other*/) { isPlayerEnter = true; }
-  virtual void OnPlayerExit(Collider& /*other*/) { isPlayerEnter = false; }
+  virtual void OnPlayerExit(Collider& /*other*/) {
+    isPlayerEnter = false;
+    isCoinsShortTold_ = false;
+  }
   /// Turns the signboard towards the player.
   void MoveRequired();
 
@@ -97,6 +102,7 @@ class LandGroup : public Component, public IMessageHandle {
   Routine PayCoins(Ref<SceneObject> from);
   Routine DeliverRow(std::size_t row, Ref<SceneObject> from);
   void AddCoin();
+  void SayCoinsShort();
   void AddItemBuild(std::size_t row);
   void FinishStep(std::string_view icon, SceneObject& from);
   Routine KeepTurning();
@@ -104,6 +110,7 @@ class LandGroup : public Component, public IMessageHandle {
   void CheckQuest();
 
   RoutineHandle moveRequiredCor_;
+  bool isCoinsShortTold_ = false;
 };
 
 }  // namespace game
