@@ -111,6 +111,10 @@ TEST_F(WorkerTest, AFullHouseTakesWhatFitsAndTheWorkerKeepsSayingSo) {
   EXPECT_EQ(Worker().CaculateTotal(), 25);
   session.Wait(40);
   EXPECT_TRUE(FindObject("worker_1/bubble"));
+  // He says it beside the house, not out of sight by the trees that he fells.
+  const Vec2 door = World().storageHouse->circleUnlock->Position();
+  EXPECT_LT(Distance(Worker().Position(), door), 1.5f);
+  EXPECT_EQ(Worker().state, AIWorkerState::Idle);
 }
 
 TEST_F(WorkerTest, TheWindowsMoveAWorkerBetweenOpenResourcesAndSendAllHome) {

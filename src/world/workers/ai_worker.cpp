@@ -117,11 +117,17 @@ void AIWorker::CheckDestination() {
   currentMineral = FindNearestMineral();
   if (CheckIfCanWork()) {
     HeadFor(*currentMineral->aiPos, AIWorkerState::MovingToMineral);
-  } else if (CheckIfCanStore()) {
+  } else if (CheckIfCanStore() || IsTurnedAwayElsewhere()) {
     HeadFor(*World().storageHouse->circleUnlock, AIWorkerState::MovingToStore);
   } else {
     GoIdle();
   }
+}
+
+bool AIWorker::IsTurnedAwayElsewhere() const {
+  // He waits at the full storehouse, where what he says about it is seen beside it, and not by
+  // his work, which may be out of sight or behind a tree. He comes from storing there.
+  return isStorageFull && state != AIWorkerState::Storing;
 }
 
 Mineral* AIWorker::FindNearestMineral() const {

@@ -107,6 +107,8 @@ class AIWorker : public Villager, public IMessageHandle {
   void Update() override;
 
   Mineral* FindNearestMineral() const;
+  /// The full storehouse turned him away, and not just now as he stood at it.
+  bool IsTurnedAwayElsewhere() const;
   void HeadFor(SceneObject& target, AIWorkerState movingState);
   Routine SetOff(AIWorkerState movingState);
   void StartWorking();
