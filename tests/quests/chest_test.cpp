@@ -8,6 +8,8 @@
 #include "player/player_controller.h"
 #include "quests/quest_controller.h"
 #include "support/game_test.h"
+#include "world/buildings/building.h"
+#include "world/world_controller.h"
 
 namespace game {
 namespace {
@@ -115,6 +117,34 @@ TEST_F(ChestTest, AClaimChestThatWouldLandAmongRocksLandsWhereThePlayerCanOpenIt
   // It offers itself to one who stops beside it, and it may have landed at his feet.
   finger.WalkTo(chest + Vec2(0, 2));
   StopAtTheChest();
+}
+
+TEST_F(ChestTest, AClaimChestLandsWhereNoBuildingIsDrawnOverIt) {
+  StartWithEverythingOpen();
+  FinishEveryBuilding();
+  int claims = 0;
+  for (Building* building : World().buildings.All()) {
+    SCOPED_TRACE(building->id);
+    const Rect drawn = Drawn(*building);
+    const auto isBehind = [&](Vec2 point) {
+      return point.y > building->Position().y && drawn.Contains(point);
+    };
+    // Where the player is hidden behind it, and a chest below his feet would be too.
+    for (const Vec2 share : {Vec2{0.25f, 1}, Vec2{0.5f, 1}, Vec2{0.75f, 1}, Vec2{0.5f, 2}}) {
+      const Vec2 aim{Lerp(drawn.min.x, drawn.max.x, share.x), building->Position().y + share.y};
+      const Vec2 behind = NavGrid::Current()->NearestReachable(playtest::PlayerPosition(), aim);
+      if (!isBehind(behind)) continue;
+      PlayerController::Instance().Object().SetPosition(behind);
+      session.Wait(1);
+      Quests().AwardChest({.coinValue = 1});
+      session.WaitUntil([] { return playtest::FindObject("Props/Chest"); }, "the chest");
+      session.Wait(2);
+      const Vec2 chest = playtest::FindObject("Props/Chest")->Position();
+      EXPECT_FALSE(isBehind(chest)) << "claimed at " << behind.x << " " << behind.y;
+      ++claims;
+    }
+  }
+  EXPECT_GE(claims, 10);
 }
 
 }  // namespace

@@ -97,6 +97,14 @@ TEST_F(TutorialTest, AStoryScrollsItsPicturesAndSpeechAwayWholeAndNeverCutsOne) 
           EXPECT_FALSE(isCut) << part << " of line " << shown;
         }
       }
+      // A new picture turns the page: what was said before it has gone up out of the view.
+      if (!lines[shown - 1].picture.empty()) {
+        for (std::size_t earlier = 0; earlier + 1 < shown; ++earlier) {
+          SceneObject& speech = story.scriptObjs[earlier]->Object().Child("speech");
+          EXPECT_GE(RectTransform::Of(speech).WorldRect().min.y, view.max.y - 1)
+              << "line " << earlier + 1 << " above line " << shown;
+        }
+      }
       if (shown < lines.size()) finger.Tap("story_page");
     }
     PanelManager::Instance().panelContainer->DestroyChildren();

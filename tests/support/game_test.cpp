@@ -1,5 +1,6 @@
 #include "support/game_test.h"
 
+#include "engine/animation/skeleton.h"
 #include "playtest/fixture.h"
 #include "world/buildings/building.h"
 #include "world/world_controller.h"
@@ -31,6 +32,16 @@ void GameTest::FinishEveryBuilding() {
     building->buildingData->listItemRequire = building->listRequireItems;
     building->CheckIfEnough();
   }
+}
+
+Rect GameTest::Drawn(const Building& building) {
+  std::optional<Rect> drawn;
+  for (Skeleton* rig : building.buildObj->FindAll<Skeleton>()) {
+    const Rect rest = rig->RestBounds();
+    const Rect placed{rest.min + rig->Position(), rest.max + rig->Position()};
+    drawn = drawn ? drawn->Including(placed.min).Including(placed.max) : placed;
+  }
+  return drawn.value_or(Rect());
 }
 
 }  // namespace game

@@ -10,6 +10,8 @@
 
 namespace game {
 
+class Building;
+
 /// Gives each test the real game, headless, in an empty data folder. A test fails on any counted
 /// failure that it has not taken with `TakeFailureCount`.
 class GameTest : public SandboxTest {
@@ -23,6 +25,8 @@ class GameTest : public SandboxTest {
   void StartWithEverythingOpen();
   /// Hands every building all that it asks for, so that each stands finished.
   static void FinishEveryBuilding();
+  /// What the rigs of a finished building draw, in the world.
+  static Rect Drawn(const Building& building);
 
   playtest::Session session{{.seed = 1, .now = DateTime::Of(2026, 6, 1, 12)}, Settings::Load("")};
   playtest::Finger finger{session};

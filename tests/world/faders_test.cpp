@@ -1,6 +1,5 @@
 // A building turns pale only while the player is behind it, where it hides him.
 
-#include "engine/animation/skeleton.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "player/player_controller.h"
@@ -17,17 +16,6 @@ class FaderTest : public GameTest {
     const float body = PlayerController::Instance().Object().Get<Collider>().GetShape().radius;
     const std::vector<Collider*> touched = Physics::OverlapCircle(feet, body);
     return std::ranges::count(touched, &fader) > 0;
-  }
-
-  /// What the rigs of the finished building draw, in the world.
-  static Rect Drawn(const Building& building) {
-    std::optional<Rect> drawn;
-    for (Skeleton* rig : building.buildObj->FindAll<Skeleton>()) {
-      const Rect rest = rig->RestBounds();
-      const Rect placed{rest.min + rig->Position(), rest.max + rig->Position()};
-      drawn = drawn ? drawn->Including(placed.min).Including(placed.max) : placed;
-    }
-    return drawn.value_or(Rect());
   }
 };
 

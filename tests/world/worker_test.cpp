@@ -111,6 +111,27 @@ TEST_F(WorkerTest, AFullHouseTakesWhatFitsAndTheWorkerKeepsSayingSo) {
   EXPECT_EQ(Worker().CaculateTotal(), 25);
   session.Wait(40);
   EXPECT_TRUE(FindObject("worker_1/bubble"));
+  // He says it beside the house, not out of sight by the trees that he fells.
+  const Vec2 door = World().storageHouse->circleUnlock->Position();
+  EXPECT_LT(Distance(Worker().Position(), door), 3.5f);
+  EXPECT_EQ(Worker().state, AIWorkerState::Idle);
+}
+
+TEST_F(WorkerTest, WorkersTurnedAwayByAFullHouseWaitAtItSideBySide) {
+  World().storageHouse->buildingData->itemsDatas = {{ItemType::Rock, 45}};
+  const std::array<AIWorker*, 2> workers{&Worker(), &Worker("worker_2")};
+  for (AIWorker* worker : workers) Assign(*worker, ItemType::Wood);
+  session.WaitUntil(
+      [&workers] {
+        return std::ranges::all_of(workers, [](const AIWorker* worker) {
+          return worker->state == AIWorkerState::Idle && worker->isStorageFull;
+        });
+      },
+      "both workers to give up", 240);
+  const Vec2 door = World().storageHouse->circleUnlock->Position();
+  for (const AIWorker* worker : workers) EXPECT_LT(Distance(worker->Position(), door), 3.5f);
+  // Far enough apart that neither's button lies over the other's.
+  EXPECT_GT(Distance(workers[0]->Position(), workers[1]->Position()), 1.3f);
 }
 
 TEST_F(WorkerTest, TheWindowsMoveAWorkerBetweenOpenResourcesAndSendAllHome) {

@@ -10,10 +10,12 @@
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_grid.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/ui/button.h"
 #include "home/offers/offer_panels.h"
 #include "player/player_controller.h"
 #include "player/props/world_drop.h"
+#include "world/scenery/renderer_fader.h"
 
 namespace game {
 namespace {
@@ -22,6 +24,20 @@ constexpr float kCurrencyInterval = 0.02f;
 constexpr float kItemInterval = 0.1f;
 constexpr float kRecycleDelay = 2;
 constexpr float kSelfOpeningDelay = 5;
+
+/// A fader's zone lies up to a unit inside what its object draws, where the player's body is
+/// hidden; a chest is smaller, and as near as this to the zone its feet are behind the drawing.
+constexpr float kHiddenReach = 1.2f;
+/// How many times its first distance from the player a chest may land, looking for a place in view.
+constexpr int kFarthestStep = 3;
+
+/// Whether a tall thing, such as a building, stands in front of `place` and hides a chest there.
+bool IsHidden(Vec2 place) {
+  const std::vector<Collider*> touched = Physics::OverlapCircle(place, kHiddenReach);
+  return std::ranges::any_of(touched, [](const Collider* collider) {
+    return collider->Object().Find<RendererFader>() != nullptr;
+  });
+}
 
 /// How much of `amount` one icon stands for.
 int WorthOfIcon(double amount) {
@@ -42,7 +58,20 @@ Chest& Chest::Spawn(std::shared_ptr<ChestData> contents, Vec2 position) {
 Vec2 Chest::ReachablePlace(Vec2 position) {
   NavGrid* grid = NavGrid::Current();
   const PlayerController* player = PlayerController::FindInstance();
-  return grid && player ? grid->NearestReachable(player->Position(), position) : position;
+  if (!grid || !player) return position;
+  const Vec2 from = player->Position();
+  const Vec2 below = position - from;
+  const Vec2 beside{-below.y, below.x};
+  const Vec2 first = grid->NearestReachable(from, position);
+  // Below him, then beside him either way, then above him, each a step farther out in turn.
+  for (int step = 1; step <= kFarthestStep; ++step) {
+    const auto scale = static_cast<float>(step);
+    for (const Vec2 way : {below, beside, -beside, -below}) {
+      const Vec2 place = grid->NearestReachable(from, from + way * scale);
+      if (!IsHidden(place)) return place;
+    }
+  }
+  return first;
 }
 
 void Chest::OnEnable() {

@@ -57,9 +57,22 @@ void StoryCanvas::OnTouchScreen() {
 
 void StoryCanvas::MoveContent() {
   const float excess = CaculateSize() - scrollview->Size().y;
-  if (excess <= 0) return;
+  const float scroll = std::max(excess > 0 ? ScrollPast(excess) : 0, PageTop());
+  if (scroll <= 0) return;
   KillTweens(*content);
-  TweenLocalMove(*content, {content->LocalPosition().x, ScrollPast(excess)}, kScrollSeconds);
+  TweenLocalMove(*content, {content->LocalPosition().x, scroll}, kScrollSeconds);
+}
+
+float StoryCanvas::PageTop() const {
+  float top = 0;
+  float page = 0;
+  for (const Ref<StoryItem>& line : scriptObjs) {
+    if (!line->Object().IsActiveSelf()) continue;
+    const float picture = RectTransform::Of(line->Object()).Size().y;
+    if (picture > 0) page = top;
+    top += picture + kLineGap;
+  }
+  return page;
 }
 
 float StoryCanvas::ScrollPast(float excess) const {

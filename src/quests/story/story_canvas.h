@@ -56,6 +56,9 @@ class StoryCanvas : public Component {
   /// The least scroll, no less than `excess`, that leaves no picture or speech cut by the top of
   /// the view: whatever would be cut goes up out of it whole.
   float ScrollPast(float excess) const;
+  /// The top of the last picture shown: a picture begins a page, so what was said before it goes
+  /// up out of the view.
+  float PageTop() const;
 
   bool canTouch_ = true;
 };

@@ -5,13 +5,12 @@
 namespace game {
 namespace {
 
-constexpr float kHeight = 1130;
 constexpr float kPictureSize = 320;
 constexpr float kFigureHeight = 96;
 constexpr float kButtonHeight = 130;
 /// How far below the top of the content each block begins.
 constexpr float kTiersTop = 344;
-constexpr float kCostTop = 660;
+constexpr float kCostTop = 764;
 
 void AddPicture(InfoEquipmentPanel& panel, SceneObject& content) {
   panel.tierBackImg =
@@ -87,7 +86,7 @@ void AddEquipButton(InfoEquipmentPanel& panel, SceneObject& content) {
 
 void BuildEquipmentWindow(SceneObject& object) {
   auto& panel = object.Add<InfoEquipmentPanel>();
-  const WindowFrame frame = AddWindowFrame(panel, "", kHeight);
+  const WindowFrame frame = AddWindowFrame(panel, "", kInventoryHeight);
   panel.nametxt = frame.title;
   AddPicture(panel, frame.content);
   AddStats(panel, frame.content);

@@ -15,8 +15,8 @@ constexpr float kStageHeight = 504;
 constexpr float kStatsHeight = 96;
 constexpr float kGridHeight = 540;
 constexpr float kButtonHeight = 124;
-constexpr float kHeight =
-    kStageHeight + kStatsHeight + kGridHeight + kButtonHeight + 3 * theme::kGap;
+static_assert(kStageHeight + kStatsHeight + kGridHeight + kButtonHeight + 3 * theme::kGap ==
+              kInventoryHeight);
 /// Interface units to one of the world.
 constexpr float kHeroScale = 165;
 
@@ -116,7 +116,7 @@ Label& AddSwitch(InventoryPanel& panel, SceneObject& content, std::string name, 
 
 void BuildInventoryWindow(SceneObject& object) {
   auto& panel = object.Add<InventoryPanel>();
-  SceneObject& content = AddWindowFrame(panel, "inventory_title", kHeight).content;
+  SceneObject& content = AddWindowFrame(panel, "inventory_title", kInventoryHeight).content;
   AddStage(panel, content);
 
   const float statsTop = -kStageHeight - theme::kGap;

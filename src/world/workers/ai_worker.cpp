@@ -4,6 +4,7 @@
 #include "core/save/data_controller.h"
 #include "core/visuals/mecanim_animation_controller.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_grid.h"
 #include "engine/tween/tween.h"
 #include "player/resources/mineral.h"
 #include "world/buildings/building.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr double kSetOffDelay = 0.05;
 constexpr double kDepositInterval = 0.1;
 constexpr double kButtonDelay = 0.65;
+/// Between the places of villagers who wait at the full storehouse: wider than their buttons.
+constexpr float kWaitingGap = 1.6f;
 
 }  // namespace
 
@@ -119,9 +122,29 @@ void AIWorker::CheckDestination() {
     HeadFor(*currentMineral->aiPos, AIWorkerState::MovingToMineral);
   } else if (CheckIfCanStore()) {
     HeadFor(*World().storageHouse->circleUnlock, AIWorkerState::MovingToStore);
+  } else if (IsTurnedAwayElsewhere()) {
+    // He waits at the full storehouse, where what he says about it is seen beside it, and not by
+    // his work, which may be out of sight or behind a tree.
+    HeadFor(WaitingPlace(), AIWorkerState::MovingToStore);
   } else {
     GoIdle();
   }
+}
+
+bool AIWorker::IsTurnedAwayElsewhere() const {
+  return isStorageFull && Distance(Position(), WaitingPlace()) > kWaitingGap / 2;
+}
+
+Vec2 AIWorker::WaitingPlace() const {
+  const std::vector<AIWorker*> workers = World().aiWorkers.All();
+  const auto order = static_cast<int>(std::ranges::find(workers, this) - workers.begin());
+  // The first villager at the pad, the others beside it in turn to the right and the left.
+  const float side = order % 2 == 0 ? 1.f : -1.f;
+  const auto steps = static_cast<float>((order + 1) / 2);
+  const Vec2 pad = World().storageHouse->circleUnlock->Position();
+  const Vec2 place = pad + Vec2{side * steps * kWaitingGap, 0};
+  NavGrid* grid = NavGrid::Current();
+  return grid ? grid->NearestReachable(Position(), place) : place;
 }
 
 Mineral* AIWorker::FindNearestMineral() const {
@@ -139,6 +162,15 @@ Mineral* AIWorker::FindNearestMineral() const {
 
 void AIWorker::HeadFor(SceneObject& target, AIWorkerState movingState) {
   agent->SetTarget(&target);
+  StartMoving(movingState);
+}
+
+void AIWorker::HeadFor(Vec2 place, AIWorkerState movingState) {
+  agent->SetDestination(place);
+  StartMoving(movingState);
+}
+
+void AIWorker::StartMoving(AIWorkerState movingState) {
   agent->maxSpeed = maxSpeed;
   settingOff_ = StartRoutine(SetOff(movingState));
 }

@@ -107,7 +107,13 @@ class AIWorker : public Villager, public IMessageHandle {
   void Update() override;
 
   Mineral* FindNearestMineral() const;
+  /// The full storehouse turned him away, and he is not yet at his place beside it.
+  bool IsTurnedAwayElsewhere() const;
+  /// By the storehouse's pad, clear of the others who wait there.
+  Vec2 WaitingPlace() const;
   void HeadFor(SceneObject& target, AIWorkerState movingState);
+  void HeadFor(Vec2 place, AIWorkerState movingState);
+  void StartMoving(AIWorkerState movingState);
   Routine SetOff(AIWorkerState movingState);
   void StartWorking();
   bool IsAtWork() const;
