@@ -17,7 +17,8 @@ namespace {
 constexpr double kSetOffDelay = 0.05;
 constexpr double kDepositInterval = 0.1;
 constexpr double kButtonDelay = 0.65;
-/// Between the places of villagers who wait at the full storehouse: wider than their buttons.
+/// Between the places of villagers who wait at the full storehouse, and from the first to its pad:
+/// wider than their buttons and the pad.
 constexpr float kWaitingGap = 1.6f;
 
 }  // namespace
@@ -138,9 +139,9 @@ bool AIWorker::IsTurnedAwayElsewhere() const {
 Vec2 AIWorker::WaitingPlace() const {
   const std::vector<AIWorker*> workers = World().aiWorkers.All();
   const auto order = static_cast<int>(std::ranges::find(workers, this) - workers.begin());
-  // The first villager at the pad, the others beside it in turn to the right and the left.
-  const float side = order % 2 == 0 ? 1.f : -1.f;
-  const auto steps = static_cast<float>((order + 1) / 2);
+  // Beside the pad in turn to the left and the right, never on it, where the player steps.
+  const float side = order % 2 == 0 ? -1.f : 1.f;
+  const auto steps = static_cast<float>(order / 2 + 1);
   const Vec2 pad = World().storageHouse->circleUnlock->Position();
   const Vec2 place = pad + Vec2{side * steps * kWaitingGap, 0};
   NavGrid* grid = NavGrid::Current();
