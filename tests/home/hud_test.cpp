@@ -228,11 +228,12 @@ TEST_F(HudTest, TheFramingShowsTheVillagerToTapAndHisButtonClearOfTheHud) {
   };
   for (const auto& [width, height] : {std::pair{540, 960}, std::pair{768, 1024}}) {
     Screen::Resize(width, height);
-    // Where the player walks up to him from below and from either side, from where the top of
-    // the screen shows him first to where his button comes out.
-    for (const Vec2 offset :
-         {Vec2{-2.5f, -3.5f}, Vec2{0, -3.5f}, Vec2{2.5f, -3.5f}, Vec2{-2.5f, -6}, Vec2{0, -6},
-          Vec2{2.5f, -6}, Vec2{-2.5f, -8}, Vec2{0, -8}, Vec2{2.5f, -8}}) {
+    // Where the player walks up to him from below and from either side: from where the top of
+    // the screen shows him first, under the quest card or the carried items, to where he stands
+    // beside him.
+    for (const Vec2 offset : {Vec2{-2.5f, -3.5f}, Vec2{0, -3.5f}, Vec2{2.5f, -3.5f},
+                              Vec2{-4.5f, -6}, Vec2{-2.5f, -6}, Vec2{0, -6}, Vec2{2.5f, -6},
+                              Vec2{-4.5f, -8}, Vec2{-2.5f, -8}, Vec2{0, -8}, Vec2{2.5f, -8}}) {
       SCOPED_TRACE(testing::Message()
                    << width << "x" << height << " from " << offset.x << ", " << offset.y);
       PlayerController::Instance().Object().SetPosition(villager.Position() + offset);
