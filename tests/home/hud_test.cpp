@@ -2,6 +2,7 @@
 #include <map>
 #include <optional>
 
+#include "ads/stations/advert_station.h"
 #include "core/camera/camera_controller.h"
 #include "core/config/data_factory.h"
 #include "core/messages/message_manager.h"
@@ -31,6 +32,8 @@
 #include "scenes/buildings/cost_board.h"
 #include "scenes/theme/world_widgets.h"
 #include "support/game_test.h"
+#include "world/workers/ai_worker.h"
+#include "world/world_controller.h"
 
 namespace game {
 namespace {
@@ -203,6 +206,74 @@ TEST_F(HudTest, BubblesKeepClearOfThePadsBoardsButtonsAndBubblesOfTheWorld) {
     root.Destroy();
     speaker.Destroy();
     session.Wait(0.1);
+  }
+}
+
+TEST_F(HudTest, TheFramingShowsTheVillagerToTapAndHisButtonClearOfTheHud) {
+  Start({"quest q_si_wood", "land land_rocks", "built storage_house", "item Wood 140",
+         "item Rock 170", "item Plank 20",
+         R"({"playerStorage": {"aIWorkers": [{"id": "worker_1", "isAppear": true}]}})"});
+  session.WaitUntil([] { return LinePath::Instance().IsPointShown(); }, "the hint");
+  const AIWorker& villager = *World().aiWorkers.Find("worker_1");
+  const auto onScreen = [](const Rect& world) {
+    return Rect{Camera::WorldToScreen(world.min), Camera::WorldToScreen(world.max)};
+  };
+  const auto figure = [&] {
+    const Skeleton& body = *villager.anim->skeleton;
+    return onScreen(body.Object().World().Apply(body.RestBounds()));
+  };
+  const auto button = [&] {
+    SceneObject& face = villager.btnWork->Child("look/canvas");
+    return face.Get<Canvas>().ToScreen().Apply(RectTransform::Of(face).WorldRect());
+  };
+  for (const auto& [width, height] : {std::pair{540, 960}, std::pair{768, 1024}}) {
+    Screen::Resize(width, height);
+    // Where the player walks up to him from below and from either side: from where the top of
+    // the screen shows him first, under the quest card or the carried items, to where he stands
+    // beside him.
+    for (const Vec2 offset : {Vec2{-2.5f, -3.5f}, Vec2{0, -3.5f}, Vec2{2.5f, -3.5f},
+                              Vec2{-4.5f, -6}, Vec2{-2.5f, -6}, Vec2{0, -6}, Vec2{2.5f, -6},
+                              Vec2{-4.5f, -8}, Vec2{-2.5f, -8}, Vec2{0, -8}, Vec2{2.5f, -8}}) {
+      SCOPED_TRACE(testing::Message()
+                   << width << "x" << height << " from " << offset.x << ", " << offset.y);
+      PlayerController::Instance().Object().SetPosition(villager.Position() + offset);
+      session.Wait(3);
+      ASSERT_TRUE(Camera::View().Contains(villager.Position()));
+      for (const Rect& part : HudCover::Instance().Parts()) {
+        EXPECT_FALSE(figure().Overlaps(part));
+        if (villager.btnWork->IsActive()) EXPECT_FALSE(button().Overlaps(part));
+      }
+    }
+  }
+}
+
+TEST_F(HudTest, AStationsCountdownSlidesOutFromUnderTheMarketsSign) {
+  Start({"quest q_b_forge", "land land_rocks", "built market"});
+  session.Wait(3);
+  auto& station = FindObject("station_axe")->Get<AdvertStation>();
+  station.SetStartTime(Time::Now());
+  station.SetupTut();
+  const auto shown = [](SceneObject& drawn) {
+    return drawn.FindInParents<Canvas>()->ToScreen().Apply(RectTransform::Of(drawn).WorldRect());
+  };
+  SceneObject& countdown = station.restObj->Child("countdown/tag");
+  SceneObject& market = *FindObject("market");
+  for (const auto& [width, height] : {std::pair{540, 960}, std::pair{768, 1024}}) {
+    Screen::Resize(width, height);
+    for (const Vec2 offset : {Vec2{0, -2.5f}, Vec2{0, -4}, Vec2{-2, -4}, Vec2{2, -5}}) {
+      SCOPED_TRACE(testing::Message()
+                   << width << "x" << height << " from " << offset.x << ", " << offset.y);
+      PlayerController::Instance().Object().SetPosition(market.Position() + offset);
+      session.Wait(2);
+      const Rect sign = shown(*FindObject("market/sign/sells_everything/card"));
+      const Rect tag = shown(countdown);
+      EXPECT_FALSE(tag.Overlaps(sign));
+      for (const Rect& part : HudCover::Instance().Parts()) EXPECT_FALSE(tag.Overlaps(part));
+      EXPECT_TRUE(Rect({0, 0}, Screen::Size()).Contains(tag.Centre()));
+      // It still stands by its own station.
+      const float below = Camera::WorldToScreen(station.Position()).x;
+      EXPECT_LE(std::abs(tag.Centre().x - below), tag.Size().x);
+    }
   }
 }
 

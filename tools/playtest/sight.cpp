@@ -63,10 +63,13 @@ void AddWidget(std::vector<Mark>& marks, Mark::Kind kind, const SceneObject& obj
   AddMark(marks, kind, object, canvas->ToScreen().Apply(frame->WorldRect()));
 }
 
-/// The cards over buildings, which keep clear of the HUD, and the faces of the price boards.
+/// The cards over buildings and the stations' countdowns, which keep clear of the HUD, and the
+/// faces of the price boards.
 void AddBoards(std::vector<Mark>& marks) {
   for (const KeepClearOfHud* card : Scenes::Root().FindAll<KeepClearOfHud>()) {
-    AddWidget(marks, Mark::Kind::Board, card->Object());
+    // The buttons are marked as buttons.
+    if (card->Object().Find<OnclickObj>()) continue;
+    AddWidget(marks, Mark::Kind::Board, card->frame ? card->frame->Object() : card->Object());
   }
   for (const RequireContainer* face : Scenes::Root().FindAll<RequireContainer>()) {
     AddWidget(marks, Mark::Kind::Board, face->Object());

@@ -4,6 +4,8 @@
 #include "core/ui/anim_triggers.h"
 #include "core/ui/hud_cover.h"
 #include "core/ui/panel_manager.h"
+#include "core/visuals/mecanim_animation_controller.h"
+#include "engine/animation/skeleton.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "quests/tutorials/line_path.h"
+#include "world/workers/ai_worker.h"
 
 namespace game {
 namespace {
@@ -26,6 +29,21 @@ constexpr float kGuideTop = 2.2f;
 /// The share of half the view by which the framings may rise, which keeps the player well above
 /// the buttons at the bottom.
 constexpr float kMostLift = 0.45f;
+
+/// The world that a villager whom the hint points at draws: his figure, and the button beside him
+/// while it shows. None for any other target.
+std::optional<Rect> VillagerDrawn(const SceneObject* target) {
+  const auto* villager = target ? target->Find<Villager>() : nullptr;
+  if (!villager || !villager->anim || !villager->anim->Object().IsActive()) return std::nullopt;
+  const Skeleton& body = *villager->anim->skeleton;
+  Rect drawn = body.Object().World().Apply(body.RestBounds());
+  const auto* worker = dynamic_cast<const AIWorker*>(villager);
+  if (worker && worker->btnWork && worker->btnWork->IsActive()) {
+    const Rect face = RectTransform::Of(worker->btnWork->Child("look/canvas")).WorldRect();
+    drawn = drawn.Including(face.min).Including(face.max);
+  }
+  return drawn;
+}
 
 SceneObject* ButtonAt(Vec2 pixel) {
   Collider* collider = Physics::Pick(Camera::ScreenToWorld(pixel), OnclickObj::kTag);
@@ -89,13 +107,18 @@ float CameraController::GuideLift(const VirtualCamera& framing) const {
   if (!isOnScreen || !cover) return 0;
   const float clearTop = centre.y + half.y - cover->TopDepth(2 * half.y);
   const float mostLift = kMostLift * half.y;
-  if (point.y + kGuideTop > clearTop) return std::min(point.y + kGuideTop - clearTop, mostLift);
-  // The ring as the framing would show it, in screen pixels.
+  // As the framing would show it, in screen pixels.
   const float perUnit = Screen::Size().y / (2 * half.y);
   const Vec2 corner = centre - half;
-  const Rect ring = Rect::Around(point, Vec2(2 * kGuideRing));
-  const float rise =
-      cover->BottomRise({(ring.min - corner) * perUnit, (ring.max - corner) * perUnit});
+  const auto shown = [perUnit, corner](const Rect& world) {
+    return Rect{(world.min - corner) * perUnit, (world.max - corner) * perUnit};
+  };
+  float lift = point.y + kGuideTop - clearTop;
+  if (const std::optional<Rect> villager = VillagerDrawn(guide->Target())) {
+    lift = std::max(lift, cover->TopDrop(shown(*villager)) / perUnit);
+  }
+  if (lift > 0) return std::min(lift, mostLift);
+  const float rise = cover->BottomRise(shown(Rect::Around(point, Vec2(2 * kGuideRing))));
   return -std::min(rise / perUnit, mostLift);
 }
 

@@ -52,8 +52,9 @@ class CameraController : public Singleton<CameraController> {
   bool BeginTouch(const Touch& touch);
   bool EndTouch(const Touch& touch);
   Routine ComeBack(Ref<SpriteRenderer> outlinable, float time, Callback<> callback);
-  /// Raises the player's framings while the guide circle would lie under the top of the HUD, and
-  /// lowers them while it would lie under a button at the bottom.
+  /// Raises the player's framings while the guide circle, or the villager whom it points at, would
+  /// lie under the top of the HUD, and lowers them while the circle would lie under a button at
+  /// the bottom.
   void KeepGuideClear();
   /// How far the framings must rise for that, or sink where it is less than 0; 0 when the circle
   /// is clear or off the screen.

@@ -1,5 +1,6 @@
 #include "core/ui/hud_cover.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "core/visuals/bubble_text.h"
@@ -83,6 +84,24 @@ std::optional<float> SlideAside(const std::vector<Rect>& cards, Rect pixels, flo
   return std::nullopt;
 }
 
+/// The shortest move, up, down or sideways, that takes `pixels` off each of `cards` and leaves it
+/// within the screen; none where every way leaves the screen.
+std::optional<Vec2> WayOff(const std::vector<Rect>& cards, const Rect& pixels) {
+  const Rect screen{{0, 0}, Screen::Size()};
+  std::vector<Vec2> ways;
+  for (const float side : {-1.f, 1.f}) {
+    const Vec2 upOrDown{0, side * UpOrDownClear(cards, pixels, side)};
+    if (screen.Contains(pixels.min + upOrDown) && screen.Contains(pixels.max + upOrDown)) {
+      ways.push_back(upOrDown);
+    }
+    if (const std::optional<float> aside = SlideAside(cards, pixels, side)) {
+      ways.emplace_back(*aside, 0);
+    }
+  }
+  if (ways.empty()) return std::nullopt;
+  return *std::ranges::min_element(ways, {}, [](Vec2 way) { return std::abs(way.x + way.y); });
+}
+
 /// The rectangle that the canvas's shown parts span, in its own space; none where nothing shows.
 std::optional<Rect> ShownSpan(const Canvas& canvas) {
   std::optional<Rect> span;
@@ -149,6 +168,13 @@ float HudCover::BottomRise(const Rect& pixels) const {
   return rise;
 }
 
+float HudCover::TopDrop(const Rect& pixels) const {
+  std::vector<Rect> covers = OnScreen(top);
+  const std::vector<Rect> shown = OnScreen(sides);
+  covers.insert(covers.end(), shown.begin(), shown.end());
+  return DownwardClear(covers, pixels);
+}
+
 float HudCover::SidewaysClear(const Rect& pixels) const {
   const float middle = Screen::Size().x / 2;
   float gapLeft = kClearance;
@@ -205,16 +231,23 @@ bool IsWithin(const SceneObject& object, const SceneObject& owner) {
   return false;
 }
 
-/// Whether `pixels` overlap a shown card of the world that lies outside the owner of `object`.
+/// The screen pixels of the shown cards of the world that lie outside the owner of `object`.
 /// Bubbles are left out: they slide aside themselves.
-bool LiesOverOthers(const SceneObject& object, const Rect& pixels) {
+std::vector<Rect> OthersCards(const SceneObject& object) {
   const SceneObject& owner = object.Parent() ? *object.Parent() : object;
+  std::vector<Rect> cards;
   for (const WorldCard& card : ShownWorldCards()) {
     const SceneObject& drawn = card.canvas->Object();
-    if (IsWithin(drawn, owner) || drawn.FindInParents<BubbleText>()) continue;
-    if (card.pixels.Overlaps(pixels)) return true;
+    if (!IsWithin(drawn, owner) && !drawn.FindInParents<BubbleText>()) {
+      cards.push_back(card.pixels);
+    }
   }
-  return false;
+  return cards;
+}
+
+bool LiesOverOthers(const SceneObject& object, const Rect& pixels) {
+  const std::vector<Rect> cards = OthersCards(object);
+  return std::ranges::any_of(cards, [&pixels](const Rect& card) { return card.Overlaps(pixels); });
 }
 
 }  // namespace
@@ -230,10 +263,20 @@ void KeepClearOfHud::LateUpdate() {
   const Rect place = shape->WorldRect();
   const Rect pixels{Camera::WorldToScreen(place.min), Camera::WorldToScreen(place.max)};
   if (pixels.max.x <= pixels.min.x) return;
-  const Vec2 shift = cover->Clearance(pixels);
-  if (shift.x == 0 && shift.y == 0) return;
   const Affine toScreen = Camera::WorldToScreen();
   const Vec2 reach = room * Vec2(Length(toScreen.xAxis), Length(toScreen.yAxis));
+  Vec2 shift = cover->Clearance(pixels);
+  if (slidesOffOthers) {
+    // Aside from the others' cards, and not back under the HUD.
+    std::vector<Rect> inTheWay = OthersCards(object);
+    const std::vector<Rect> hud = cover->Parts();
+    inTheWay.insert(inTheWay.end(), hud.begin(), hud.end());
+    if (const std::optional<Vec2> way =
+            WayOff(inTheWay, {pixels.min + shift, pixels.max + shift})) {
+      shift += *way;
+    }
+  }
+  if (shift.x == 0 && shift.y == 0) return;
   if (std::abs(shift.x) > reach.x || -shift.y > reach.y) return;
   if (keepsOffOthers && LiesOverOthers(object, {pixels.min + shift, pixels.max + shift})) return;
   const Vec2 moved = Camera::ScreenToWorld(pixels.min + shift) - Camera::ScreenToWorld(pixels.min);

@@ -33,6 +33,9 @@ class HudCover : public Singleton<HudCover> {
   /// The pixels by which something that spans `pixels` of the screen must rise to lie above the
   /// parts of the bottom that it overlaps; 0 where it overlaps none.
   float BottomRise(const Rect& pixels) const;
+  /// The pixels by which something that spans `pixels` of the screen must drop to lie below the
+  /// parts of the top and the sides that it overlaps; 0 where it overlaps none.
+  float TopDrop(const Rect& pixels) const;
   /// The pixels by which something that spans `pixels` of the screen must slide sideways to lie
   /// in the gap between the sides and within the screen; 0 where it does not fit there.
   float SidewaysClear(const Rect& pixels) const;
@@ -80,6 +83,10 @@ class KeepClearOfHud : public Component {
   /// Whether it stays where it is rather than slide onto a card of the world that is not its
   /// owner's, as a button that would lie over a neighbour's board.
   bool keepsOffOthers = false;
+  /// Whether it also slides off the cards of the world that are not its owner's, the shortest way
+  /// that keeps it on the screen and clear of the HUD, as a station's countdown would from under a
+  /// neighbour's sign.
+  bool slidesOffOthers = false;
 
  private:
   void Start() override;

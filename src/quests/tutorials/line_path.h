@@ -31,6 +31,8 @@ class LinePath : public Singleton<LinePath> {
   void HidePoint();
   /// The circle is on the ground, with or without its arrow.
   bool IsPointShown() const;
+  /// What the last hint pointed at; none after `HidePoint`.
+  const SceneObject* Target() const { return target_.Get(); }
 
  private:
   /// A resource that is used up hands the circle on to one of its kind that has grown.

@@ -2,6 +2,7 @@
 
 #include "ads/stations/ads_cart.h"
 #include "ads/stations/offer_stations.h"
+#include "core/ui/hud_cover.h"
 #include "engine/animation/skeleton.h"
 #include "engine/assets/assets.h"
 #include "engine/physics/trigger_relay.h"
@@ -86,8 +87,13 @@ void FillStation(AdvertStation& station, const StationInfo& info, float reach) {
   station.scaleAnimObj = look;
   station.emptyObj = AddSprite(look, "stand", info.stand).Object();
   station.restObj = AddHiddenChild(look, "rest");
-  station.timetxt =
-      AddTag(*station.restObj, {0, -0.6f}, "Ui/icon_clock").Child("text").Get<Label>();
+  SceneObject& countdown = station.restObj->AddChild("countdown", {0, -0.6f});
+  SceneObject& tag = AddTag(countdown, {0, 0}, "Ui/icon_clock");
+  station.timetxt = tag.Child("text").Get<Label>();
+  // The station may stand before a neighbour's sign, which it would otherwise hide.
+  auto& clear = countdown.Add<KeepClearOfHud>();
+  clear.frame = RectTransform::Of(tag);
+  clear.slidesOffOthers = true;
   station.appearanceObj = AddHiddenChild(look, "prize");
   station.anim = AddRig(*station.appearanceObj, "rig", info.rig);
   station.glowParticle = AddHiddenChild(look, "glow", {0, 1.3f});

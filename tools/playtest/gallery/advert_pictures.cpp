@@ -33,7 +33,8 @@ void ShootAdverts(Gallery& gallery) {
 }
 
 void ShootStations(Gallery& gallery) {
-  gallery.Begin({"quest q_c_wheat_20", "land land_rocks", "land land_farm", "tickets 0"});
+  gallery.Begin(
+      {"quest q_c_wheat_20", "land land_rocks", "land land_farm", "built market", "tickets 0"});
   for (OfferStation* station : Scenes::Active().FindAll<OfferStation>()) {
     station->OnTriggerAppear();
     gallery.Shoot("window_" + station->Object().name);
