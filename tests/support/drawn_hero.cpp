@@ -3,7 +3,6 @@
 #include "core/visuals/mecanim_animation_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton.h"
-#include "player/player_controller.h"
 
 namespace game {
 namespace {
@@ -13,8 +12,18 @@ constexpr double kFadeSeconds = 0.5;
 
 }  // namespace
 
-Picture DrawnAtRest(playtest::Session& session) {
-  PlayerController& player = PlayerController::Instance();
+void PictureTest::SetUp() {
+  GameTest::SetUp();
+  session.options.display = Display::Offscreen;
+  session.options.screenWidth = 540;
+  session.options.screenHeight = 960;
+}
+
+const Picture& PictureTest::Hero() {
+  PlayerController& player = Player();
+  const std::string key = fmt::format("{}{}", player.isMount, player.anim->Object().Scale().x);
+  auto [cached, isNew] = heroes_.try_emplace(key);
+  if (!isNew) return cached->second;
   // At the start of his idle clip he stands at rest, before he breathes in; it is held there
   // while it fades in.
   Animator& animator = *player.anim->animator;
@@ -28,12 +37,12 @@ Picture DrawnAtRest(playtest::Session& session) {
   std::erase_if(unarmed, [](const std::string& skin) { return skin.starts_with("wp/"); });
   skeleton.SetSkins(unarmed);
   const SceneObject& rig = player.anim->Object();
-  Picture picture = Picture::Drawn(player.Position(), [&rig](const Drawable& drawable) {
+  cached->second = Picture::Drawn(player.Position(), [&rig](const Drawable& drawable) {
     return IsUnder(drawable.Object(), rig);
   });
   skeleton.SetSkins(skins);
   animator.SetSpeed(speed);
-  return picture;
+  return cached->second;
 }
 
 }  // namespace game

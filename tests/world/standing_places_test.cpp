@@ -3,7 +3,6 @@
 // hero are each drawn alone, as a player at 540×960 sees them, and their pixels compared.
 
 #include <set>
-#include <unordered_map>
 
 #include "combat/breakables/breakables.h"
 #include "core/visuals/mecanim_animation_controller.h"
@@ -140,32 +139,13 @@ std::vector<Collider*> PadSizedZones() {
   return zones;
 }
 
-class StandingPlacesTest : public GameTest {
+class StandingPlacesTest : public PictureTest {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    session.options.display = Display::Offscreen;
-    session.options.screenWidth = 540;
-    session.options.screenHeight = 960;
-  }
-
-  static PlayerController& Player() { return PlayerController::Instance(); }
-
   /// Whether the player's figure, standing at `place`, overlaps `zone`, as the contact step finds.
   static bool FigureTouches(Vec2 place, const Collider& zone) {
     const std::vector<Collider*> touched =
         Physics::OverlapShape(Player().figure->GetShape(), place);
     return std::ranges::count(touched, &zone) > 0;
-  }
-
-  /// The hero as drawn standing still, facing the way he does, on foot or riding as he is.
-  const Picture& Hero() {
-    const std::string key =
-        fmt::format("{}{}", Player().isMount, Player().anim->Object().Scale().x);
-    auto [cached, isNew] = heroes_.try_emplace(key);
-    if (!isNew) return cached->second;
-    cached->second = DrawnAtRest(session);
-    return cached->second;
   }
 
   /// Each pad drawn on the ground, with what acts while the figure stands on it.
@@ -322,8 +302,6 @@ class StandingPlacesTest : public GameTest {
       }
     });
   }
-
-  std::unordered_map<std::string, Picture> heroes_;
 };
 
 TEST_F(StandingPlacesTest, EverySitePadAndLandPadActsWhereverTheFigureCoversIt) {

@@ -34,6 +34,10 @@ constexpr double kLongestWalk = 3;
 constexpr float kMet = 0.9f;
 /// The least share of a way that goes up the screen for it to come from behind.
 constexpr float kBehind = 0.1f;
+/// Of the kinds of solid scenery, and of the stops where what stopped him was drawn: most ways
+/// lead up to what they are walked at, and some into water or a window.
+constexpr std::size_t kLeastKinds = 30;
+constexpr int kLeastStops = 400;
 /// Just ahead of him, where what stopped him is looked for.
 constexpr float kAhead = 0.05f;
 
@@ -60,7 +64,9 @@ std::vector<Obstacle> SceneryOfEachKind() {
     const SceneObject& object = sprite->Object();
     const bool isScenery = sprite->sprite && sprite->sprite->name.starts_with("Decor/");
     if (!isScenery || !object.IsActive() || !object.Find<Collider>()) continue;
-    kinds.try_emplace(sprite->sprite->name, Obstacle{object.Path(), object.Position()});
+    const std::string& kind = sprite->sprite->name;
+    kinds.try_emplace(kind,
+                      Obstacle{fmt::format("{} ({})", kind, object.Path()), object.Position()});
   }
   std::vector<Obstacle> scenery;
   for (auto& [kind, obstacle] : kinds) {
@@ -101,17 +107,8 @@ std::function<bool(const Drawable&)> DrawingOf(const Collider& collider) {
   return [sprite](const Drawable& drawable) { return &drawable == sprite; };
 }
 
-class StoppingPlacesTest : public GameTest {
+class StoppingPlacesTest : public PictureTest {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    session.options.display = Display::Offscreen;
-    session.options.screenWidth = 540;
-    session.options.screenHeight = 960;
-  }
-
-  static PlayerController& Player() { return PlayerController::Instance(); }
-
   static float Body() { return Player().Object().Get<Collider>().GetShape().radius; }
 
   /// Walks him from `start` along `heading` until something stops him. None when nothing does,
@@ -154,19 +151,11 @@ class StoppingPlacesTest : public GameTest {
     session.Wait(1);
   }
 
-  const Picture& Hero() {
-    const float facing = Player().anim->Object().Scale().x;
-    auto [cached, isNew] = heroes_.try_emplace(facing);
-    if (isNew) cached->second = DrawnAtRest(session);
-    return cached->second;
-  }
-
   /// The base of what `holder` makes solid, drawn while the hero is away and it has not faded;
   /// what casts no shadow is taken whole.
   const Picture& BaseOf(const Collider& holder, const std::function<bool(const Drawable&)>& keep) {
-    const SceneObject& owner = holder.Object().FindInParents<Building>()
-                                   ? holder.Object().FindInParents<Building>()->Object()
-                                   : holder.Object();
+    const Building* building = holder.Object().FindInParents<Building>();
+    const SceneObject& owner = building ? building->Object() : holder.Object();
     auto [cached, isNew] = bases_.try_emplace(owner.Path());
     if (!isNew) return cached->second;
     const Vec2 away = playtest::PlayerPosition();
@@ -180,8 +169,9 @@ class StoppingPlacesTest : public GameTest {
   }
 
   /// Walks him at `obstacle` from all round. Where a piece of scenery or a building stops him, his
-  /// figure reaches its base.
-  void ExpectStoppedAtTheBase(const Obstacle& obstacle) {
+  /// figure reaches its base. Returns how many times one did.
+  int ExpectStoppedAtTheBase(const Obstacle& obstacle) {
+    int stops = 0;
     for (int turn = 0; turn < kDirections; ++turn) {
       const float angle = 2 * kPi * static_cast<float>(turn) / kDirections;
       const Vec2 out{std::cos(angle), std::sin(angle)};
@@ -192,6 +182,7 @@ class StoppingPlacesTest : public GameTest {
       if (!stop || !stop->holder) continue;
       const std::function<bool(const Drawable&)> keep = DrawingOf(*stop->holder);
       if (!keep) continue;
+      ++stops;
       const Picture& hero = Hero();
       const Picture& base = BaseOf(*stop->holder, keep);
       EXPECT_TRUE(hero.Touches(stop->at, base, kTolerance)) << fmt::format(
@@ -200,9 +191,9 @@ class StoppingPlacesTest : public GameTest {
           obstacle.name, out.x, out.y, stop->holder->Object().Path(), stop->at.x, stop->at.y,
           PixelsShort(hero, stop->at, base));
     }
+    return stops;
   }
 
-  std::map<float, Picture> heroes_;
   std::map<std::string, Picture> bases_;
 };
 
@@ -212,9 +203,11 @@ TEST_F(StoppingPlacesTest, SceneryAndBuildingsStopTheHeroAtTheirDrawnBases) {
   session.Wait(3);
   CloseWindows();
   const std::vector<Obstacle> scenery = SceneryOfEachKind();
-  EXPECT_GE(scenery.size(), 30);
-  for (const Obstacle& obstacle : scenery) ExpectStoppedAtTheBase(obstacle);
-  for (const Obstacle& building : Buildings()) ExpectStoppedAtTheBase(building);
+  EXPECT_GE(scenery.size(), kLeastKinds);
+  int stops = 0;
+  for (const Obstacle& obstacle : scenery) stops += ExpectStoppedAtTheBase(obstacle);
+  for (const Obstacle& building : Buildings()) stops += ExpectStoppedAtTheBase(building);
+  EXPECT_GE(stops, kLeastStops);
 }
 
 }  // namespace
