@@ -4,6 +4,22 @@
 #include "engine/render/sprite_renderer.h"
 
 namespace game {
+namespace {
+
+/// So few that the ellipse is one piece for the physics, as a circle is.
+constexpr int kSolidCorners = 8;
+
+/// What stands in the way: a circle of the radius `solid`, or, with a `depth`, an ellipse as wide
+/// as that circle and that deep either way from the foot. Scenery stands on a base no deeper than
+/// its shadow, less deep than the player's body is round, so it is solid along its foot alone.
+Shape SolidOf(const MapProperties& properties) {
+  const float across = properties.Float("solid");
+  if (!properties.Has("depth")) return Shape::Circle(across);
+  const Vec2 half{across, properties.Float("depth")};
+  return Shape::Ellipse(Rect{-half, half}, kSolidCorners);
+}
+
+}  // namespace
 
 void BuildDecor(SceneObject& object, const MapObject& placed) {
   const MapProperties& properties = placed.properties;
@@ -12,7 +28,7 @@ void BuildDecor(SceneObject& object, const MapObject& placed) {
   renderer.flipX = properties.Bool("flip", false);
   // Flat scenery lies under the zones and shadows of the same layer.
   if (layer == Layer::Ground) renderer.order = -1;
-  if (properties.Has("solid")) object.Add<Collider>(Shape::Circle(properties.Float("solid")));
+  if (properties.Has("solid")) object.Add<Collider>(SolidOf(properties));
 }
 
 void BuildWall(SceneObject& object, const MapObject& placed) {

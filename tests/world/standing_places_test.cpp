@@ -3,21 +3,17 @@
 // hero are each drawn alone, as a player at 540×960 sees them, and their pixels compared.
 
 #include <set>
-#include <unordered_map>
 
 #include "combat/breakables/breakables.h"
 #include "core/visuals/mecanim_animation_controller.h"
-#include "engine/animation/animator.h"
-#include "engine/animation/skeleton.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/trigger_relay.h"
-#include "engine/render/camera.h"
 #include "engine/render/drawable.h"
-#include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "player/player_controller.h"
 #include "player/resources/mineral.h"
 #include "quests/tutorials/line_path.h"
+#include "support/drawn_hero.h"
 #include "support/game_test.h"
 #include "world/buildings/building.h"
 #include "world/land/land_group.h"
@@ -27,8 +23,6 @@
 namespace game {
 namespace {
 
-/// A pixel counts as drawn where it tints the ground at least this much, as the hero's shadow does.
-constexpr float kDrawnAlpha = 48.f / 255;
 /// How many pixels the boundary may be off, either way: the faint edge of a shadow, filtered.
 constexpr int kTolerance = 3;
 /// The directions, from a shape's middle, from which the hero comes up to it.
@@ -37,145 +31,12 @@ constexpr int kDirections = 24;
 const std::vector kAcrossSide{-0.4f, 0.4f};
 /// Far enough that no figure reaches any pad from there.
 constexpr float kFarAway = 8;
-/// Longer than a clip takes to fade into the next.
-constexpr double kFadeSeconds = 0.5;
 /// Farther than the hero can reach into a pad, for the zones of pads' size.
 constexpr Vec2 kPadSize{2.4f, 1.6f};
-
-/// A pixel of the screen, from the bottom left.
-struct Pixel {
-  int x = 0;
-  int y = 0;
-};
-
-/// What a thing drawn alone covers on the screen: its pixels, from the pixel of `anchor`.
-class Picture {
- public:
-  Picture() = default;
-
-  /// Draws only what `keep` keeps, with the camera on `anchor`, over black and over white: where
-  /// the two differ, the ground shows through.
-  static Picture Drawn(Vec2 anchor, const std::function<bool(const Drawable&)>& keep) {
-    std::vector<Drawable*> hidden;
-    for (Drawable* drawable : Scenes::Root().FindAll<Drawable>()) {
-      if (drawable->IsEnabled() && !keep(*drawable)) {
-        drawable->SetEnabled(false);
-        hidden.push_back(drawable);
-      }
-    }
-    Camera& camera = *Camera::Main();
-    const Vec2 lookedFrom = camera.Object().Position();
-    const Color background = camera.background;
-    camera.Object().SetPosition(anchor);
-    camera.background = Color::Hex(0x000000);
-    const Bitmap overBlack = Screen::Capture();
-    camera.background = Color::Hex(0xffffff);
-    const Bitmap overWhite = Screen::Capture();
-    const Affine toScreen = Camera::WorldToScreen();
-    camera.background = background;
-    camera.Object().SetPosition(lookedFrom);
-    for (Drawable* drawable : hidden) drawable->SetEnabled(true);
-
-    Picture picture;
-    picture.anchor_ = anchor;
-    picture.pixelsPerUnit_ = toScreen.xAxis.x;
-    const Vec2 middle = toScreen.Apply(anchor);
-    const Pixel origin{Truncate(std::floor(middle.x)), Truncate(std::floor(middle.y))};
-    picture.offCentre_ = middle - Vec2{origin.x, origin.y};
-    for (int row = 0; row < overBlack.height; ++row) {
-      for (int x = 0; x < overBlack.width; ++x) {
-        const Color black = overBlack.At(x, row);
-        const Color white = overWhite.At(x, row);
-        const float shown = std::max({white.r - black.r, white.g - black.g, white.b - black.b});
-        if (1 - shown < kDrawnAlpha) continue;
-        picture.pixels_.push_back({x - origin.x, overBlack.height - 1 - row - origin.y});
-      }
-    }
-    picture.Index();
-    return picture;
-  }
-
-  bool IsEmpty() const { return pixels_.empty(); }
-
-  /// Whether this picture, moved so that its anchor lies at `at`, covers any pixel of `other`.
-  bool Overlaps(Vec2 at, const Picture& other, bool isEdgeEnough = false) const {
-    const Pixel by = Shift(at, other);
-    const bool isClear = min_.x + by.x > other.max_.x || max_.x + by.x < other.min_.x ||
-                         min_.y + by.y > other.max_.y || max_.y + by.y < other.min_.y;
-    if (isClear) return false;
-    for (const Pixel pixel : isEdgeEnough ? edge_ : pixels_) {
-      if (other.Has({pixel.x + by.x, pixel.y + by.y})) return true;
-    }
-    return false;
-  }
-
-  /// Whether the two pictures' boxes overlap, this one's anchor at `at`.
-  bool BoxesOverlap(Vec2 at, const Picture& other) const {
-    const Pixel by = Shift(at, other);
-    return !(min_.x + by.x > other.max_.x + 1 || max_.x + by.x < other.min_.x - 1 ||
-             min_.y + by.y > other.max_.y + 1 || max_.y + by.y < other.min_.y - 1);
-  }
-
-  float PixelsPerUnit() const { return pixelsPerUnit_; }
-
- private:
-  /// How far this picture's pixels lie from the other's, its anchor at `at`: to the nearest
-  /// pixel, from where the two anchors lie within their pixels.
-  Pixel Shift(Vec2 at, const Picture& other) const {
-    const Vec2 shift = (at - other.anchor_) * pixelsPerUnit_ - offCentre_ + other.offCentre_;
-    return {Truncate(std::floor(shift.x + 0.5f)), Truncate(std::floor(shift.y + 0.5f))};
-  }
-
-  void Index() {
-    if (pixels_.empty()) return;
-    min_ = max_ = pixels_.front();
-    for (const Pixel pixel : pixels_) {
-      min_ = {std::min(min_.x, pixel.x), std::min(min_.y, pixel.y)};
-      max_ = {std::max(max_.x, pixel.x), std::max(max_.y, pixel.y)};
-    }
-    width_ = max_.x - min_.x + 1;
-    grid_.assign(static_cast<std::size_t>(width_ * (max_.y - min_.y + 1)), false);
-    for (const Pixel pixel : pixels_) grid_[Cell(pixel)] = true;
-    // A picture that comes up to another from outside first covers it with its edge.
-    for (const Pixel pixel : pixels_) {
-      const bool isInner = Has({pixel.x - 1, pixel.y}) && Has({pixel.x + 1, pixel.y}) &&
-                           Has({pixel.x, pixel.y - 1}) && Has({pixel.x, pixel.y + 1});
-      if (!isInner) edge_.push_back(pixel);
-    }
-  }
-
-  std::size_t Cell(Pixel pixel) const {
-    return static_cast<std::size_t>((pixel.y - min_.y) * width_ + pixel.x - min_.x);
-  }
-
-  bool Has(Pixel pixel) const {
-    const bool isInside =
-        pixel.x >= min_.x && pixel.x <= max_.x && pixel.y >= min_.y && pixel.y <= max_.y;
-    return isInside && grid_[Cell(pixel)];
-  }
-
-  Vec2 anchor_{0, 0};
-  /// Where the anchor lies in its pixel.
-  Vec2 offCentre_{0, 0};
-  float pixelsPerUnit_ = 1;
-  std::vector<Pixel> pixels_;
-  std::vector<Pixel> edge_;
-  Pixel min_;
-  Pixel max_;
-  int width_ = 0;
-  std::vector<bool> grid_;
-};
 
 bool IsWithin(const Rect& inner, const Rect& outer) {
   return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
          inner.max.y <= outer.max.y;
-}
-
-bool IsUnder(const SceneObject& object, const SceneObject& top) {
-  for (const SceneObject* above = &object; above; above = above->Parent()) {
-    if (above == &top) return true;
-  }
-  return false;
 }
 
 /// A pad or ring drawn on the ground, and what acts while the hero stands on it.
@@ -278,17 +139,8 @@ std::vector<Collider*> PadSizedZones() {
   return zones;
 }
 
-class StandingPlacesTest : public GameTest {
+class StandingPlacesTest : public PictureTest {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    session.options.display = Display::Offscreen;
-    session.options.screenWidth = 540;
-    session.options.screenHeight = 960;
-  }
-
-  static PlayerController& Player() { return PlayerController::Instance(); }
-
   /// Whether the player's figure, standing at `place`, overlaps `zone`, as the contact step finds.
   static bool FigureTouches(Vec2 place, const Collider& zone) {
     const std::vector<Collider*> touched =
@@ -300,34 +152,6 @@ class StandingPlacesTest : public GameTest {
   static std::string HowHeIsDrawn() {
     return fmt::format("{}, facing {}", Player().isMount ? "riding" : "on foot",
                        Player().anim->Object().Scale().x < 0 ? "right" : "left");
-  }
-
-  /// The hero as drawn standing still, facing the way he does, on foot or riding as he is.
-  const Picture& Hero() {
-    const std::string key =
-        fmt::format("{}{}", Player().isMount, Player().anim->Object().Scale().x);
-    auto [cached, isNew] = heroes_.try_emplace(key);
-    if (!isNew) return cached->second;
-    // At the start of his idle clip he stands at rest, before he breathes in; it is held there
-    // while it fades in.
-    Animator& animator = *Player().anim->animator;
-    const float speed = animator.Speed();
-    animator.SetSpeed(0);
-    animator.Play(NameOf(PlayerAnimation::Idle));
-    session.Wait(kFadeSeconds);
-    // The weapon in his hands is not part of him.
-    Skeleton& skeleton = *Player().anim->skeleton;
-    const std::vector<std::string> skins = skeleton.Skins();
-    std::vector<std::string> unarmed = skins;
-    std::erase_if(unarmed, [](const std::string& skin) { return skin.starts_with("wp/"); });
-    skeleton.SetSkins(unarmed);
-    const SceneObject& rig = Player().anim->Object();
-    cached->second = Picture::Drawn(Player().Position(), [&rig](const Drawable& drawable) {
-      return IsUnder(drawable.Object(), rig);
-    });
-    skeleton.SetSkins(skins);
-    animator.SetSpeed(speed);
-    return cached->second;
   }
 
   /// Each pad drawn on the ground, with what acts while the figure stands on it.
@@ -483,8 +307,6 @@ class StandingPlacesTest : public GameTest {
       }
     });
   }
-
-  std::unordered_map<std::string, Picture> heroes_;
 };
 
 TEST_F(StandingPlacesTest, EverySitePadAndLandPadActsWhereverTheFigureCoversIt) {

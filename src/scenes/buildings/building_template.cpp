@@ -17,12 +17,16 @@
 namespace game {
 namespace {
 
-/// The walls, which stand on the foot of the front one.
-constexpr Rect kWalls{{-1.7f, 0.05f}, {1.7f, 1.4f}};
 /// The ground before and beside the walls on which barrels, piles and, from the higher levels on,
 /// planters and a lamp post stand. A building is drawn as one, by the foot of its front wall, so
 /// the player is kept off this ground: there he would be drawn over what stands in front of him.
-constexpr Rect kFront{{-2.3f, -0.3f}, {2.3f, 0.3f}};
+constexpr Rect kFront{{-2.3f, -0.3f}, {2.3f, 0}};
+/// Behind the foot of its front wall a building stands on no more ground than its shadow covers,
+/// rounded as the shadow is: a player who walks round behind it stops where his own shadow meets
+/// it. The shadow reaches 0.45 back, his 0.15 down, and his body 0.35 round his feet.
+constexpr float kGroundBehind = 0.25f;
+/// So few that the ground is one piece for the physics.
+constexpr int kBackCorners = 5;
 /// What stands up from the ground of each kind of site in the site rig, and so stops the player:
 /// the feet of the frame's posts, the stacked blocks and stakes, the rock of a mine. In the art's
 /// pixels from the site's foot, downwards as in the art; the rest of the ground is walked over.
@@ -97,16 +101,14 @@ std::string PadSprite(std::string_view kind) { return fmt::format("Buildings/zon
 /// The pad as drawn: it senses the player's figure, so it acts while any of him covers it.
 Shape PadZone(std::string_view kind) { return DrawnOutline(Sprites::Get(PadSprite(kind))); }
 
-/// The walls with the ground before them.
+/// The ground before the walls, and behind their foot as far as the shadow.
 Shape FootprintShape() {
-  return Shape::Polygon({kFront.min,
-                         {kFront.max.x, kFront.min.y},
-                         kFront.max,
-                         {kWalls.max.x, kFront.max.y},
-                         kWalls.max,
-                         {kWalls.min.x, kWalls.max.y},
-                         {kWalls.min.x, kFront.max.y},
-                         {kFront.min.x, kFront.max.y}});
+  std::vector<Vec2> corners{kFront.min, {kFront.max.x, kFront.min.y}};
+  for (int corner = 0; corner <= kBackCorners; ++corner) {
+    const float angle = kPi * static_cast<float>(corner) / kBackCorners;
+    corners.emplace_back(kFront.max.x * std::cos(angle), kGroundBehind * std::sin(angle));
+  }
+  return Shape::Polygon(std::move(corners));
 }
 
 /// The rectangles of what stands up on a site, as drawn, in the site's units.

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "player/player_controller.h"
+#include "support/game_test.h"
+#include "support/picture.h"
+
+namespace game {
+
+/// Gives each test the real game drawn off the screen, as a player at 540×960 sees it, and the
+/// hero's picture.
+class PictureTest : public GameTest {
+ protected:
+  void SetUp() override;
+
+  static PlayerController& Player() { return PlayerController::Instance(); }
+
+  /// The hero as drawn standing still, facing the way he does, on foot or riding as he is,
+  /// without the weapon in his hands, which is not part of him.
+  const Picture& Hero();
+
+ private:
+  std::map<std::string, Picture> heroes_;
+};
+
+}  // namespace game

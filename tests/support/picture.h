@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "core/prelude.h"
+#include "engine/render/drawable.h"
+
+namespace game {
+
+/// A pixel counts as drawn where it tints the ground at least this much, as the hero's shadow does.
+inline constexpr float kDrawnAlpha = 48.f / 255;
+
+/// A pixel of the screen, from the bottom left.
+struct Pixel {
+  int x = 0;
+  int y = 0;
+};
+
+/// What a thing drawn alone covers on the screen: its pixels, from the pixel of `anchor`. What is
+/// drawn is the truth of where a thing stands, as a player sees it.
+class Picture {
+ public:
+  Picture() = default;
+
+  /// Draws only what `keep` keeps, with the camera on `anchor`, over black and over white: where
+  /// the two differ, the ground shows through.
+  static Picture Drawn(Vec2 anchor, const std::function<bool(const Drawable&)>& keep);
+  /// The same thing's base, where it stands: the ground that it covers before its foot and with
+  /// its shadow, as drawn, and as much behind its foot, filled out to its convex outline. Empty
+  /// for what draws nothing on the ground.
+  static Picture Base(Vec2 anchor, const std::function<bool(const Drawable&)>& keep);
+
+  bool IsEmpty() const { return pixels_.empty(); }
+
+  /// Whether this picture, moved so that its anchor lies at `at`, covers any pixel of `other`.
+  bool Overlaps(Vec2 at, const Picture& other, bool isEdgeEnough = false) const;
+  /// Whether it comes within `pixels` of `other`, or covers it, its anchor at `at`.
+  bool Touches(Vec2 at, const Picture& other, int pixels) const;
+  /// Whether the two pictures' boxes overlap, this one's anchor at `at`.
+  bool BoxesOverlap(Vec2 at, const Picture& other) const;
+
+  float PixelsPerUnit() const { return pixelsPerUnit_; }
+
+ private:
+  /// Draws as `Drawn` does, and keeps the pixels that `counts` takes by their alpha and their
+  /// colour over black.
+  static Picture Captured(Vec2 anchor, const std::function<bool(const Drawable&)>& keep,
+                          const std::function<bool(float, const Color&)>& counts);
+  /// How far this picture's pixels lie from the other's, its anchor at `at`: to the nearest
+  /// pixel, from where the two anchors lie within their pixels.
+  Pixel Shift(Vec2 at, const Picture& other) const;
+  bool BoxesWithin(Pixel by, const Picture& other, int pixels) const;
+  void Index();
+  std::size_t Cell(Pixel pixel) const;
+  bool Has(Pixel pixel) const;
+
+  Vec2 anchor_{0, 0};
+  /// Where the anchor lies in its pixel.
+  Vec2 offCentre_{0, 0};
+  float pixelsPerUnit_ = 1;
+  std::vector<Pixel> pixels_;
+  std::vector<Pixel> edge_;
+  Pixel min_;
+  Pixel max_;
+  int width_ = 0;
+  std::vector<bool> grid_;
+};
+
+/// Whether `object` is `top` or lies in its tree.
+bool IsUnder(const SceneObject& object, const SceneObject& top);
+
+}  // namespace game

@@ -1,0 +1,214 @@
+// What stands in the player's way stops him where it stands as drawn: at its base, the ground
+// that its shadow covers. He walks up to each kind of solid scenery and to each building from all
+// round, and where it first stops him, he and what stops him are drawn alone, as a player at
+// 540×960 sees them: his figure must reach its base, over it from in front, up to it from behind
+// or beside it, with no more ground between them than the faint edges of two shadows.
+
+#include <map>
+
+#include "core/ui/ui_window.h"
+#include "core/visuals/mecanim_animation_controller.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/sprite_renderer.h"
+#include "player/player_controller.h"
+#include "support/drawn_hero.h"
+#include "support/game_test.h"
+#include "world/buildings/building.h"
+#include "world/world_controller.h"
+
+namespace game {
+namespace {
+
+/// How many pixels of ground may show between the two: the faint edges of two shadows, which
+/// fade out below the tint that the base is told by, filtered.
+constexpr int kTolerance = 6;
+constexpr int kDirections = 16;
+/// How far from the foot of a piece of scenery, and of a building, he sets off: beyond what each
+/// draws on the ground.
+constexpr float kFromScenery = 2;
+constexpr float kFromBuilding = 4;
+constexpr double kLongestWalk = 3;
+/// A frame in which he comes less far than this share of a stride is one in which he met
+/// something.
+constexpr float kMet = 0.9f;
+/// The least share of a way that goes up the screen for it to come from behind.
+constexpr float kBehind = 0.1f;
+/// Of the kinds of solid scenery, and of the stops where what stopped him was drawn: most ways
+/// lead up to what they are walked at, and some into water or a window.
+constexpr std::size_t kLeastKinds = 30;
+constexpr int kLeastStops = 400;
+/// Just ahead of him, where what stopped him is looked for.
+constexpr float kAhead = 0.05f;
+
+/// Something drawn that stands in the way, from the foot of which he is walked at it.
+struct Obstacle {
+  std::string name;
+  Vec2 foot{0, 0};
+  float away = 0;
+  /// Before and beside the foot of its front wall, a building keeps the ground clear for what its
+  /// higher levels put there, which BuildingFrontTest sees to; it is walked at from behind.
+  bool isFromBehindOnly = false;
+};
+
+/// The place where something first stopped him, and that thing.
+struct Stop {
+  Vec2 at{0, 0};
+  const Collider* holder = nullptr;
+};
+
+/// One piece of scenery of each kind that stands in the way.
+std::vector<Obstacle> SceneryOfEachKind() {
+  std::map<std::string, Obstacle> kinds;
+  for (SpriteRenderer* sprite : playtest::FindObject("Map")->FindAll<SpriteRenderer>()) {
+    const SceneObject& object = sprite->Object();
+    const bool isScenery = sprite->sprite && sprite->sprite->name.starts_with("Decor/");
+    if (!isScenery || !object.IsActive() || !object.Find<Collider>()) continue;
+    const std::string& kind = sprite->sprite->name;
+    kinds.try_emplace(kind,
+                      Obstacle{fmt::format("{} ({})", kind, object.Path()), object.Position()});
+  }
+  std::vector<Obstacle> scenery;
+  for (auto& [kind, obstacle] : kinds) {
+    obstacle.away = kFromScenery;
+    scenery.push_back(obstacle);
+  }
+  return scenery;
+}
+
+std::vector<Obstacle> Buildings() {
+  std::vector<Obstacle> buildings;
+  for (const Building* building : World().buildings.All()) {
+    if (building->anim) {
+      buildings.push_back({building->id, building->Position(), kFromBuilding, true});
+    }
+  }
+  return buildings;
+}
+
+/// How many pixels of ground show between `hero`, standing at `at`, and `base`.
+int PixelsShort(const Picture& hero, Vec2 at, const Picture& base) {
+  constexpr int kFarthest = 100;
+  int pixels = 0;
+  while (pixels < kFarthest && !hero.Touches(at, base, pixels)) ++pixels;
+  return pixels;
+}
+
+/// What draws the thing that `collider` makes solid, when it is a piece of scenery or a building:
+/// shores, fences and ponds are edges, and the rest is not this test's.
+std::function<bool(const Drawable&)> DrawingOf(const Collider& collider) {
+  if (collider.GetShape().kind == Shape::Kind::Chain) return {};
+  if (const Building* building = collider.Object().FindInParents<Building>()) {
+    const SceneObject& looks = building->IsBuilt() ? *building->buildObj : *building->unbuildObj;
+    return [&looks](const Drawable& drawable) { return IsUnder(drawable.Object(), looks); };
+  }
+  const SpriteRenderer* sprite = collider.Object().Find<SpriteRenderer>();
+  if (!sprite || !sprite->sprite || !sprite->sprite->name.starts_with("Decor/")) return {};
+  return [sprite](const Drawable& drawable) { return &drawable == sprite; };
+}
+
+class StoppingPlacesTest : public PictureTest {
+ protected:
+  static float Body() { return Player().Object().Get<Collider>().GetShape().radius; }
+
+  /// Walks him from `start` along `heading` until something stops him. None when nothing does,
+  /// or when a window that he opened on the way cuts the walk short.
+  std::optional<Stop> WalkUntilStopped(Vec2 start, Vec2 heading) {
+    Player().Object().SetPosition(start);
+    session.Step(2);
+    const float stride = Player().speedFactor * static_cast<float>(playtest::Session::kFrame);
+    bool isUnderWay = false;
+    std::optional<Stop> stop;
+    for (int frame = 0; frame < kLongestWalk / playtest::Session::kFrame && !stop; ++frame) {
+      const Vec2 before = playtest::PlayerPosition();
+      if (!finger.Steer(heading)) {
+        CloseWindows();
+        break;
+      }
+      const Vec2 after = playtest::PlayerPosition();
+      const bool hasMet = Dot(after - before, heading) < kMet * stride;
+      isUnderWay = isUnderWay || !hasMet;
+      if (isUnderWay && hasMet) stop = Stop{after, HolderAt(after, heading)};
+    }
+    finger.Lift();
+    session.Step(2);
+    return stop;
+  }
+
+  static const Collider* HolderAt(Vec2 at, Vec2 heading) {
+    for (const Collider* collider : Physics::OverlapCircle(at + heading * kAhead, Body())) {
+      if (collider->IsObstacle() && !collider->Object().FindInParents<PlayerController>()) {
+        return collider;
+      }
+    }
+    return nullptr;
+  }
+
+  void CloseWindows() {
+    for (UIWindow* window : Scenes::Active().FindAll<UIWindow>()) {
+      if (window->IsActiveAndEnabled() && !window->IsClosing()) window->Hide();
+    }
+    session.Wait(1);
+  }
+
+  /// The base of what `holder` makes solid, drawn while the hero is away and it has not faded;
+  /// what casts no shadow is taken whole.
+  const Picture& BaseOf(const Collider& holder, const std::function<bool(const Drawable&)>& keep) {
+    const Building* building = holder.Object().FindInParents<Building>();
+    const SceneObject& owner = building ? building->Object() : holder.Object();
+    auto [cached, isNew] = bases_.try_emplace(owner.Path());
+    if (!isNew) return cached->second;
+    const Vec2 away = playtest::PlayerPosition();
+    Player().Object().SetPosition(owner.Position() + Vec2{0, -2 * kFromBuilding});
+    session.Wait(1);
+    cached->second = Picture::Base(owner.Position(), keep);
+    if (cached->second.IsEmpty()) cached->second = Picture::Drawn(owner.Position(), keep);
+    Player().Object().SetPosition(away);
+    session.Step(2);
+    return cached->second;
+  }
+
+  /// Walks him at `obstacle` from all round. Where a piece of scenery or a building stops him, his
+  /// figure reaches its base. Returns how many times one did.
+  int ExpectStoppedAtTheBase(const Obstacle& obstacle) {
+    int stops = 0;
+    for (int turn = 0; turn < kDirections; ++turn) {
+      const float angle = 2 * kPi * static_cast<float>(turn) / kDirections;
+      const Vec2 out{std::cos(angle), std::sin(angle)};
+      if (obstacle.isFromBehindOnly && out.y < kBehind) continue;
+      const Vec2 start = obstacle.foot + out * obstacle.away;
+      if (Physics::IsBlocked(start, Body())) continue;
+      const std::optional<Stop> stop = WalkUntilStopped(start, -out);
+      if (!stop || !stop->holder) continue;
+      const std::function<bool(const Drawable&)> keep = DrawingOf(*stop->holder);
+      if (!keep) continue;
+      ++stops;
+      const Picture& hero = Hero();
+      const Picture& base = BaseOf(*stop->holder, keep);
+      EXPECT_TRUE(hero.Touches(stop->at, base, kTolerance)) << fmt::format(
+          "walking at {} from ({:.2f}, {:.2f}), {} stops the hero at ({:.2f}, {:.2f}), {} pixels "
+          "short of its base",
+          obstacle.name, out.x, out.y, stop->holder->Object().Path(), stop->at.x, stop->at.y,
+          PixelsShort(hero, stop->at, base));
+    }
+    return stops;
+  }
+
+  std::map<std::string, Picture> bases_;
+};
+
+TEST_F(StoppingPlacesTest, SceneryAndBuildingsStopTheHeroAtTheirDrawnBases) {
+  StartWithEverythingOpen();
+  FinishEveryBuilding();
+  session.Wait(3);
+  CloseWindows();
+  const std::vector<Obstacle> scenery = SceneryOfEachKind();
+  EXPECT_GE(scenery.size(), kLeastKinds);
+  int stops = 0;
+  for (const Obstacle& obstacle : scenery) stops += ExpectStoppedAtTheBase(obstacle);
+  for (const Obstacle& building : Buildings()) stops += ExpectStoppedAtTheBase(building);
+  EXPECT_GE(stops, kLeastStops);
+}
+
+}  // namespace
+}  // namespace game
