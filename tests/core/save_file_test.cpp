@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/utils/utils.h"
+#include "engine/base/service.h"
+#include "engine/storage/file_writer.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -43,7 +45,13 @@ class SaveFileTest : public SandboxTest {
  protected:
   std::string Path() const { return Folder() + "/data.dat"; }
   SaveFile File() const { return {Path(), std::string(kKey)}; }
-  void Save(const GameData& data) const { File().Save(data, Files::Durability::Process); }
+  /// Waits for the writer, as the end of the application would.
+  void Save(const GameData& data) const {
+    SaveFile file = File();
+    file.Save(data, Files::Durability::Process);
+    Service<FileWriter>().Flush();
+    file.ReportFailures();
+  }
   std::size_t SavedTrees() const { return File().Load(GameData()).playerStorage.minerals.size(); }
 };
 
