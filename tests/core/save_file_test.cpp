@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "core/utils/utils.h"
@@ -133,6 +134,30 @@ TEST_F(SaveFileTest, KeysOfANewerVersionOutlastALoadAndASave) {
   EXPECT_EQ(saved["playerData"]["level"].AsNumber(), 5);
   EXPECT_EQ(saved["playerData"]["pet"].Dump(), R"({"name":"Moss","age":[1,null]})");
   EXPECT_EQ(saved["season"].AsString(), "spring");
+}
+
+TEST_F(SaveFileTest, AResourceIsWrittenAnewWhenItChanges) {
+  GameData data = WithTrees(3);
+  std::shared_ptr<MineralData>& tree = data.playerStorage.minerals.at(1);
+  const std::function<void()> changes[] = {
+      [&] { tree->hp = 4; },
+      [&] { tree->pos = {2, 3.5f}; },
+      [&] { tree->timeReset = 120; },
+      [&] { tree->id = "tree_one"; },
+      // Likely at the address of the record it replaces.
+      [&] {
+        tree.reset();
+        tree = std::make_shared<MineralData>(MineralData{"tree_new", {7, 7}, 9, 2});
+      },
+  };
+  Save(data);
+  for (const auto& change : changes) {
+    change();
+    Save(data);
+    const GameData loaded = File().Load(GameData());
+    EXPECT_EQ(*loaded.playerStorage.minerals.at(1), *tree) << tree->id;
+    EXPECT_EQ(*loaded.playerStorage.minerals.at(2), *data.playerStorage.minerals.at(2));
+  }
 }
 
 TEST_F(SaveFileTest, AmountsThatPlayCannotMakeAreBroughtIntoRange) {
