@@ -8,7 +8,7 @@ namespace game {
 namespace {
 
 struct SaveEvents {
-  Event<> writing;
+  Event<const std::string&> writing;
 };
 
 /// Beyond this a double no longer counts in ones, so play cannot have saved more.
@@ -70,7 +70,7 @@ GameData SaveFile::Load(const GameData& fresh) {
 
 void SaveFile::Save(const GameData& data, Files::Durability durability) {
   if (isUnreadable_ && !TrySetAside()) return;
-  Writing()();
+  Writing()(path_);
   FileWriter& writer = Service<FileWriter>();
   try {
     writer.Replace(path_, Encode(data), durability);
@@ -94,7 +94,7 @@ std::string SaveFile::Encode(const GameData& data) {
   return Utils::XOROperator(json_, key_);
 }
 
-Event<>& SaveFile::Writing() { return Service<SaveEvents>().writing; }
+Event<const std::string&>& SaveFile::Writing() { return Service<SaveEvents>().writing; }
 
 bool SaveFile::TrySetAside() {
   try {

@@ -35,9 +35,9 @@ class SaveFile {
   /// The path of the copy that an unreadable save has become since the last call, for the player.
   std::optional<std::string> TakeKeptCopy() { return std::exchange(keptCopy_, std::nullopt); }
 
-  /// Raised before each write of the file, so that what must never fall behind it, such as a
-  /// simulated clock, can be kept first.
-  static Event<>& Writing();
+  /// Raised with the file's path before each write of it, so that what must never fall behind it,
+  /// such as a simulated clock, can be kept first.
+  static Event<const std::string&>& Writing();
 
  private:
   bool TrySetAside();
