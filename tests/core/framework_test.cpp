@@ -17,11 +17,13 @@
 #include "engine/animation/rig.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/base/service.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/file_writer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -72,9 +74,10 @@ TEST_F(FrameworkTest, ChangesAreSavedWithTheirFrameAndPlainEditsOnPause) {
   const std::optional<std::string> before = Files::Read(path);
   Data().ChangeCoin(-12.5, "test");
   Data().ChangeCoin(-2.5, "test");
-  // A busy frame writes the file once, when it ends.
+  // A busy frame hands the file over once, when it ends.
   EXPECT_EQ(Files::Read(path), before);
   session.Step();
+  Service<FileWriter>().Flush();
   EXPECT_NE(Files::Read(path), before);
   Bag().AddItem(ItemType::Rope, 3);
   session.Kill();
@@ -95,6 +98,9 @@ TEST_F(FrameworkTest, APurchaseGoesThroughWhenTheSaveCannotBeWritten) {
   Files::CreateFolder(DataFolder::PathOf("data.dat.tmp"));
   Data().ChangeCoin(-30, "test");
   EXPECT_THAT(recorder.types, testing::ElementsAre(OnCurrencyChange, OnUpdateEnoughPrice));
+  session.Step();
+  // The failure is told on the first frame after the writer has met it.
+  Service<FileWriter>().Flush();
   session.Step();
   EXPECT_TRUE(WasLogged("not saved"));
 }

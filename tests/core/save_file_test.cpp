@@ -4,9 +4,12 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "core/utils/utils.h"
+#include "engine/base/service.h"
+#include "engine/storage/file_writer.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -43,7 +46,13 @@ class SaveFileTest : public SandboxTest {
  protected:
   std::string Path() const { return Folder() + "/data.dat"; }
   SaveFile File() const { return {Path(), std::string(kKey)}; }
-  void Save(const GameData& data) const { File().Save(data, Files::Durability::Process); }
+  /// Waits for the writer, as the end of the application would.
+  void Save(const GameData& data) const {
+    SaveFile file = File();
+    file.Save(data, Files::Durability::Process);
+    Service<FileWriter>().Flush();
+    file.ReportFailures();
+  }
   std::size_t SavedTrees() const { return File().Load(GameData()).playerStorage.minerals.size(); }
 };
 
@@ -125,6 +134,30 @@ TEST_F(SaveFileTest, KeysOfANewerVersionOutlastALoadAndASave) {
   EXPECT_EQ(saved["playerData"]["level"].AsNumber(), 5);
   EXPECT_EQ(saved["playerData"]["pet"].Dump(), R"({"name":"Moss","age":[1,null]})");
   EXPECT_EQ(saved["season"].AsString(), "spring");
+}
+
+TEST_F(SaveFileTest, AResourceIsWrittenAnewWhenItChanges) {
+  GameData data = WithTrees(3);
+  std::shared_ptr<MineralData>& tree = data.playerStorage.minerals.at(1);
+  const std::function<void()> changes[] = {
+      [&] { tree->hp = 4; },
+      [&] { tree->pos = {2, 3.5f}; },
+      [&] { tree->timeReset = 120; },
+      [&] { tree->id = "tree_one"; },
+      // Likely at the address of the record it replaces.
+      [&] {
+        tree.reset();
+        tree = std::make_shared<MineralData>(MineralData{"tree_new", {7, 7}, 9, 2});
+      },
+  };
+  Save(data);
+  for (const auto& change : changes) {
+    change();
+    Save(data);
+    const GameData loaded = File().Load(GameData());
+    EXPECT_EQ(*loaded.playerStorage.minerals.at(1), *tree) << tree->id;
+    EXPECT_EQ(*loaded.playerStorage.minerals.at(2), *data.playerStorage.minerals.at(2));
+  }
 }
 
 TEST_F(SaveFileTest, AmountsThatPlayCannotMakeAreBroughtIntoRange) {

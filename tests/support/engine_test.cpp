@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/base/service.h"
+
 namespace engine {
 
 void SandboxTest::SetUp() {
@@ -19,6 +21,8 @@ void SandboxTest::SetUp() {
 }
 
 void SandboxTest::TearDown() {
+  // What the test has used without an application, such as a writer with files in hand, ends here.
+  detail::EndServices();
   SetLogSink(std::move(previousSink_));
   std::filesystem::remove_all(folder_);
   EXPECT_EQ(TakeFailureCount(), 0) << errors_;

@@ -115,7 +115,8 @@ void Give(Session& session, std::string_view line) {
   SaveFile file(fmt::format("{}/{}", folder, SaveFile::kName), session.settings.saveKey);
   GameData data = file.Load(GameData(Content<Collectibles>().collectibles));
   Apply(data, line);
-  file.Save(data, Files::Durability::Process);
+  // On the disk before the game, or anything else, reads it.
+  file.Save(data, Files::Durability::Disk);
 }
 
 }  // namespace playtest

@@ -1,5 +1,7 @@
 #include "playtest/kept_clock.h"
 
+#include <filesystem>
+
 #include "core/save/save_file.h"
 #include "engine/storage/files.h"
 
@@ -18,8 +20,14 @@ std::optional<DateTime> KeptClock::Read() const {
 }
 
 void KeptClock::Follow(Session& session) {
+  // The save of another folder, such as the copy that a bench plays on, does not need it.
+  const auto keepBefore = [this](const std::string& save) {
+    if (std::filesystem::path(save).parent_path() == std::filesystem::path(path_).parent_path()) {
+      Keep(Time::Now());
+    }
+  };
   session.onStarting.AddListener(
-      *this, [this] { SaveFile::Writing().AddListener(*this, [this] { Keep(Time::Now()); }); });
+      *this, [this, keepBefore] { SaveFile::Writing().AddListener(*this, keepBefore); });
 }
 
 void KeptClock::Keep(DateTime now) {

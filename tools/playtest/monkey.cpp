@@ -7,10 +7,12 @@
 #include "core/save/data_controller.h"
 #include "core/ui/panel_manager.h"
 #include "core/ui/ui_window.h"
+#include "engine/base/service.h"
 #include "engine/navigation/nav_grid.h"
 #include "engine/physics/trigger_relay.h"
 #include "engine/render/screen.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/file_writer.h"
 #include "engine/ui/button.h"
 #include "playtest/sight.h"
 #include "playtest/stall_watch.h"
@@ -246,6 +248,8 @@ TimeSpan Monkey::AnyGap() {
 }
 
 void Monkey::CheckSave() const {
+  // The newest save, and not the one before it that the writer may still be replacing.
+  Service<FileWriter>().Flush();
   const std::string bytes = Files::Read(DataFolder::PathOf(SaveFile::kName)).value_or("");
   CheckCounts(DecodeSave(bytes, session_.settings.saveKey, GameData()));
 }

@@ -41,6 +41,11 @@ void DataController::SaveData(Files::Durability durability) {
   file_->Save(gameData, durability);
 }
 
+void DataController::LateUpdate() {
+  FlushSave();
+  file_->ReportFailures();
+}
+
 void DataController::FlushSave() {
   if (!isSavePending_) return;
   isSavePending_ = false;

@@ -51,7 +51,7 @@ class DataController : public Singleton<DataController> {
  private:
   void OnRegistration() override;
   void OnEnable() override { LoadData(); }
-  void LateUpdate() override { FlushSave(); }
+  void LateUpdate() override;
 
   std::optional<SaveFile> file_;
   bool isSavePending_ = false;

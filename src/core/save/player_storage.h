@@ -18,7 +18,11 @@ struct MineralData {
   float timeReset = 0;
   float hp = 0;
 
+  bool operator==(const MineralData&) const = default;
   void Describe(Fields& field);
+  /// Gives the JSON of the last save again while the record is unchanged, as most are: a world may
+  /// hold thousands of resources, and each is written twice.
+  void WriteTo(JsonWriter& writer) const;
 };
 
 struct BuildingData {

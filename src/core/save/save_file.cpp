@@ -2,12 +2,13 @@
 
 #include "core/utils/utils.h"
 #include "engine/base/service.h"
+#include "engine/storage/file_writer.h"
 
 namespace game {
 namespace {
 
 struct SaveEvents {
-  Event<> writing;
+  Event<const std::string&> writing;
 };
 
 /// Beyond this a double no longer counts in ones, so play cannot have saved more.
@@ -48,6 +49,9 @@ GameData DecodeSave(std::string_view bytes, std::string_view key, GameData fresh
 }
 
 GameData SaveFile::Load(const GameData& fresh) {
+  // What is still on its way to the file is read back, or its failure told.
+  Service<FileWriter>().Flush();
+  ReportFailures();
   isUnreadable_ = false;
   try {
     const std::optional<std::string> bytes = Files::Read(path_);
@@ -66,15 +70,31 @@ GameData SaveFile::Load(const GameData& fresh) {
 
 void SaveFile::Save(const GameData& data, Files::Durability durability) {
   if (isUnreadable_ && !TrySetAside()) return;
-  Writing()();
+  Writing()(path_);
+  FileWriter& writer = Service<FileWriter>();
   try {
-    Files::Replace(path_, EncodeSave(data, key_), durability);
+    writer.Replace(path_, Encode(data), durability);
   } catch (const std::exception& error) {
     LogError("the game was not saved: {}", error.what());
   }
+  if (durability == Files::Durability::Disk) writer.Flush();
+  ReportFailures();
 }
 
-Event<>& SaveFile::Writing() { return Service<SaveEvents>().writing; }
+void SaveFile::ReportFailures() {
+  for (const std::string& failure : Service<FileWriter>().TakeFailures(path_)) {
+    LogError("the game was not saved: {}", failure);
+  }
+}
+
+std::string SaveFile::Encode(const GameData& data) {
+  JsonWriter writer(std::move(json_));
+  WriteJson(writer, data);
+  json_ = writer.Take();
+  return Utils::XOROperator(json_, key_);
+}
+
+Event<const std::string&>& SaveFile::Writing() { return Service<SaveEvents>().writing; }
 
 bool SaveFile::TrySetAside() {
   try {

@@ -27,21 +27,28 @@ class SaveFile {
   /// Gives `fresh` when the file is missing or unreadable; an unreadable one is moved aside.
   /// Amounts that play cannot have made are brought into range, with a line in the log.
   GameData Load(const GameData& fresh);
+  /// Hands the record to the application's `FileWriter`; a save with `Durability::Disk` waits
+  /// until it is on the disk.
   void Save(const GameData& data, Files::Durability durability);
+  /// Logs the writes of the file that have failed since the last call, such as on a full disk.
+  void ReportFailures();
   /// The path of the copy that an unreadable save has become since the last call, for the player.
   std::optional<std::string> TakeKeptCopy() { return std::exchange(keptCopy_, std::nullopt); }
 
-  /// Raised before each write of the file, so that what must never fall behind it, such as a
-  /// simulated clock, can be kept first.
-  static Event<>& Writing();
+  /// Raised with the file's path before each write of it, so that what must never fall behind it,
+  /// such as a simulated clock, can be kept first.
+  static Event<const std::string&>& Writing();
 
  private:
   bool TrySetAside();
+  std::string Encode(const GameData& data);
 
   std::string path_;
   std::string key_;
   bool isUnreadable_ = false;
   std::optional<std::string> keptCopy_;
+  /// The last save's JSON, whose room the next one reuses.
+  std::string json_;
 };
 
 }  // namespace game

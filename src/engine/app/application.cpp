@@ -18,6 +18,7 @@
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/file_writer.h"
 #include "engine/time/random.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/pointer.h"
@@ -122,12 +123,16 @@ void Application::SetPaused(bool isPaused) {
   if (std::exchange(isPaused_, isPaused) == isPaused) return;
   Service<SceneGraph>().SendPause(isPaused);
   Audio::SetPaused(isPaused);
-  if (isPaused) Input::CancelTouches();
+  if (!isPaused) return;
+  Input::CancelTouches();
+  // A paused application may be ended without another word.
+  Service<FileWriter>().Flush();
 }
 
 void Application::Quit() {
   SetPaused(true);
   Service<SceneGraph>().SendQuit();
+  Service<FileWriter>().Flush();
 }
 
 }  // namespace engine

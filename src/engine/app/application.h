@@ -48,12 +48,12 @@ class Application {
   /// Plays one frame that lasts `realSeconds`, without drawing it.
   void Step(double realSeconds);
 
-  /// No frames are played while paused.
+  /// No frames are played while paused. Pausing waits for the files that are being written.
   void SetPaused(bool isPaused);
   bool IsPaused() const { return isPaused_; }
   /// Makes `Run` return after this frame.
   void RequestQuit() { isQuitRequested_ = true; }
-  /// Pauses, as a phone would first, and then calls the quit hooks.
+  /// Pauses, as a phone would first, and then calls the quit hooks and waits for what they write.
   void Quit();
 
   int targetFrameRate = 60;

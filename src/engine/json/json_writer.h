@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 
@@ -10,6 +11,10 @@ namespace engine {
 /// is not finite becomes 0 and malformed UTF-8 the replacement character.
 class JsonWriter {
  public:
+  JsonWriter() = default;
+  /// Writes into the room of `buffer`, over what it held.
+  explicit JsonWriter(std::string buffer) : text_(std::move(buffer)) { text_.clear(); }
+
   void BeginObject() { Open('{'); }
   void EndObject() { Close('}'); }
   void BeginArray() { Open('['); }

@@ -52,8 +52,8 @@ class Collider : public Component {
   Shape shape_;
   ColliderKind kind_;
   std::vector<std::string> sensedTags_;
-  /// The convex pieces that stand for it in the collision world.
-  std::vector<int> proxies_;
+  /// What stands for it in the collision world's tree, round all its convex pieces; -1 for none.
+  int proxy_ = -1;
   bool sensesNothing_ = false;
   bool isOnCharacter_ = false;
   bool isInWorld_ = false;

@@ -11,7 +11,7 @@ void CollisionWorld::Add(Collider& collider) {
 
 void CollisionWorld::Remove(Collider& collider) {
   collider.isInWorld_ = false;
-  DropProxies(collider, 0);
+  DropProxy(collider);
 }
 
 void CollisionWorld::MarkChanged(Collider& collider) {
@@ -36,24 +36,44 @@ void CollisionWorld::PlaceChanged() {
 
 void CollisionWorld::Place(Collider& collider) {
   const std::vector<Convex> convexes = Convex::Split(collider.shape_, collider.Object().World());
-  DropProxies(collider, convexes.size());
-  for (std::size_t i = 0; i < convexes.size(); ++i) {
-    if (i < collider.proxies_.size()) {
-      tree_.MoveProxy(collider.proxies_[i], convexes[i].Bounds(), {0, 0});
-    } else {
-      collider.proxies_.push_back(tree_.CreateProxy(convexes[i].Bounds(), nullptr));
-    }
-    const auto proxy = static_cast<std::size_t>(collider.proxies_[i]);
-    if (proxy >= pieces_.size()) pieces_.resize(proxy + 1);
-    pieces_[proxy] = {convexes[i], &collider};
+  if (convexes.empty()) {
+    DropProxy(collider);
+    return;
   }
+  Placed placed;
+  placed.bounds = convexes.front().Bounds();
+  for (const Convex& convex : convexes) {
+    placed.pieces.push_back({{convex, &collider}, convex.Bounds()});
+    placed.bounds.Combine(placed.pieces.back().bounds);
+  }
+  if (collider.proxy_ < 0) {
+    collider.proxy_ = tree_.CreateProxy(placed.bounds, nullptr);
+  } else {
+    tree_.MoveProxy(collider.proxy_, placed.bounds, {0, 0});
+  }
+  const auto proxy = static_cast<std::size_t>(collider.proxy_);
+  if (proxy >= placed_.size()) placed_.resize(proxy + 1);
+  placed_[proxy] = std::move(placed);
 }
 
-void CollisionWorld::DropProxies(Collider& collider, std::size_t keptCount) {
-  while (collider.proxies_.size() > keptCount) {
-    tree_.DestroyProxy(collider.proxies_.back());
-    collider.proxies_.pop_back();
+void CollisionWorld::DropProxy(Collider& collider) {
+  if (collider.proxy_ < 0) return;
+  tree_.DestroyProxy(collider.proxy_);
+  placed_[static_cast<std::size_t>(collider.proxy_)] = {};
+  collider.proxy_ = -1;
+}
+
+bool CollisionWorld::Touch(const Placed& a, const Placed& b) {
+  for (const Bounded& one : a.pieces) {
+    if (!b2TestOverlap(one.bounds, b.bounds)) continue;
+    for (const Bounded& other : b.pieces) {
+      if (b2TestOverlap(one.bounds, other.bounds) &&
+          one.piece.convex.Overlaps(other.piece.convex)) {
+        return true;
+      }
+    }
   }
+  return false;
 }
 
 }  // namespace engine

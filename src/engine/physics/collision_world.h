@@ -11,7 +11,8 @@
 
 namespace engine {
 
-/// The pieces of the colliders that are on, in Box2D's tree. For the physics' own sources only.
+/// The colliders that are on, each in Box2D's tree once, round all its convex pieces. For the
+/// physics' own sources only.
 ///
 /// There is no `b2World`: nothing in the game has mass, and its contacts would need a body that is
 /// awake on one side of each. Here only what has moved or appeared costs time.
@@ -32,7 +33,12 @@ class CollisionWorld {
   template <class Visit>
   void ForEachNear(const Convex& probe, Visit visit) {
     PlaceChanged();
-    Query(probe.Bounds(), visit);
+    const b2AABB bounds = probe.Bounds();
+    Query(bounds, [&](const Placed& placed) {
+      for (const Bounded& piece : placed.pieces) {
+        if (b2TestOverlap(piece.bounds, bounds)) visit(piece.piece);
+      }
+    });
   }
 
   /// Adds to `found` the colliders that pass `test` and overlap `probe`, unless they are in it.
@@ -45,42 +51,51 @@ class CollisionWorld {
   }
 
   /// Adds to `found` the colliders that pass `test` and overlap any piece of `collider`, unless
-  /// they are in it. The tree is searched once round all the pieces, however many they are.
+  /// they are in it.
   template <class Test>
   void CollectTouching(const Collider& collider, std::vector<Collider*>& found, Test test) {
     PlaceChanged();
-    const std::vector<int>& proxies = collider.proxies_;
-    if (proxies.empty()) return;
-    b2AABB around = pieces_[proxies.front()].convex.Bounds();
-    for (const int proxy : proxies) around.Combine(pieces_[proxy].convex.Bounds());
-    Query(around, [&](const Piece& piece) {
-      if (std::count(found.begin(), found.end(), piece.collider) || !test(*piece.collider)) return;
-      const auto overlaps = [&](int proxy) { return pieces_[proxy].convex.Overlaps(piece.convex); };
-      if (std::ranges::any_of(proxies, overlaps)) found.push_back(piece.collider);
+    if (collider.proxy_ < 0) return;
+    const Placed& own = placed_[static_cast<std::size_t>(collider.proxy_)];
+    Query(own.bounds, [&](const Placed& other) {
+      Collider* const touched = other.pieces.front().piece.collider;
+      if (std::count(found.begin(), found.end(), touched) || !test(*touched)) return;
+      if (Touch(own, other)) found.push_back(touched);
     });
   }
 
  private:
+  struct Bounded {
+    Piece piece;
+    b2AABB bounds;
+  };
+  /// What stands for a collider in the tree.
+  struct Placed {
+    std::vector<Bounded> pieces;
+    b2AABB bounds;
+  };
+
   template <class Visit>
   void Query(const b2AABB& bounds, Visit&& visit) {
     struct Visitor {
       bool QueryCallback(int proxy) {
-        visit(pieces[proxy]);
+        visit(placed[static_cast<std::size_t>(proxy)]);
         return true;
       }
-      const std::vector<Piece>& pieces;
+      const std::vector<Placed>& placed;
       std::remove_reference_t<Visit>& visit;
-    } visitor{pieces_, visit};
+    } visitor{placed_, visit};
     tree_.Query(&visitor, bounds);
   }
 
+  static bool Touch(const Placed& a, const Placed& b);
   void PlaceChanged();
   void Place(Collider& collider);
-  void DropProxies(Collider& collider, std::size_t keptCount);
+  void DropProxy(Collider& collider);
 
   b2DynamicTree tree_;
-  /// By proxy.
-  std::vector<Piece> pieces_;
+  /// By proxy. A collider without pieces has no proxy.
+  std::vector<Placed> placed_;
   std::vector<Ref<Collider>> unplaced_;
   std::vector<Ref<Collider>> changed_;
 };

@@ -20,14 +20,24 @@ std::vector<int> TreeOrder(const SceneObject& object) {
   return indices;
 }
 
-bool IsInFront(const Canvas* a, const Canvas* b) {
-  const auto depth = [](const Canvas* canvas) {
-    return std::tuple(canvas->layer, canvas->order,
-                      canvas->IsOnScreen() ? 0 : -canvas->Position().y);
-  };
-  if (depth(a) != depth(b)) return depth(a) > depth(b);
-  return TreeOrder(a->Object()) > TreeOrder(b->Object());
-}
+/// What a canvas is sorted by: its layer, its order, how near the bottom of the view it stands in
+/// the world, and last its place in the tree. Made once for each canvas, since its place in the
+/// tree takes a walk up to the root.
+struct Depth {
+  explicit Depth(Canvas* of)
+      : canvas(of),
+        layered(of->layer, of->order, of->IsOnScreen() ? 0 : -of->Position().y),
+        treeOrder(TreeOrder(of->Object())) {}
+
+  bool IsInFront(const Depth& other) const {
+    if (layered != other.layered) return layered > other.layered;
+    return treeOrder > other.treeOrder;
+  }
+
+  Canvas* canvas;
+  std::tuple<Layer, int, float> layered;
+  std::vector<int> treeOrder;
+};
 
 }  // namespace
 
@@ -38,8 +48,12 @@ Canvas::Canvas(Layer canvasLayer, int canvasOrder) : SortingGroup(canvasLayer) {
 Affine Canvas::ToScreen() const { return IsOnScreen() ? Affine() : Camera::WorldToScreen(); }
 
 std::vector<Canvas*> Canvas::FrontToBack() {
-  std::vector<Canvas*> canvases = EnabledCanvases().All();
-  std::ranges::sort(canvases, IsInFront);
+  std::vector<Depth> depths;
+  for (Canvas* canvas : EnabledCanvases().All()) depths.emplace_back(canvas);
+  std::ranges::sort(depths, [](const Depth& a, const Depth& b) { return a.IsInFront(b); });
+  std::vector<Canvas*> canvases;
+  canvases.reserve(depths.size());
+  for (const Depth& depth : depths) canvases.push_back(depth.canvas);
   return canvases;
 }
 
