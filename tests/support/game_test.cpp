@@ -1,6 +1,8 @@
 #include "support/game_test.h"
 
 #include "engine/animation/skeleton.h"
+#include "engine/base/service.h"
+#include "engine/storage/file_writer.h"
 #include "playtest/fixture.h"
 #include "world/buildings/building.h"
 #include "world/world_controller.h"
@@ -20,6 +22,8 @@ void GameTest::TearDown() {
 void GameTest::Start(std::initializer_list<std::string_view> givens) {
   for (const std::string_view given : givens) playtest::Give(session, given);
   session.Start();
+  // What the start saved is on the disk before a test looks at the files or changes them.
+  Service<FileWriter>().Flush();
 }
 
 void GameTest::StartWithEverythingOpen() {
