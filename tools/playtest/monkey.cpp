@@ -188,6 +188,10 @@ void Monkey::WalkIntoARoom() {
     return !room || HasWoken(*room) || session_.PlayedSeconds() > deadline;
   };
   while (!isOver()) {
+    // Going in may open a window, which holds the stick until it is closed.
+    if (const SceneObject* close = TopWindowsClose(); close && CanTap(*close)) {
+      finger_.TapAt(ScreenPointOf(*close));
+    }
     std::ignore = finger_.TryWalkTo(room->Position(), Finger::kArrived, isOver);
     session_.Step();
   }
