@@ -63,6 +63,8 @@ class Building : public Component, public IMessageHandle, public IActiveWithGrou
   bool isShowBtn = false;
   /// Shared by every transfer that is running here.
   StepSize iteration;
+  /// What the player lacks here, of the cost or of a factory's input.
+  ShortNotice itemsShort;
 
   bool IsBuilt() const { return buildingData->isAppear; }
 
@@ -131,6 +133,8 @@ class Building : public Component, public IMessageHandle, public IActiveWithGrou
   void ShowBubbleLater();
   /// An icon of `type` flies, and calls `Popsound` when it lands.
   void Fly(ItemType type, SceneObject& from, SceneObject& to);
+  /// The player says that he needs more, and the notice goes out.
+  void SayShortOf(ItemType type);
 
  private:
   Routine Deliver(Ref<SceneObject> from);

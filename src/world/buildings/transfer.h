@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/save/items_data.h"
@@ -27,6 +28,22 @@ class StepSize {
 
  private:
   double size_ = 1;
+};
+
+/// Tells once in each stay of the player at a place that asks for items which of them he lacks, so
+/// that he can be shown where it is to be had.
+class ShortNotice {
+ public:
+  Event<ItemType> onShort;
+
+  void Tell(ItemType type) {
+    if (!std::exchange(isTold_, true)) onShort(type);
+  }
+  /// The player has left the place.
+  void Forget() { isTold_ = false; }
+
+ private:
+  bool isTold_ = false;
 };
 
 /// Gives `received` an empty row for each row of `required` that it lacks.

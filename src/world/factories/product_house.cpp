@@ -132,7 +132,12 @@ void ProductHouse::OnGive(PlayerController& player) {
   Log("Give");
   if (!CheckCanGive(player)) return;
   // It takes what fits in still, but makes nothing of it until its goods are taken.
-  if (IsFullOfGoods()) player.SayHere(kFullOfGoodsTerm);
+  if (IsFullOfGoods()) {
+    player.SayHere(kFullOfGoodsTerm);
+  } else if (Bag().Count(kind_.input) == 0 &&
+             buildingData->itemsDatas.front().value < GetMaxValue()) {
+    SayShortOf(kind_.input);
+  }
   OnGiveStart();
   StartRoutine(OnGiveCor(player));
 }

@@ -48,6 +48,8 @@ class LandGroup : public Component, public IMessageHandle {
   Event<> onUnlock;
   /// Raised once in each stay in the inner zone, when the player has fewer coins than are owed.
   Event<> onCoinsShort;
+  /// The same for the items, row by row.
+  ShortNotice itemsShort;
 
   bool canBuild = false;
   /// The player is in the inner zone.
@@ -70,6 +72,7 @@ class LandGroup : public Component, public IMessageHandle {
   virtual void OnPlayerExit(Collider& /*other*/) {
     isPlayerEnter = false;
     isCoinsShortTold_ = false;
+    itemsShort.Forget();
   }
   /// Turns the signboard towards the player.
   void MoveRequired();
@@ -103,6 +106,7 @@ class LandGroup : public Component, public IMessageHandle {
   Routine DeliverRow(std::size_t row, Ref<SceneObject> from);
   void AddCoin();
   void SayCoinsShort();
+  void SayShortOf(ItemType type);
   void AddItemBuild(std::size_t row);
   void FinishStep(std::string_view icon, SceneObject& from);
   Routine KeepTurning();
