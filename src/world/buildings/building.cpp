@@ -149,12 +149,7 @@ Routine Building::DeliverRow(std::size_t row, Ref<SceneObject> from) {
   }
   const double missing =
       static_cast<double>(required.value) - buildingData->listItemRequire[row].value;
-  if (Bag().Count(required.type) < missing) SayShortOf(required.type);
-}
-
-void Building::SayShortOf(ItemType type) {
-  PlayerController::Instance().SayHere("tut_d_noresources");
-  itemsShort.Tell(type);
+  if (Bag().Count(required.type) < missing) itemsShort.Tell(required.type);
 }
 
 bool Building::CanDeliver(std::size_t row) const {

@@ -133,8 +133,6 @@ class Building : public Component, public IMessageHandle, public IActiveWithGrou
   void ShowBubbleLater();
   /// An icon of `type` flies, and calls `Popsound` when it lands.
   void Fly(ItemType type, SceneObject& from, SceneObject& to);
-  /// The player says that he needs more, and the notice goes out.
-  void SayShortOf(ItemType type);
 
  private:
   Routine Deliver(Ref<SceneObject> from);

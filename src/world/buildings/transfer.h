@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "core/save/items_data.h"
@@ -30,15 +29,13 @@ class StepSize {
   double size_ = 1;
 };
 
-/// Tells once in each stay of the player at a place that asks for items which of them he lacks, so
-/// that he can be shown where it is to be had.
+/// Has the player say that he lacks what a place asks for, and tells once in each stay there which
+/// item it is, so that he can be shown where it is to be had.
 class ShortNotice {
  public:
   Event<ItemType> onShort;
 
-  void Tell(ItemType type) {
-    if (!std::exchange(isTold_, true)) onShort(type);
-  }
+  void Tell(ItemType type);
   /// The player has left the place.
   void Forget() { isTold_ = false; }
 

@@ -136,7 +136,7 @@ void ProductHouse::OnGive(PlayerController& player) {
     player.SayHere(kFullOfGoodsTerm);
   } else if (Bag().Count(kind_.input) == 0 &&
              buildingData->itemsDatas.front().value < GetMaxValue()) {
-    SayShortOf(kind_.input);
+    itemsShort.Tell(kind_.input);
   }
   OnGiveStart();
   StartRoutine(OnGiveCor(player));

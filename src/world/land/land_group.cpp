@@ -136,12 +136,7 @@ Routine LandGroup::DeliverRow(std::size_t row, Ref<SceneObject> from) {
     FinishStep(NameOf(required.type), *from);
   }
   const double delivered = groupCloudData->listItemRequire[row].value;
-  if (delivered + Bag().Count(required.type) < required.value) SayShortOf(required.type);
-}
-
-void LandGroup::SayShortOf(ItemType type) {
-  PlayerController::Instance().SayHere("tut_d_noresources");
-  itemsShort.Tell(type);
+  if (delivered + Bag().Count(required.type) < required.value) itemsShort.Tell(required.type);
 }
 
 void LandGroup::AddItemBuild(std::size_t row) {

@@ -106,7 +106,6 @@ class LandGroup : public Component, public IMessageHandle {
   Routine DeliverRow(std::size_t row, Ref<SceneObject> from);
   void AddCoin();
   void SayCoinsShort();
-  void SayShortOf(ItemType type);
   void AddItemBuild(std::size_t row);
   void FinishStep(std::string_view icon, SceneObject& from);
   Routine KeepTurning();
