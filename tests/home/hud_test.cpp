@@ -149,6 +149,55 @@ TEST_F(HudTest, BoardsBubblesAndButtonsUnderTheTopOfTheHudMoveBelowIt) {
   }
 }
 
+TEST_F(HudTest, BubblesKeepClearOfTheHudAndTheBoardsAtOnce) {
+  Start({"quest q_b_market", R"({"showBtnBag": true})"});
+  session.Wait(3);
+  const HudCover& cover = HudCover::Instance();
+  const auto shown = [](const RectTransform& part) {
+    return part.Object().FindInParents<Canvas>()->ToScreen().Apply(part.WorldRect());
+  };
+  const auto onScreen = [](SceneObject& object) {
+    const Rect rect = RectTransform::Of(object).WorldRect();
+    return Rect{Camera::WorldToScreen(rect.min), Camera::WorldToScreen(rect.max)};
+  };
+  const Rect card = shown(*cover.top[1]);
+  const Rect bag = shown(RectTransform::Of(Hud().buttonBag->Object()));
+  const float perUnit = Camera::WorldToScreen({1, 0}).x - Camera::WorldToScreen({0, 0}).x;
+  struct Case {
+    const char* name;
+    /// Where the speaker stands, in pixels.
+    Vec2 speaker;
+    /// Where a board stands that is not his, if any.
+    std::optional<Vec2> board;
+  };
+  // A villager behind the bag's button, and one below the board of a building that stands
+  // just under the quest card, where his bubble can rise off the board only into the card.
+  const Vec2 underCard{card.Centre().x, card.min.y - 0.4f * perUnit};
+  for (const Case& placed : {Case{"behind the bag's button", bag.Centre(), std::nullopt},
+                             Case{"below a board under the quest card",
+                                  underCard - Vec2{0, 1.3f * perUnit}, underCard}}) {
+    SCOPED_TRACE(placed.name);
+    SceneObject& speaker =
+        Scenes::Active().AddChild("speaker", Camera::ScreenToWorld(placed.speaker));
+    SceneObject* board = nullptr;
+    if (placed.board) {
+      SceneObject& root = Scenes::Active().AddChild("board", Camera::ScreenToWorld(*placed.board));
+      board = &AddWorldCard(root, {450, 120});
+    }
+    BubbleText& bubble = AddBubble(speaker, {0, 0});
+    bubble.ShowTerm("tut_d_villager_2");
+    session.Wait(0.5);
+    const Rect balloon = onScreen(bubble.balloon->Object());
+    for (const Rect& part : cover.Parts()) EXPECT_FALSE(balloon.Overlaps(part));
+    if (board) EXPECT_FALSE(balloon.Overlaps(onScreen(*board)));
+    EXPECT_GE(balloon.min.y, 0);
+    EXPECT_LE(balloon.max.y, Screen::Size().y);
+    speaker.Destroy();
+    if (board) board->Parent()->Destroy();
+    session.Wait(0.1);
+  }
+}
+
 TEST_F(HudTest, BubblesKeepClearOfThePadsBoardsButtonsAndBubblesOfTheWorld) {
   Start({"quest q_b_market"});
   session.Wait(3);

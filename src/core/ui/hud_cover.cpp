@@ -84,24 +84,6 @@ std::optional<float> SlideAside(const std::vector<Rect>& cards, Rect pixels, flo
   return std::nullopt;
 }
 
-/// The shortest move, up, down or sideways, that takes `pixels` off each of `cards` and leaves it
-/// within the screen; none where every way leaves the screen.
-std::optional<Vec2> WayOff(const std::vector<Rect>& cards, const Rect& pixels) {
-  const Rect screen{{0, 0}, Screen::Size()};
-  std::vector<Vec2> ways;
-  for (const float side : {-1.f, 1.f}) {
-    const Vec2 upOrDown{0, side * UpOrDownClear(cards, pixels, side)};
-    if (screen.Contains(pixels.min + upOrDown) && screen.Contains(pixels.max + upOrDown)) {
-      ways.push_back(upOrDown);
-    }
-    if (const std::optional<float> aside = SlideAside(cards, pixels, side)) {
-      ways.emplace_back(*aside, 0);
-    }
-  }
-  if (ways.empty()) return std::nullopt;
-  return *std::ranges::min_element(ways, {}, [](Vec2 way) { return std::abs(way.x + way.y); });
-}
-
 /// The rectangle that the canvas's shown parts span, in its own space; none where nothing shows.
 std::optional<Rect> ShownSpan(const Canvas& canvas) {
   std::optional<Rect> span;
@@ -131,6 +113,22 @@ std::vector<WorldCard> ShownWorldCards() {
     }
   }
   return cards;
+}
+
+std::optional<Vec2> WayOff(const std::vector<Rect>& cards, const Rect& pixels) {
+  const Rect screen{{0, 0}, Screen::Size()};
+  std::vector<Vec2> ways;
+  for (const float side : {-1.f, 1.f}) {
+    const Vec2 upOrDown{0, side * UpOrDownClear(cards, pixels, side)};
+    if (screen.Contains(pixels.min + upOrDown) && screen.Contains(pixels.max + upOrDown)) {
+      ways.push_back(upOrDown);
+    }
+    if (const std::optional<float> aside = SlideAside(cards, pixels, side)) {
+      ways.emplace_back(*aside, 0);
+    }
+  }
+  if (ways.empty()) return std::nullopt;
+  return *std::ranges::min_element(ways, {}, [](Vec2 way) { return std::abs(way.x + way.y); });
 }
 
 Vec2 ClearanceOf(const std::vector<Rect>& cards, const Rect& pixels, float farthest) {

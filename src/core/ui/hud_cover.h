@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "core/prelude.h"
@@ -58,6 +59,10 @@ std::vector<WorldCard> ShownWorldCards();
 /// The pixels by which something that spans `pixels` of the screen must move to overlap none of
 /// `cards`, the shortest way: up over them, or sideways within the screen and `farthest` pixels.
 Vec2 ClearanceOf(const std::vector<Rect>& cards, const Rect& pixels, float farthest);
+
+/// The shortest move, up, down or sideways, that takes something that spans `pixels` of the screen
+/// off each of `cards` and leaves it within the screen; none where every way leaves the screen.
+std::optional<Vec2> WayOff(const std::vector<Rect>& cards, const Rect& pixels);
 
 /// Marks a pad or a ring drawn on the ground for the player to step on, which hints keep clear of.
 /// The sprite that draws it is on the same object.

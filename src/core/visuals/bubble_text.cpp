@@ -67,7 +67,9 @@ void BubbleText::Start() { restingPlace_ = balloon->Object().LocalPosition(); }
 
 /// Slides the balloon along so that no side of it leaves the screen, aside from the pads, the
 /// boards and the bubbles in front of it, and down where the HUD would cover it, while its tail
-/// goes on pointing at the speaker.
+/// goes on pointing at the speaker. Where that leaves it over the HUD, as a speaker behind the
+/// bottom buttons, or puts it back onto a board, as one below a board under the top of the HUD,
+/// it takes the shortest way off both.
 void BubbleText::KeepOnScreen() {
   SceneObject& body = balloon->Object();
   body.SetLocalPosition(restingPlace_);
@@ -84,6 +86,10 @@ void BubbleText::KeepOnScreen() {
   shift += ClearanceOf(InTheWay(own), Moved(pixels, shift), std::max(0.f, aside));
   if (const HudCover* cover = HudCover::FindInstance()) {
     shift += cover->Clearance(Moved(pixels, shift));
+    std::vector<Rect> inTheWay = InTheWay(own);
+    const std::vector<Rect> hud = cover->Parts();
+    inTheWay.insert(inTheWay.end(), hud.begin(), hud.end());
+    if (const std::optional<Vec2> way = WayOff(inTheWay, Moved(pixels, shift))) shift += *way;
   }
   const float width = balloon->Frame().Size().x;
   const Vec2 moved = shift * width / (right - left);

@@ -27,6 +27,9 @@ namespace {
 constexpr float kSqrDeadZone = 0.01f;
 /// Until the quest at this position is complete, the story decides when the hint shows.
 constexpr std::size_t kLastGuidedQuest = 1;
+/// Seconds of walking after which the player plainly knows how: the hint no longer shows when he
+/// stands idle, which he does after every quest while he reads and claims it.
+constexpr float kEnoughWalking = 30;
 /// Pixels kept between the hint's base and the player: the swinging hand reaches below the base
 /// by less.
 constexpr float kPlayerClearance = 48;
@@ -111,10 +114,11 @@ void JoyStickTut::Update() {
   if (SqrLength(GameManager::Instance().JoyStickPanel->joystick->Direction()) > kSqrDeadZone) {
     tutAnim->SetActive(false);
     timetmp_ = 0;
+    walkedSeconds_ += Time::Delta();
   } else if (timetmp_ <= timeCount) {
     timetmp_ += Time::Delta();
   } else {
-    if (IsPlayerAtALoss()) tutAnim->SetActive(true);
+    if (walkedSeconds_ < kEnoughWalking && IsPlayerAtALoss()) tutAnim->SetActive(true);
     timetmp_ = 0;
   }
 }

@@ -5,7 +5,8 @@
 
 namespace game {
 
-/// Shows how to walk to a player who has left the joystick alone for a while.
+/// Shows how to walk to a player who has left the joystick alone for a while, until he has walked
+/// enough in this run to know how.
 class JoyStickTut : public Component, public IMessageHandle {
  public:
   Ref<SceneObject> tutAnim;
@@ -29,6 +30,8 @@ class JoyStickTut : public Component, public IMessageHandle {
   void KeepClearOfWhatMatters();
 
   float timetmp_ = 0;
+  /// The seconds for which the stick has been held over in this run.
+  float walkedSeconds_ = 0;
   /// Which of the spots the hint has taken, since it showed.
   std::size_t spot_ = 0;
   bool isPlaced_ = false;

@@ -8,8 +8,14 @@
 #include "player/player_controller.h"
 #include "player/resources/mineral.h"
 #include "quests/chest/chest.h"
+#include "quests/quest_controller.h"
+#include "quests/quest_scriptable.h"
+#include "quests/tutorials/line_path.h"
 #include "quests/tutorials/pickups.h"
+#include "quests/tutorials/tut_controller.h"
 #include "world/buildings/building.h"
+#include "world/factories/product_house.h"
+#include "world/mines/generate_house.h"
 #include "world/mission_house/mission_house.h"
 #include "world/world_controller.h"
 
@@ -73,6 +79,58 @@ SceneObject* FindCoins(Vec2 near) {
   if (nearest) return nearest;
   const Building* market = World().market.Get();
   return market && market->IsBuilt() ? market->triggerObj.Get() : nullptr;
+}
+
+namespace {
+
+/// Where the player goes to get `type` from `building`, if it makes that.
+SceneObject* PadOfProducer(Building& building, ItemType type) {
+  if (!building.IsBuilt()) return nullptr;
+  if (const auto* factory = building.Object().Find<ProductHouse>()) {
+    if (factory->Kind().output != type) return nullptr;
+    const bool hasGoods = factory->buildingData->itemsDatasExchange.front().value > 0;
+    return (hasGoods ? factory->takePoint : factory->givePoint).Get();
+  }
+  const auto* mine = building.Object().Find<GenerateHouse>();
+  return mine && mine->Item() == type ? mine->triggerObj.Get() : nullptr;
+}
+
+bool IsWithin(const SceneObject& object, const SceneObject& owner) {
+  for (const SceneObject* above = &object; above; above = above->Parent()) {
+    if (above == &owner) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+SceneObject* FindSource(ItemType type, Vec2 near) {
+  SceneObject* nearest = nullptr;
+  const auto consider = [&nearest, near](SceneObject& place) {
+    const float distance = SqrLength(place.Position() - near);
+    if (!nearest || distance < SqrLength(nearest->Position() - near)) nearest = &place;
+  };
+  for (Building* building : World().buildings.All()) {
+    if (SceneObject* pad = PadOfProducer(*building, type)) consider(*pad);
+  }
+  if (const Mineral* resource = FindGrownResource(type, near)) consider(resource->Object());
+  return nearest;
+}
+
+bool IsHinted(const SceneObject& site) {
+  const QuestScriptable* quest = Quests().CurrentScriptable();
+  if (!quest) return false;
+  for (const std::string& id : quest->tutIds) {
+    const Tutorial* tutorial = TutController::Instance().Find(id);
+    if (tutorial && tutorial->target && IsWithin(*tutorial->target, site)) return true;
+  }
+  return false;
+}
+
+void LeadTo(SceneObject* place) {
+  if (!place) return;
+  LinePath::Instance().StartShowPath(*place);
+  ShowHint(place);
 }
 
 void TutSetupResource::OnClickShowTut() {

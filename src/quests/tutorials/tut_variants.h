@@ -82,6 +82,18 @@ const Mineral* FindGrownResource(ItemType type, Vec2 near);
 /// market, which buys the bag; or none.
 SceneObject* FindCoins(Vec2 near);
 
+/// Where an item is to be had now, the nearest first: a built factory that makes it, at the pad
+/// where its goods wait or else where it is fed, a built mine, or a resource that gives it; or
+/// none.
+SceneObject* FindSource(ItemType type, Vec2 near);
+
+/// The current quest's hint points at `site` or at a part of it.
+bool IsHinted(const SceneObject& site);
+
+/// Leads the player to `place`, if there is one: the guide goes there even while the camera is
+/// still busy with another hint, such as the quest's own, which he may have outrun.
+void LeadTo(SceneObject* place);
+
 /// The last room of the dungeon, or none.
 SceneObject* FindBossRoom();
 

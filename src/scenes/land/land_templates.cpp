@@ -9,10 +9,10 @@
 #include "engine/tween/tween.h"
 #include "player/player_controller.h"
 #include "player/resources/mineral.h"
-#include "quests/tutorials/line_path.h"
 #include "quests/tutorials/tut_variants.h"
 #include "scenes/buildings/building_template.h"
 #include "scenes/land/signboard.h"
+#include "scenes/quests/guide.h"
 #include "scenes/quests/quest_bindings.h"
 #include "scenes/theme/world_widgets.h"
 #include "world/land/group_cloud.h"
@@ -95,15 +95,6 @@ ParticleSystem& AddEffect(SceneObject& object, const std::string& effect) {
   return particles;
 }
 
-/// Shows one who cannot pay where coins are to be had: the guide leads there even while the
-/// camera is still busy with another hint, such as the quest's own, which he may have outrun.
-void ShowWhereCoinsAre() {
-  SceneObject* coins = FindCoins(PlayerController::Instance().Position());
-  if (!coins) return;
-  LinePath::Instance().StartShowPath(*coins);
-  ShowHint(coins);
-}
-
 void SetUpGroup(LandGroup& group, const MapObject& placed, const char* sound) {
   const LandOffer& offer = OfferOf(placed);
   group.id = placed.name;
@@ -113,7 +104,9 @@ void SetUpGroup(LandGroup& group, const MapObject& placed, const char* sound) {
   group.canBuild = offer.quest.empty();
   group.particle = AddEffect(group.Object(), "confetti");
   group.onUnlock.AddListener(group, [sound] { PlaySound(sound); });
-  group.onCoinsShort.AddListener(group, [] { ShowWhereCoinsAre(); });
+  group.onCoinsShort.AddListener(
+      group, [] { LeadTo(FindCoins(PlayerController::Instance().Position())); });
+  LeadToWhatIsShort(group, group.itemsShort);
 
   AddInnerZone(group);
   TriggerCloud& outerZone = AddOuterZone(group);

@@ -7,8 +7,10 @@
 #include "quests/panels/tut_panel.h"
 #include "quests/tutorials/guide_trail.h"
 #include "quests/tutorials/line_path.h"
+#include "quests/tutorials/tut_variants.h"
 #include "scenes/theme/ornaments.h"
 #include "scenes/theme/world_widgets.h"
+#include "world/buildings/transfer.h"
 
 namespace game {
 namespace {
@@ -54,6 +56,12 @@ void Dress(TutPanel& panel) {
 }
 
 }  // namespace
+
+void LeadToWhatIsShort(Component& owner, ShortNotice& notice) {
+  notice.onShort.AddListener(owner, [&site = owner.Object()](ItemType type) {
+    if (IsHinted(site)) LeadTo(FindSource(type, PlayerController::Instance().Position()));
+  });
+}
 
 Shape GuideRingOutline() { return DrawnOutline(Sprites::Get(kRingSprite)); }
 

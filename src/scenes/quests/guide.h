@@ -6,6 +6,7 @@
 namespace game {
 
 class LinePath;
+class ShortNotice;
 
 /// The guide point, hidden until the first hint.
 LinePath& AddGuide(SceneObject& parent);
@@ -13,6 +14,10 @@ LinePath& AddGuide(SceneObject& parent);
 /// The guide's ring as drawn at rest, round its middle, which it never outgrows as it beats. It is
 /// drawn as large as a pad. What the ring marks acts while the player's figure covers this.
 Shape GuideRingOutline();
+
+/// Leads one who lacks an item at the site of `owner` to where it is to be had, while the quest's
+/// hint points at the site: the guide would otherwise wait there for what he cannot bring.
+void LeadToWhatIsShort(Component& owner, ShortNotice& notice);
 
 /// A hand whose fingertip keeps tapping a point of the interface.
 SceneObject& AddGuideHand(SceneObject& parent, Vec2 anchorPoint, Vec2 offset = {0, 0});

@@ -4,6 +4,7 @@
 #include "player/player_controller.h"
 #include "scenes/buildings/building_template.h"
 #include "scenes/buildings/cost_board.h"
+#include "scenes/quests/guide.h"
 #include "scenes/quests/quest_bindings.h"
 #include "scenes/theme/world_widgets.h"
 #include "scenes/village/village_templates.h"
@@ -69,6 +70,7 @@ void BuildShip(SceneObject& object, const MapObject& placed) {
   ship.particle = object.Add<ParticleSystem>("confetti");
   ship.particle->layer = Layer::Overlay;
   AddZones(ship);
+  LeadToWhatIsShort(ship, ship.itemsShort);
 
   for (const ShipLevel& level : Content<ShipContent>().levels) AddLevel(ship, level);
   ship.maxlevel = static_cast<int>(ship.checkQuests.size());

@@ -121,6 +121,7 @@ void Building::OnPlayerExit(Collider& other) {
   isPlayerEnter = false;
   PlayerController::Of(other).listBuilding.Remove(*this);
   iteration.Reset();
+  itemsShort.Forget();
 }
 
 void Building::OnBuild(SceneObject& from) {
@@ -148,8 +149,7 @@ Routine Building::DeliverRow(std::size_t row, Ref<SceneObject> from) {
   }
   const double missing =
       static_cast<double>(required.value) - buildingData->listItemRequire[row].value;
-  if (Bag().Count(required.type) < missing)
-    PlayerController::Instance().SayHere("tut_d_noresources");
+  if (Bag().Count(required.type) < missing) itemsShort.Tell(required.type);
 }
 
 bool Building::CanDeliver(std::size_t row) const {

@@ -63,6 +63,8 @@ class Building : public Component, public IMessageHandle, public IActiveWithGrou
   bool isShowBtn = false;
   /// Shared by every transfer that is running here.
   StepSize iteration;
+  /// What the player lacks here, of the cost or of a factory's input.
+  ShortNotice itemsShort;
 
   bool IsBuilt() const { return buildingData->isAppear; }
 

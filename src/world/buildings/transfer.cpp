@@ -1,5 +1,7 @@
 #include "world/buildings/transfer.h"
 
+#include <utility>
+
 #include "core/save/data_controller.h"
 #include "player/player_controller.h"
 #include "player/props/item_prop.h"
@@ -50,6 +52,11 @@ bool CheckBagRoom(PlayerController& player) {
   if (!Bag().CheckFullBag()) return true;
   player.SayHere("tut_d_full");
   return false;
+}
+
+void ShortNotice::Tell(ItemType type) {
+  PlayerController::Instance().SayHere("tut_d_noresources");
+  if (!std::exchange(isTold_, true)) onShort(type);
 }
 
 void FlyIcon(std::string_view id, SceneObject& from, SceneObject& to, Callback<> onArrival) {

@@ -29,6 +29,20 @@ class StepSize {
   double size_ = 1;
 };
 
+/// Has the player say that he lacks what a place asks for, and tells once in each stay there which
+/// item it is, so that he can be shown where it is to be had.
+class ShortNotice {
+ public:
+  Event<ItemType> onShort;
+
+  void Tell(ItemType type);
+  /// The player has left the place.
+  void Forget() { isTold_ = false; }
+
+ private:
+  bool isTold_ = false;
+};
+
 /// Gives `received` an empty row for each row of `required` that it lacks.
 void PadRows(std::vector<ItemsData>& received, const std::vector<ItemsData>& required);
 /// Nothing is missing in any row. `received` has been padded.

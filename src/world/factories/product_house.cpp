@@ -17,6 +17,8 @@ constexpr double kGiveInterval = 0.1;
 /// A new take routine starts this often, and each takes a step every `kTakeInterval`.
 constexpr double kTakeLoopInterval = 0.1;
 constexpr double kTakeInterval = 0.2;
+/// What the player says at the give pad of a factory that has stopped because its take pad is full.
+constexpr const char* kFullOfGoodsTerm = "tut_d_factory_full";
 
 }  // namespace
 
@@ -58,10 +60,11 @@ void ProductHouse::UpdateUI() {
       std::to_string(buildingData->itemsDatasExchange.front().value));
 }
 
-void ProductHouse::CheckShowAlert() {
-  const int output = buildingData->itemsDatasExchange.front().value;
-  ShowAlert(*exchangeCanvas->txtExchange, output >= GetMaxValue());
+bool ProductHouse::IsFullOfGoods() {
+  return buildingData->itemsDatasExchange.front().value >= GetMaxValue();
 }
+
+void ProductHouse::CheckShowAlert() { ShowAlert(*exchangeCanvas->txtExchange, IsFullOfGoods()); }
 
 Image& ProductHouse::ProgressFill() { return *exchangeCanvas->fill; }
 
@@ -128,6 +131,13 @@ bool ProductHouse::CheckCanGive(const PlayerController& player) const {
 void ProductHouse::OnGive(PlayerController& player) {
   Log("Give");
   if (!CheckCanGive(player)) return;
+  // It takes what fits in still, but makes nothing of it until its goods are taken.
+  if (IsFullOfGoods()) {
+    player.SayHere(kFullOfGoodsTerm);
+  } else if (Bag().Count(kind_.input) == 0 &&
+             buildingData->itemsDatas.front().value < GetMaxValue()) {
+    itemsShort.Tell(kind_.input);
+  }
   OnGiveStart();
   StartRoutine(OnGiveCor(player));
 }

@@ -41,6 +41,8 @@ class ProductHouse : public ProductionBuilding {
   bool CheckIfContinueCount() override;
   void UpdateUI() override;
   void CheckShowAlert() override;
+  /// Its take pad holds all it can, so it has stopped.
+  bool IsFullOfGoods();
 
   void OnPlayerEnterGive(Collider& other);
   void OnPlayerExitGive(Collider& other);

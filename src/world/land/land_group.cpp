@@ -21,8 +21,6 @@ constexpr double kBlockDelay = 1;
 
 double WholeCoins() { return std::trunc(Data().Coin()); }
 
-void SayNotEnough() { PlayerController::Instance().SayHere("tut_d_noresources"); }
-
 }  // namespace
 
 void LandGroup::OnEnable() {
@@ -131,10 +129,6 @@ bool LandGroup::CanDeliver(std::size_t row) const {
 Routine LandGroup::DeliverRow(std::size_t row, Ref<SceneObject> from) {
   const ItemsData required = listRequireItems[row];
   iteration.Reset();
-  if (!FindStack(Bag().listItems, required.type)) {
-    SayNotEnough();
-    co_return;
-  }
   while (CanDeliver(row)) {
     co_await Seconds(kItemInterval);
     if (!CanDeliver(row) || !isPlayerEnter) break;
@@ -142,7 +136,7 @@ Routine LandGroup::DeliverRow(std::size_t row, Ref<SceneObject> from) {
     FinishStep(NameOf(required.type), *from);
   }
   const double delivered = groupCloudData->listItemRequire[row].value;
-  if (delivered + Bag().Count(required.type) < required.value) SayNotEnough();
+  if (delivered + Bag().Count(required.type) < required.value) itemsShort.Tell(required.type);
 }
 
 void LandGroup::AddItemBuild(std::size_t row) {

@@ -48,6 +48,8 @@ class LandGroup : public Component, public IMessageHandle {
   Event<> onUnlock;
   /// Raised once in each stay in the inner zone, when the player has fewer coins than are owed.
   Event<> onCoinsShort;
+  /// The same for the items, row by row.
+  ShortNotice itemsShort;
 
   bool canBuild = false;
   /// The player is in the inner zone.
@@ -70,6 +72,7 @@ class LandGroup : public Component, public IMessageHandle {
   virtual void OnPlayerExit(Collider& /*other*/) {
     isPlayerEnter = false;
     isCoinsShortTold_ = false;
+    itemsShort.Forget();
   }
   /// Turns the signboard towards the player.
   void MoveRequired();

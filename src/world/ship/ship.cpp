@@ -98,6 +98,7 @@ void Ship::OnExitAppear() {
 void Ship::OnPlayerExit(Collider& /*other*/) {
   isPlayerEnter = false;
   iteration.Reset();
+  itemsShort.Forget();
 }
 
 void Ship::CheckPlayerStop() {
@@ -129,9 +130,7 @@ Routine Ship::Deliver() {
       Data().SaveData();
     }
     const double delivered = Delivered()[row].value;
-    if (delivered + Bag().Count(required.type) < required.value) {
-      PlayerController::Instance().SayHere("tut_d_noresources");
-    }
+    if (delivered + Bag().Count(required.type) < required.value) itemsShort.Tell(required.type);
   }
   CheckIfEnough();
 }

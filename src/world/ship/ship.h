@@ -48,6 +48,8 @@ class Ship : public Component, public IMessageHandle {
   bool isPlayerTrigger = false;
   bool isShowBtn = false;
   StepSize iteration;
+  /// What the player lacks here of the level's cost.
+  ShortNotice itemsShort;
 
   bool IsFinished() const { return shipData->level >= maxlevel; }
 
