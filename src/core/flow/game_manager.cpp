@@ -9,6 +9,8 @@
 #include "core/ui/ui_window.h"
 #include "core/utils/utils.h"
 #include "engine/base/utf8.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/button.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/label.h"
 #include "world/world_controller.h"
@@ -19,15 +21,22 @@ using enum KyrMessageType;
 
 namespace {
 
-/// Once, after a save that could not be read has been set aside. The quest's story waits for it.
+/// Where the copy of a save that could not be read is kept, until the player has closed the notice.
+constexpr const char* kUntoldCopyKey = "untoldDamagedSave";
+
+/// After a save that could not be read has been set aside, until the player closes the notice: a
+/// game that ends before that tells it again when it next starts. The quest's story waits for it.
 void TellOfDamagedSave() {
-  const std::optional<std::string> copy = Data().TakeDamagedCopy();
-  if (!copy) return;
+  if (const std::optional<std::string> copy = Data().TakeDamagedCopy()) {
+    Preferences::SetString(kUntoldCopyKey, *copy);
+  }
+  if (!Preferences::HasKey(kUntoldCopyKey)) return;
   auto& notice = OpenWindow(&PanelManager::longNotificationPanel).Get<NotificationPanel>();
   notice.SetupPanel("UI_save_damaged");
-  const std::filesystem::path path(Printable(*copy));
+  const std::filesystem::path path(Printable(Preferences::GetString(kUntoldCopyKey)));
   notice.txtcontent->SetParameter("file", path.filename());
   notice.txtcontent->SetParameter("folder", path.parent_path());
+  notice.closeBtn->onClick.AddListener(notice, [] { Preferences::DeleteKey(kUntoldCopyKey); });
 }
 
 }  // namespace
