@@ -121,6 +121,10 @@ Routine QuestController::StartTutLater() {
   if (quest && !currentQuest->isComplete) quest->StartTut();
 }
 
+bool QuestController::IsScreenTaken() const {
+  return tutRoutine_.IsRunning() || !CanIntroduceQuest();
+}
+
 void QuestController::ShowCompleteQuest() {
   LinePath::Instance().HidePoint();
   if (missionUI) missionUI->ShowComplete();

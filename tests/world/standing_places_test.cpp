@@ -1,17 +1,22 @@
-// The pads and rings drawn on the ground act while any of the player's figure, as drawn, covers
-// them, and not while ground shows between the two. What is drawn is the truth: the pad and the
-// hero are each drawn alone, as a player at 540×960 sees them, and their pixels compared.
+// The pads and rings drawn on the ground, and the reward chests, act while any of the player's
+// figure, as drawn, covers them, and not while ground shows between the two. What is drawn is the
+// truth: the pad and the hero are each drawn alone, as a player at 540×960 sees them, and their
+// pixels compared.
 
 #include <set>
 
 #include "combat/breakables/breakables.h"
+#include "core/ui/panel_manager.h"
 #include "core/visuals/mecanim_animation_controller.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/skeleton.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/trigger_relay.h"
 #include "engine/render/drawable.h"
 #include "engine/render/sprite_renderer.h"
 #include "player/player_controller.h"
 #include "player/resources/mineral.h"
+#include "quests/chest/chest.h"
 #include "quests/tutorials/line_path.h"
 #include "support/drawn_hero.h"
 #include "support/game_test.h"
@@ -333,6 +338,60 @@ TEST_F(StandingPlacesTest, TheFirstRingActsWhereverTheFigureCoversIt) {
   const Collider& zone = *LinePath::Instance().triggerPoint;
   const Place ring = Ring([&zone](Vec2 at) { return FigureTouches(at, zone); });
   ForEachFigure([&] { ExpectActsWhereTheFigureCovers(ring); });
+}
+
+/// A reward chest, drawn between the twinkles over it, offers itself wherever the figure covers it,
+/// also to one who is set down there standing still, as when it lands on him, and only there.
+TEST_F(StandingPlacesTest, AChestOffersItselfWhereverTheFigureCoversIt) {
+  // Long enough for a clip to fade in, and for the second twinkle to come and the first to go.
+  constexpr double kFadeSeconds = 0.5;
+  constexpr double kTwinkleSeconds = 0.8;
+  constexpr int kContactFrames = 3;
+  // Open ground beside where he starts: nothing solid pushes him off the places round the chest,
+  // from which a rider's head reaches it.
+  constexpr Vec2 kOpenGround{8, 0};
+  constexpr float kClearRadius = 3.6f;
+  Start({"quest q_b_market"});
+  session.Wait(8);
+  if (playtest::FindObject("DailyRewardWindow")) finger.Tap("DailyRewardWindow/close");
+  const Vec2 start = Player().Position();
+  Chest& chest =
+      Chest::Spawn(std::make_shared<ChestData>(ChestData{.coinValue = 1}), start + kOpenGround);
+  session.Wait(1);
+  ASSERT_FALSE(Physics::IsBlocked(chest.Position(), kClearRadius));
+  ASSERT_EQ(playtest::FindObject("PanelChest"), nullptr);
+
+  const SceneObject& rig = chest.anim->Object();
+  Animator& animator = *chest.anim->animator;
+  const Rect drawn = rig.World().Apply(chest.anim->skeleton->RestBounds());
+  const auto draw = [&] {
+    return Picture::Drawn(drawn.Centre(), [&rig](const Drawable& drawable) {
+      return IsUnder(drawable.Object(), rig);
+    });
+  };
+  animator.SetSpeed(0);
+  animator.Play("Idle");
+  session.Wait(kFadeSeconds);
+  const Picture first = draw();
+  animator.SetSpeed(1);
+  session.Wait(kTwinkleSeconds);
+  animator.SetSpeed(0);
+  Place place;
+  place.name = "the chest";
+  place.middle = drawn.Centre();
+  place.half = drawn.Size() / 2.f;
+  place.picture = first.Common(draw());
+  // He is put down at each place standing still, and taken far off again, which he leaves it for.
+  place.acts = [&](Vec2 at) {
+    Player().Object().SetPosition(at);
+    session.Step(kContactFrames);
+    const bool isOffered = playtest::FindObject("PanelChest") != nullptr;
+    PanelManager::Instance().panelContainer->DestroyChildren();
+    Player().Object().SetPosition(start);
+    session.Step(kContactFrames);
+    return isOffered;
+  };
+  ForEachFigure([&] { ExpectActsWhereTheFigureCovers(place); });
 }
 
 /// A quest whose ring marks a place, and what acts there.
