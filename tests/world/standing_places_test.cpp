@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "ads/stations/ads_cart.h"
 #include "combat/breakables/breakables.h"
 #include "core/ui/panel_manager.h"
 #include "core/visuals/mecanim_animation_controller.h"
@@ -58,7 +59,8 @@ struct Place {
 };
 
 /// The places where the hero comes up to `place` from all round, and along its sides: where his
-/// drawing just covers its drawing, and where ground just shows between the two.
+/// drawing just covers its drawing, and where ground just shows between the two, or `slack` pixels
+/// more of it.
 struct Approach {
   std::string from;
   Vec2 direction{0, 0};
@@ -66,7 +68,7 @@ struct Approach {
   Vec2 clear{0, 0};
 };
 
-std::vector<Approach> ApproachesTo(const Place& place, const Picture& hero) {
+std::vector<Approach> ApproachesTo(const Place& place, const Picture& hero, int slack = 0) {
   const float pixel = 1 / hero.PixelsPerUnit();
   std::vector<Approach> approaches;
   for (int step = 0; step < kDirections; ++step) {
@@ -89,7 +91,7 @@ std::vector<Approach> ApproachesTo(const Place& place, const Picture& hero) {
       if (distance <= 0) continue;
       approaches.push_back({fmt::format("({:.2f}, {:.2f}) from {:.2f}", out.x, out.y, distance),
                             out, start + out * (distance - kTolerance * pixel),
-                            start + out * (distance + (kTolerance + 1) * pixel)});
+                            start + out * (distance + (kTolerance + 1 + slack) * pixel)});
     }
   }
   return approaches;
@@ -202,12 +204,12 @@ class StandingPlacesTest : public PictureTest {
   }
 
   /// Where the hero's drawing just covers the place's, it acts; where ground just shows between
-  /// the two, it does not.
-  void ExpectActsWhereTheFigureCovers(const Place& place) {
+  /// the two, or `slack` pixels more of it, it does not.
+  void ExpectActsWhereTheFigureCovers(const Place& place, int slack = 0) {
     ASSERT_FALSE(place.picture.IsEmpty()) << place.name << " draws nothing";
     const Picture& hero = Hero();
     const std::string how = HowHeIsDrawn();
-    const std::vector<Approach> approaches = ApproachesTo(place, hero);
+    const std::vector<Approach> approaches = ApproachesTo(place, hero, slack);
     EXPECT_GE(approaches.size(), kDirections) << place.name;
     for (const Approach& approach : approaches) {
       EXPECT_TRUE(place.acts(approach.covering))
@@ -392,6 +394,46 @@ TEST_F(StandingPlacesTest, AChestOffersItselfWhereverTheFigureCoversIt) {
     return isOffered;
   };
   ForEachFigure([&] { ExpectActsWhereTheFigureCovers(place); });
+}
+
+/// The advert cart, which has no pad, senses the figure wherever it covers the cart as drawn on the
+/// ground, and only there; and the hero who comes up to it so from the side gets its button.
+TEST_F(StandingPlacesTest, TheCartSensesTheFigureWhereverItCoversTheCart) {
+  // The outline of the cart is convex, so it spans the notch under its handle, as deep as this.
+  constexpr int kHandleNotch = 12;
+  // Longer than the cart's bounce, after which the button comes.
+  constexpr double kButtonSeconds = 0.8;
+  Start({"quest q_c_plank_20", "land land_rocks", "land land_farm", "tickets 0"});
+  session.Wait(8);
+  if (playtest::FindObject("DailyRewardWindow")) finger.Tap("DailyRewardWindow/close");
+  const AdsCart& cart = playtest::FindObject("station_cart")->Get<AdsCart>();
+  const Collider& zone = cart.triggerObj->Get<Collider>();
+
+  // What stands on the ground, as the rig draws it: the loaded cart, without the glow over it.
+  SceneObject& stand = cart.Object().AddChild("drawn_stand");
+  auto& sprite = stand.Add<SpriteRenderer>(cart.anim->skeleton->SpriteOf("stand"));
+  session.Step();
+  Place place;
+  place.name = "the cart";
+  const Rect drawn = InWorld(stand, sprite.sprite->trimmed);
+  place.middle = drawn.Centre();
+  place.half = drawn.Size() / 2.f;
+  place.picture = Picture::Drawn(
+      place.middle, [&sprite](const Drawable& drawable) { return &drawable == &sprite; });
+  stand.Destroy();
+  place.acts = [&zone](Vec2 at) { return FigureTouches(at, zone); };
+  ForEachFigure([&] { ExpectActsWhereTheFigureCovers(place, kHandleNotch); });
+
+  const std::vector<Approach> approaches = ApproachesTo(place, Hero());
+  const auto fromLeft = std::ranges::find_if(
+      approaches, [](const Approach& approach) { return approach.direction.x < -0.999f; });
+  ASSERT_NE(fromLeft, approaches.end());
+  Player().Object().SetPosition(fromLeft->clear);
+  session.Wait(kButtonSeconds);
+  EXPECT_FALSE(cart.btnAds->IsActive()) << "the button came with ground between him and the cart";
+  Player().Object().SetPosition(fromLeft->covering);
+  session.Wait(kButtonSeconds);
+  EXPECT_TRUE(cart.btnAds->IsActive()) << "no button for one whose figure covers the cart";
 }
 
 /// A quest whose ring marks a place, and what acts there.
