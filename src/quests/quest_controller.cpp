@@ -122,7 +122,10 @@ Routine QuestController::StartTutLater() {
 }
 
 bool QuestController::IsScreenTaken() const {
-  return tutRoutine_.IsRunning() || !CanIntroduceQuest();
+  const auto& lessons = PanelManager::Instance().tutPanelContainer->Children();
+  const bool isLesson =
+      std::ranges::any_of(lessons, [](const auto& lesson) { return lesson->IsActive(); });
+  return isLesson || tutRoutine_.IsRunning() || !CanIntroduceQuest();
 }
 
 void QuestController::ShowCompleteQuest() {

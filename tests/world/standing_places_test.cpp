@@ -3,6 +3,7 @@
 // truth: the pad and the hero are each drawn alone, as a player at 540×960 sees them, and their
 // pixels compared.
 
+#include <optional>
 #include <set>
 
 #include "ads/stations/ads_cart.h"
@@ -144,6 +145,24 @@ std::vector<Collider*> PadSizedZones() {
     }
   }
   return zones;
+}
+
+/// The nearest place to `from`, in steps of whole units, with nothing solid within `radius`, and
+/// far enough off that no figure at `from` reaches it.
+std::optional<Vec2> OpenGroundNear(Vec2 from, float radius) {
+  constexpr int kFarthest = 12;
+  std::optional<Vec2> nearest;
+  for (int x = -kFarthest; x <= kFarthest; ++x) {
+    for (int y = -kFarthest; y <= kFarthest; ++y) {
+      const Vec2 place = from + Vec2(x, y);
+      const float distance = Distance(place, from);
+      const bool isNearer = !nearest || distance < Distance(*nearest, from);
+      if (isNearer && distance >= kFarAway / 2 && !Physics::IsBlocked(place, radius)) {
+        nearest = place;
+      }
+    }
+  }
+  return nearest;
 }
 
 class StandingPlacesTest : public PictureTest {
@@ -349,16 +368,16 @@ TEST_F(StandingPlacesTest, AChestOffersItselfWhereverTheFigureCoversIt) {
   constexpr double kFadeSeconds = 0.5;
   constexpr double kTwinkleSeconds = 0.8;
   constexpr int kContactFrames = 3;
-  // Open ground beside where he starts: nothing solid pushes him off the places round the chest,
-  // from which a rider's head reaches it.
-  constexpr Vec2 kOpenGround{8, 0};
+  // Where the chest stands, nothing solid so near pushes him off the places round it, from which a
+  // rider's head reaches it.
   constexpr float kClearRadius = 3.6f;
   Start({"quest q_b_market"});
   session.Wait(8);
   if (playtest::FindObject("DailyRewardWindow")) finger.Tap("DailyRewardWindow/close");
   const Vec2 start = Player().Position();
-  Chest& chest =
-      Chest::Spawn(std::make_shared<ChestData>(ChestData{.coinValue = 1}), start + kOpenGround);
+  const std::optional<Vec2> open = OpenGroundNear(start, kClearRadius);
+  ASSERT_TRUE(open) << "no open ground near the start";
+  Chest& chest = Chest::Spawn(std::make_shared<ChestData>(ChestData{.coinValue = 1}), *open);
   session.Wait(1);
   ASSERT_FALSE(Physics::IsBlocked(chest.Position(), kClearRadius));
   ASSERT_EQ(playtest::FindObject("PanelChest"), nullptr);
