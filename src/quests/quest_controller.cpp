@@ -121,6 +121,13 @@ Routine QuestController::StartTutLater() {
   if (quest && !currentQuest->isComplete) quest->StartTut();
 }
 
+bool QuestController::IsScreenTaken() const {
+  const auto& lessons = PanelManager::Instance().tutPanelContainer->Children();
+  const bool isLesson =
+      std::ranges::any_of(lessons, [](const auto& lesson) { return lesson->IsActive(); });
+  return isLesson || tutRoutine_.IsRunning() || !CanIntroduceQuest();
+}
+
 void QuestController::ShowCompleteQuest() {
   LinePath::Instance().HidePoint();
   if (missionUI) missionUI->ShowComplete();

@@ -48,6 +48,10 @@ class QuestController : public Singleton<QuestController>, public IMessageHandle
   /// Pays a claim's experience at once; the icons that then fly to the level only show it.
   void AwardExp();
 
+  /// Whether a window, a guided panel or a hint holds the screen, or the current quest's story or
+  /// hint is still to come: what opens by itself waits for them.
+  bool IsScreenTaken() const;
+
   /// None when no quest has that id.
   const QuestScriptable* FindScriptable(std::string_view id) const;
   /// None before the first pick and after the last claim.

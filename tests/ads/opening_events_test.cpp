@@ -24,10 +24,16 @@ TEST_F(OpeningEventsTest, TheOpeningQuestsAreReportedInOrder) {
     expected.push_back("track_quest ParameterLevelName=" + quest + " questStart= questDone=1");
   };
   for (const char* quest :
-       {"q_s_intro", "1_0", "q_p_club", "q_k_gate", "q_k_raiders", "q_k_cage", "q_c_wood_10"}) {
+       {"q_s_intro", "1_0", "q_p_club", "q_k_gate", "q_k_raiders", "q_k_cage"}) {
     start(quest);
     finish(quest);
   }
+  start("q_c_wood_10");
+  // The cage's reward chest, which lands on the hero there and is opened after the story.
+  expected.emplace_back(
+      "EventEarnVirtualCurrency ParameterVirtualCurrencyName=coin ParameterValue=20 "
+      "ParameterItemName=chest");
+  finish("q_c_wood_10");
   start("q_b_market");
   EXPECT_THAT(AnalyticsEvents(Folder()), testing::ElementsAreArray(expected));
   EXPECT_THAT(Milestones(Folder()), ElementsAre("start1 level=1"));

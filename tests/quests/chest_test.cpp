@@ -7,6 +7,7 @@
 #include "engine/physics/physics.h"
 #include "player/player_controller.h"
 #include "quests/quest_controller.h"
+#include "support/drawn_hero.h"
 #include "support/game_test.h"
 #include "world/buildings/building.h"
 #include "world/world_controller.h"
@@ -19,14 +20,21 @@ constexpr const char* kChest = R"({"lastChest": {
     "blueprints": [{"blueprintType": "BlueprintArmor", "value": 2},
                    {"blueprintType": "BlueprintBoots", "value": 1}]}})";
 
+/// Long enough for a chest that lands on the player to offer itself.
+constexpr double kLanding = 1;
+
 class ChestTest : public GameTest {
  protected:
   void StartAtTheChest(std::string_view tickets = "tickets 0") {
     Start({"quest q_b_market", "coins 0", "gems 0", tickets, kChest});
     StopAtTheChest();
   }
+  /// The chest offers itself to one on whom it lands, and otherwise once he stops at it.
   void StopAtTheChest() {
-    finger.WalkTo(playtest::FindObject("Props/Chest")->Position());
+    session.Wait(kLanding);
+    if (!playtest::FindObject("PanelChest")) {
+      finger.WalkTo(playtest::FindObject("Props/Chest")->Position());
+    }
     session.WaitUntil([] { return playtest::FindObject("PanelChest") != nullptr; }, "the offer");
   }
   /// Opens the chest if the restart has brought it back.
@@ -145,6 +153,33 @@ TEST_F(ChestTest, AClaimChestLandsWhereNoBuildingIsDrawnOverIt) {
     }
   }
   EXPECT_GE(claims, 10);
+}
+
+/// The hero stands still as his claim chest lands, covered by his figure as drawn, while a window
+/// holds the screen: it offers itself as soon as the window is closed, without a touch.
+class ChestLandingTest : public PictureTest {};
+
+TEST_F(ChestLandingTest, AClaimChestThatLandsOnTheHeroOffersItselfOnceTheScreenIsFree) {
+  constexpr double kLanded = 2;
+  Start({"quest q_b_market", "coins 0"});
+  session.Wait(8);
+  if (playtest::FindObject("DailyRewardWindow")) finger.Tap("DailyRewardWindow/close");
+  finger.Tap("HomePanel/settings");
+  Quests().AwardChest({.coinValue = 10});
+  session.WaitUntil([] { return playtest::FindObject("Props/Chest"); }, "the chest");
+  session.Wait(kLanded);
+  const SceneObject& chest = *playtest::FindObject("Props/Chest");
+  const Picture drawn = Picture::Drawn(chest.Position(), [&chest](const Drawable& drawable) {
+    return IsUnder(drawable.Object(), chest);
+  });
+  ASSERT_TRUE(Hero().Overlaps(Player().Position(), drawn)) << "it landed clear of him";
+  EXPECT_EQ(playtest::FindObject("PanelChest"), nullptr) << "it offered itself over the window";
+
+  finger.Tap("SettingPanel/close");
+  session.WaitUntil([] { return playtest::FindObject("PanelChest"); }, "the offer", kLanded);
+  finger.Tap("PanelChest/claim");
+  session.Wait(kLanded);
+  EXPECT_EQ(Data().Coin(), 10);
 }
 
 }  // namespace

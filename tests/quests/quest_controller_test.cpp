@@ -94,6 +94,8 @@ TEST_F(QuestTest, AnUnopenedChestTakesInTheNextRewardAndFollowsThePlayer) {
   const double before = Data().Coin();
   FinishCurrent();
   session.Wait(6);
+  // It lands at his feet and offers itself, and he leaves it shut.
+  finger.Tap("PanelChest/close");
   finger.WalkTo(playtest::PlayerPosition() + Vec2(-5, 0));
   FinishCurrent();
   session.Wait(6);

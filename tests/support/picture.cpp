@@ -122,6 +122,19 @@ Picture Picture::Captured(Vec2 anchor, const std::function<bool(const Drawable&)
   return picture;
 }
 
+Picture Picture::Common(const Picture& other) const {
+  Picture common;
+  common.anchor_ = anchor_;
+  common.offCentre_ = offCentre_;
+  common.pixelsPerUnit_ = pixelsPerUnit_;
+  const Pixel by = Shift(anchor_, other);
+  for (const Pixel pixel : pixels_) {
+    if (other.Has({pixel.x + by.x, pixel.y + by.y})) common.pixels_.push_back(pixel);
+  }
+  common.Index();
+  return common;
+}
+
 bool Picture::Overlaps(Vec2 at, const Picture& other, bool isEdgeEnough) const {
   const Pixel by = Shift(at, other);
   if (!BoxesWithin(by, other, 0)) return false;

@@ -32,6 +32,9 @@ class Picture {
   static Picture Base(Vec2 anchor, const std::function<bool(const Drawable&)>& keep);
 
   bool IsEmpty() const { return pixels_.empty(); }
+  /// What this picture and `other`, drawn from the same anchor, both cover: a thing drawn at two
+  /// moments without what twinkles over it at either.
+  Picture Common(const Picture& other) const;
 
   /// Whether this picture, moved so that its anchor lies at `at`, covers any pixel of `other`.
   bool Overlaps(Vec2 at, const Picture& other, bool isEdgeEnough = false) const;

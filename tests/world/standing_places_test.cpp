@@ -1,17 +1,24 @@
-// The pads and rings drawn on the ground act while any of the player's figure, as drawn, covers
-// them, and not while ground shows between the two. What is drawn is the truth: the pad and the
-// hero are each drawn alone, as a player at 540×960 sees them, and their pixels compared.
+// The pads and rings drawn on the ground, and the reward chests, act while any of the player's
+// figure, as drawn, covers them, and not while ground shows between the two. What is drawn is the
+// truth: the pad and the hero are each drawn alone, as a player at 540×960 sees them, and their
+// pixels compared.
 
+#include <optional>
 #include <set>
 
+#include "ads/stations/ads_cart.h"
 #include "combat/breakables/breakables.h"
+#include "core/ui/panel_manager.h"
 #include "core/visuals/mecanim_animation_controller.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/skeleton.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/trigger_relay.h"
 #include "engine/render/drawable.h"
 #include "engine/render/sprite_renderer.h"
 #include "player/player_controller.h"
 #include "player/resources/mineral.h"
+#include "quests/chest/chest.h"
 #include "quests/tutorials/line_path.h"
 #include "support/drawn_hero.h"
 #include "support/game_test.h"
@@ -53,7 +60,8 @@ struct Place {
 };
 
 /// The places where the hero comes up to `place` from all round, and along its sides: where his
-/// drawing just covers its drawing, and where ground just shows between the two.
+/// drawing just covers its drawing, and where ground just shows between the two, or `slack` pixels
+/// more of it.
 struct Approach {
   std::string from;
   Vec2 direction{0, 0};
@@ -61,7 +69,7 @@ struct Approach {
   Vec2 clear{0, 0};
 };
 
-std::vector<Approach> ApproachesTo(const Place& place, const Picture& hero) {
+std::vector<Approach> ApproachesTo(const Place& place, const Picture& hero, int slack = 0) {
   const float pixel = 1 / hero.PixelsPerUnit();
   std::vector<Approach> approaches;
   for (int step = 0; step < kDirections; ++step) {
@@ -84,7 +92,7 @@ std::vector<Approach> ApproachesTo(const Place& place, const Picture& hero) {
       if (distance <= 0) continue;
       approaches.push_back({fmt::format("({:.2f}, {:.2f}) from {:.2f}", out.x, out.y, distance),
                             out, start + out * (distance - kTolerance * pixel),
-                            start + out * (distance + (kTolerance + 1) * pixel)});
+                            start + out * (distance + (kTolerance + 1 + slack) * pixel)});
     }
   }
   return approaches;
@@ -137,6 +145,24 @@ std::vector<Collider*> PadSizedZones() {
     }
   }
   return zones;
+}
+
+/// The nearest place to `from`, in steps of whole units, with nothing solid within `radius`, and
+/// far enough off that no figure at `from` reaches it.
+std::optional<Vec2> OpenGroundNear(Vec2 from, float radius) {
+  constexpr int kFarthest = 12;
+  std::optional<Vec2> nearest;
+  for (int x = -kFarthest; x <= kFarthest; ++x) {
+    for (int y = -kFarthest; y <= kFarthest; ++y) {
+      const Vec2 place = from + Vec2(x, y);
+      const float distance = Distance(place, from);
+      const bool isNearer = !nearest || distance < Distance(*nearest, from);
+      if (isNearer && distance >= kFarAway / 2 && !Physics::IsBlocked(place, radius)) {
+        nearest = place;
+      }
+    }
+  }
+  return nearest;
 }
 
 class StandingPlacesTest : public PictureTest {
@@ -197,12 +223,12 @@ class StandingPlacesTest : public PictureTest {
   }
 
   /// Where the hero's drawing just covers the place's, it acts; where ground just shows between
-  /// the two, it does not.
-  void ExpectActsWhereTheFigureCovers(const Place& place) {
+  /// the two, or `slack` pixels more of it, it does not.
+  void ExpectActsWhereTheFigureCovers(const Place& place, int slack = 0) {
     ASSERT_FALSE(place.picture.IsEmpty()) << place.name << " draws nothing";
     const Picture& hero = Hero();
     const std::string how = HowHeIsDrawn();
-    const std::vector<Approach> approaches = ApproachesTo(place, hero);
+    const std::vector<Approach> approaches = ApproachesTo(place, hero, slack);
     EXPECT_GE(approaches.size(), kDirections) << place.name;
     for (const Approach& approach : approaches) {
       EXPECT_TRUE(place.acts(approach.covering))
@@ -333,6 +359,100 @@ TEST_F(StandingPlacesTest, TheFirstRingActsWhereverTheFigureCoversIt) {
   const Collider& zone = *LinePath::Instance().triggerPoint;
   const Place ring = Ring([&zone](Vec2 at) { return FigureTouches(at, zone); });
   ForEachFigure([&] { ExpectActsWhereTheFigureCovers(ring); });
+}
+
+/// A reward chest, drawn between the twinkles over it, offers itself wherever the figure covers it,
+/// also to one who is set down there standing still, as when it lands on him, and only there.
+TEST_F(StandingPlacesTest, AChestOffersItselfWhereverTheFigureCoversIt) {
+  // Long enough for a clip to fade in, and for the second twinkle to come and the first to go.
+  constexpr double kFadeSeconds = 0.5;
+  constexpr double kTwinkleSeconds = 0.8;
+  constexpr int kContactFrames = 3;
+  // Where the chest stands, nothing solid so near pushes him off the places round it, from which a
+  // rider's head reaches it.
+  constexpr float kClearRadius = 3.6f;
+  Start({"quest q_b_market"});
+  session.Wait(8);
+  if (playtest::FindObject("DailyRewardWindow")) finger.Tap("DailyRewardWindow/close");
+  const Vec2 start = Player().Position();
+  const std::optional<Vec2> open = OpenGroundNear(start, kClearRadius);
+  ASSERT_TRUE(open) << "no open ground near the start";
+  Chest& chest = Chest::Spawn(std::make_shared<ChestData>(ChestData{.coinValue = 1}), *open);
+  session.Wait(1);
+  ASSERT_FALSE(Physics::IsBlocked(chest.Position(), kClearRadius));
+  ASSERT_EQ(playtest::FindObject("PanelChest"), nullptr);
+
+  const SceneObject& rig = chest.anim->Object();
+  Animator& animator = *chest.anim->animator;
+  const Rect drawn = rig.World().Apply(chest.anim->skeleton->RestBounds());
+  const auto draw = [&] {
+    return Picture::Drawn(drawn.Centre(), [&rig](const Drawable& drawable) {
+      return IsUnder(drawable.Object(), rig);
+    });
+  };
+  animator.SetSpeed(0);
+  animator.Play("Idle");
+  session.Wait(kFadeSeconds);
+  const Picture first = draw();
+  animator.SetSpeed(1);
+  session.Wait(kTwinkleSeconds);
+  animator.SetSpeed(0);
+  Place place;
+  place.name = "the chest";
+  place.middle = drawn.Centre();
+  place.half = drawn.Size() / 2.f;
+  place.picture = first.Common(draw());
+  // He is put down at each place standing still, and taken far off again, which he leaves it for.
+  place.acts = [&](Vec2 at) {
+    Player().Object().SetPosition(at);
+    session.Step(kContactFrames);
+    const bool isOffered = playtest::FindObject("PanelChest") != nullptr;
+    PanelManager::Instance().panelContainer->DestroyChildren();
+    Player().Object().SetPosition(start);
+    session.Step(kContactFrames);
+    return isOffered;
+  };
+  ForEachFigure([&] { ExpectActsWhereTheFigureCovers(place); });
+}
+
+/// The advert cart, which has no pad, senses the figure wherever it covers the cart as drawn on the
+/// ground, and only there; and the hero who comes up to it so from the side gets its button.
+TEST_F(StandingPlacesTest, TheCartSensesTheFigureWhereverItCoversTheCart) {
+  // The outline of the cart is convex, so it spans the notch under its handle, as deep as this.
+  constexpr int kHandleNotch = 12;
+  // Longer than the cart's bounce, after which the button comes.
+  constexpr double kButtonSeconds = 0.8;
+  Start({"quest q_c_plank_20", "land land_rocks", "land land_farm", "tickets 0"});
+  session.Wait(8);
+  if (playtest::FindObject("DailyRewardWindow")) finger.Tap("DailyRewardWindow/close");
+  const AdsCart& cart = playtest::FindObject("station_cart")->Get<AdsCart>();
+  const Collider& zone = cart.triggerObj->Get<Collider>();
+
+  // What stands on the ground, as the rig draws it: the loaded cart, without the glow over it.
+  SceneObject& stand = cart.Object().AddChild("drawn_stand");
+  auto& sprite = stand.Add<SpriteRenderer>(cart.anim->skeleton->SpriteOf("stand"));
+  session.Step();
+  Place place;
+  place.name = "the cart";
+  const Rect drawn = InWorld(stand, sprite.sprite->trimmed);
+  place.middle = drawn.Centre();
+  place.half = drawn.Size() / 2.f;
+  place.picture = Picture::Drawn(
+      place.middle, [&sprite](const Drawable& drawable) { return &drawable == &sprite; });
+  stand.Destroy();
+  place.acts = [&zone](Vec2 at) { return FigureTouches(at, zone); };
+  ForEachFigure([&] { ExpectActsWhereTheFigureCovers(place, kHandleNotch); });
+
+  const std::vector<Approach> approaches = ApproachesTo(place, Hero());
+  const auto fromLeft = std::ranges::find_if(
+      approaches, [](const Approach& approach) { return approach.direction.x < -0.999f; });
+  ASSERT_NE(fromLeft, approaches.end());
+  Player().Object().SetPosition(fromLeft->clear);
+  session.Wait(kButtonSeconds);
+  EXPECT_FALSE(cart.btnAds->IsActive()) << "the button came with ground between him and the cart";
+  Player().Object().SetPosition(fromLeft->covering);
+  session.Wait(kButtonSeconds);
+  EXPECT_TRUE(cart.btnAds->IsActive()) << "no button for one whose figure covers the cart";
 }
 
 /// A quest whose ring marks a place, and what acts there.

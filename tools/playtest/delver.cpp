@@ -184,8 +184,6 @@ void Delver::OpenChests() {
 void Delver::Open(Chest& chest) {
   const std::shared_ptr<ChestData> contents = chest.chestData;
   const Vec2 place = chest.Position();
-  // A chest offers itself to one who stops beside it, so one who stands there has to move first.
-  if (!contents->collected && chest.isPlayerEnter) std::ignore = finger_.TryWalkTo(place + kFront);
   // The portal may take the player home on the way, and the chest with him.
   const auto isDone = [&contents] { return contents->collected || !IsIn(kDungeonScene); };
   try {

@@ -15,6 +15,7 @@
 #include "home/offers/offer_panels.h"
 #include "player/player_controller.h"
 #include "player/props/world_drop.h"
+#include "quests/quest_controller.h"
 #include "world/scenery/renderer_fader.h"
 
 namespace game {
@@ -78,22 +79,41 @@ void Chest::OnEnable() {
   isClaim = false;
   isOpening_ = false;
   isPlayerEnter = false;
+  isOffered_ = false;
   if (triggerCollider) triggerCollider->SetEnabled(true);
   Subscribe(*this, {KyrMessageType::OnPlayerStop});
 }
 
 void Chest::OnDisable() { Unsubscribe(*this); }
 
+/// One who already stands where the chest lands, or who stops on it while a window or a story
+/// holds the screen, sends no stop that it could wait for. It waits while he fights.
+void Chest::Update() {
+  const PlayerController* player = PlayerController::FindInstance();
+  if (!player || player->state == PlayerState::Moving) {
+    isOffered_ = false;
+    return;
+  }
+  const QuestController* quests = QuestController::FindInstance();
+  const bool isFighting = player->state == PlayerState::Attack || !player->enemies.IsEmpty();
+  const bool isHeld = isFighting || player->state == PlayerState::Dead || player->isFreeze ||
+                      (quests && quests->IsScreenTaken());
+  if (!isOffered_ && !isHeld) CheckPlayerStop();
+}
+
 void Chest::OnTriggerEnter(Collider& other) {
-  if (other.HasTag(PlayerController::kTag)) isPlayerEnter = true;
+  if (other.HasTag(PlayerController::kFigureTag)) isPlayerEnter = true;
 }
 
 void Chest::OnTriggerExit(Collider& other) {
-  if (other.HasTag(PlayerController::kTag)) isPlayerEnter = false;
+  if (!other.HasTag(PlayerController::kFigureTag)) return;
+  isPlayerEnter = false;
+  isOffered_ = false;
 }
 
 void Chest::CheckPlayerStop() {
   if (!isPlayerEnter || isOpening_) return;
+  isOffered_ = true;
   auto& panel = OpenWindow(&PanelManager::panelChest).Get<PanelChest>();
   panel.SetupPanel(!chestData->ismultiply, Truncate(chestData->coinValue),
                    Truncate(chestData->gemValue), chestData->mulValue);

@@ -11,7 +11,8 @@ namespace game {
 
 class MecanimAnimationController;
 
-/// A reward that stands in the world and offers itself when the player stops beside it.
+/// A reward that stands in the world and offers itself while the player's figure covers it and he
+/// stands still: when he stops on it, and when it lands on him or he is set down on it.
 ///
 /// Everything in it is paid and saved in one step. The icons that follow are only for show, so
 /// nothing is lost or paid twice when the game or the scene ends under them.
@@ -29,6 +30,7 @@ class Chest : public Component, public IMessageHandle {
   Ref<Collider> triggerCollider;
   /// The payout has started.
   bool isClaim = false;
+  /// The player's figure covers the chest.
   bool isPlayerEnter = false;
 
   void Handle(const Message& /*message*/) override { CheckPlayerStop(); }
@@ -49,6 +51,7 @@ class Chest : public Component, public IMessageHandle {
 
  private:
   void OnDisable() override;
+  void Update() override;
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
 
@@ -63,6 +66,8 @@ class Chest : public Component, public IMessageHandle {
   void FlyIcon(const std::string& icon, bool isSound, KyrMessageType onArrival);
 
   bool isOpening_ = false;
+  /// The offer has been made since the player last walked or came onto the chest.
+  bool isOffered_ = false;
 };
 
 /// Passes the opening animation's event on.

@@ -22,7 +22,8 @@ namespace {
 constexpr Vec2 kFoot{0, 0.2f};
 constexpr float kSolidRadius = 0.55f;
 constexpr float kOfferReach = 0.85f;
-constexpr float kCartReach = 1.6f;
+/// Over the middle of a cart, the card that says what it gives, under where its button comes.
+constexpr Vec2 kLoadTag{0, 2.3f};
 
 struct StationInfo {
   std::string rig;
@@ -79,7 +80,15 @@ SceneObject& AddTag(SceneObject& parent, Vec2 offset, std::string_view icon) {
   return canvas;
 }
 
-void FillStation(AdvertStation& station, const StationInfo& info, float reach) {
+/// The slots of a station's rig that float over what stands on the ground.
+const std::vector<std::string_view> kOverStand{"rays", "prize", "badge"};
+
+/// What the station stands on the ground as drawn at rest, in its units.
+Shape DrawnStand(const AdvertStation& station) {
+  return Shape::Union(station.anim->skeleton->RestOutlines(kOverStand));
+}
+
+void FillStation(AdvertStation& station, const StationInfo& info) {
   SceneObject& object = station.Object();
   object.AddChild("obstacle").Add<Collider>(Shape::Circle(kSolidRadius, kFoot));
 
@@ -99,12 +108,21 @@ void FillStation(AdvertStation& station, const StationInfo& info, float reach) {
   station.glowParticle = AddHiddenChild(look, "glow", {0, 1.3f});
   station.glowParticle->Add<ParticleSystem>("sparkle", true);
 
-  station.triggerObj = AddHiddenChild(object, "zone");
-  TriggerRelay& zone =
-      AddTrigger(*station.triggerObj, Shape::Circle(reach, kFoot), PlayerController::kTag);
+  OnQuestReached(object, info.quest, [&station] { station.SetupTut(); });
+}
+
+/// Where the station senses the player: `shape`, which senses what is tagged `tag`.
+void AddStationZone(AdvertStation& station, const Shape& shape, const char* tag) {
+  station.triggerObj = AddHiddenChild(station.Object(), "zone");
+  TriggerRelay& zone = AddTrigger(*station.triggerObj, shape, tag);
   zone.onEnter.AddListener(station, [&station](Collider&) { station.OnTriggerAppear(); });
   zone.onExit.AddListener(station, [&station](Collider&) { station.OnExitAppear(); });
-  OnQuestReached(object, info.quest, [&station] { station.SetupTut(); });
+}
+
+/// An offer that opens as the player's body comes up to the foot of the station.
+void FillOfferStation(AdvertStation& station, const StationInfo& info) {
+  FillStation(station, info);
+  AddStationZone(station, Shape::Circle(kOfferReach, kFoot), PlayerController::kTag);
 }
 
 }  // namespace
@@ -112,11 +130,13 @@ void FillStation(AdvertStation& station, const StationInfo& info, float reach) {
 void BuildCartStation(SceneObject& object, const MapObject& placed) {
   const StationInfo& info = InfoOf(placed);
   auto& cart = object.Add<AdsCart>();
-  FillStation(cart, info, kCartReach);
+  FillStation(cart, info);
+  // Its button comes as soon as the player's figure covers the cart, as a player sees the two.
+  AddStationZone(cart, DrawnStand(cart), PlayerController::kFigureTag);
   cart.itemsData = info.load;
   if (!info.countedBy.empty()) AddQuestCount(object, info.countedBy);
 
-  SceneObject& tag = AddTag(*cart.appearanceObj, {-0.7f, 2.3f}, "");
+  SceneObject& tag = AddTag(*cart.appearanceObj, kLoadTag, "");
   cart.itemRequire = tag.Add<itemRequire>();
   cart.itemRequire->image = tag.Child("icon").Get<Image>();
   cart.itemRequire->txt = tag.Child("text").Get<Label>();
@@ -128,21 +148,21 @@ void BuildCartStation(SceneObject& object, const MapObject& placed) {
 }
 
 void BuildAxeStation(SceneObject& object, const MapObject& placed) {
-  FillStation(object.Add<AdsAxe>(), InfoOf(placed), kOfferReach);
+  FillOfferStation(object.Add<AdsAxe>(), InfoOf(placed));
 }
 
 void BuildPickaxeStation(SceneObject& object, const MapObject& placed) {
-  FillStation(object.Add<AdsPickaxe>(), InfoOf(placed), kOfferReach);
+  FillOfferStation(object.Add<AdsPickaxe>(), InfoOf(placed));
 }
 
 void BuildScytheStation(SceneObject& object, const MapObject& placed) {
-  FillStation(object.Add<AdsScythe>(), InfoOf(placed), kOfferReach);
+  FillOfferStation(object.Add<AdsScythe>(), InfoOf(placed));
 }
 
 void BuildMountStation(SceneObject& object, const MapObject& placed) {
   const StationInfo& info = InfoOf(placed);
   auto& station = object.Add<AdsMount>();
-  FillStation(station, info, kOfferReach);
+  FillOfferStation(station, info);
   station.mountData = info.mount;
   AddAnimatedSkeleton(station.appearanceObj->AddChild("pet", {0, -0.1f}), info.pet);
 }

@@ -2,6 +2,7 @@
 
 #include "core/ui/ui_effects.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/skeleton.h"
 #include "engine/physics/collider.h"
 #include "player/player_controller.h"
 #include "quests/chest/chest.h"
@@ -10,15 +11,20 @@
 namespace game {
 namespace {
 
-constexpr float kReach = 1;
+/// The chest as drawn at rest, without the twinkles over it, in its object's units.
+Shape DrawnChest(const Skeleton& rig) {
+  return Shape::Union(rig.RestOutlines({"sparkle", "sparkle2"}));
+}
 
 }  // namespace
 
 void DressChest(Chest& chest) {
   SceneObject& object = chest.Object();
-  chest.triggerCollider = object.Add<Collider>(Shape::Circle(kReach), ColliderKind::Trigger);
-  chest.triggerCollider->Sense(PlayerController::kTag);
   chest.anim = AddRig(object, "body", "chest");
+  // The player reaches it as soon as his figure covers it, as a player sees the two.
+  chest.triggerCollider =
+      object.Add<Collider>(DrawnChest(*chest.anim->skeleton), ColliderKind::Trigger);
+  chest.triggerCollider->Sense(PlayerController::kFigureTag);
   chest.anim->Object().Add<TweenScaleAppear>();
 
   auto& relay = chest.anim->Object().Add<AnimChestEvent>();

@@ -99,7 +99,9 @@ float ListHeight(const std::vector<UpgradeRow>& rows) {
 void BuildMainHouseWindow(SceneObject& object) {
   const std::vector<UpgradeRow>& rows = Content<UpgradeContent>().rows;
   auto& window = object.Add<MainHouseWindow>();
-  SceneObject& content = AddWindowFrame(window, "main_house_title", ListHeight(rows)).content;
+  const WindowFrame frame = AddWindowFrame(window, "main_house_title", ListHeight(rows));
+  SceneObject& content = frame.content;
+  window.title = frame.title;
   AddCoinAdvertButton(window);
   window.content = AddScrollList(content, "list", Placement::Stretched()).Content();
   SceneObject& hand = AddGuideHand(object, anchor::kRight, kHandOffset);

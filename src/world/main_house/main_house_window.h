@@ -65,6 +65,8 @@ class UpgradeTutorial : public Component {
 
 class MainHouseWindow : public UIWindow {
  public:
+  /// Names the house whose button opened the list.
+  Ref<Label> title;
   /// The parent of the rows.
   Ref<SceneObject> content;
   std::vector<Ref<UpgradeItem>> upgradeItems;

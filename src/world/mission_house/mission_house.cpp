@@ -12,11 +12,13 @@
 #include "player/props/world_drop.h"
 #include "quests/gifts/first_gifts.h"
 #include "quests/quest_controller.h"
+#include "world/main_house/main_house_window.h"
 
 namespace game {
 namespace {
 
 constexpr double kPayInterval = 0.1;
+constexpr const char* kTitle = "building_mission_house";
 
 struct Recipe {
   PlayerTool& tool;
@@ -44,6 +46,10 @@ void MissionHouse::Init(std::shared_ptr<BuildingData> data) {
   Building::Init(std::move(data));
   World().missionHouse = this;
   if (IsBuilt() && anim) PlayAnimation("TriggerLoop");
+}
+
+void MissionHouse::UpgradeBtn() {
+  OpenWindow(&PanelManager::mainHousePanel).Get<MainHouseWindow>().title->SetTerm(kTitle);
 }
 
 void MissionHouse::OnTriggerAppear() {

@@ -22,6 +22,8 @@ class MissionHouse : public Building {
   double coinRequire = 0;
 
   void Init(std::shared_ptr<BuildingData> data) override;
+  /// Opens the main house's list of upgrades, with its tools, under the forge's own name.
+  void UpgradeBtn() override;
   void OnTriggerAppear() override;
   void OnPlayerEnter(Collider& other) override;
   void OnPlayerExit(Collider& other) override;

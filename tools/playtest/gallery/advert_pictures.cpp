@@ -11,6 +11,10 @@
 namespace playtest {
 namespace {
 
+/// From the spot where reward chests land, far enough below it that the hero's figure leaves
+/// ground between the two.
+constexpr Vec2 kClearOfTheHero{0, -1};
+
 /// Every house advert, on the banner and on a card; the first card is an interstitial.
 void ShootAdverts(Gallery& gallery) {
   gallery.Begin({"quest q_b_storage", "tickets 0"});
@@ -59,8 +63,9 @@ void ShootChest(Gallery& gallery) {
                            .gemValue = 3,
                            .equipments = {{"helmet1"}},
                            .blueprints = {{BlueprintType::BlueprintArmor, 2}}};
-  Chest& chest = Chest::Spawn(std::make_shared<ChestData>(contents),
-                              PlayerController::Instance().chestPos->Position());
+  // Clear of his figure, where it waits to be opened.
+  const Vec2 place = PlayerController::Instance().chestPos->Position() + kClearOfTheHero;
+  Chest& chest = Chest::Spawn(std::make_shared<ChestData>(contents), place);
   gallery.Shoot("chest", 3);
   chest.isPlayerEnter = true;
   chest.CheckPlayerStop();
