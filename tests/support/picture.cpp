@@ -147,11 +147,6 @@ Picture Picture::Captured(Vec2 anchor, const std::function<bool(const Drawable&)
   return picture;
 }
 
-bool Picture::Covers(Vec2 point) const {
-  const Vec2 shift = (point - anchor_) * pixelsPerUnit_ + offCentre_;
-  return Has({Truncate(std::floor(shift.x)), Truncate(std::floor(shift.y))});
-}
-
 bool Picture::Overlaps(Vec2 at, const Picture& other, bool isEdgeEnough) const {
   const Pixel by = Shift(at, other);
   if (!BoxesWithin(by, other, 0)) return false;

@@ -38,8 +38,6 @@ class Picture {
 
   bool IsEmpty() const { return pixels_.empty(); }
 
-  /// Whether it covers the pixel of `point`.
-  bool Covers(Vec2 point) const;
   /// Whether this picture, moved so that its anchor lies at `at`, covers any pixel of `other`.
   bool Overlaps(Vec2 at, const Picture& other, bool isEdgeEnough = false) const;
   /// Whether it comes within `pixels` of `other`, or covers it, its anchor at `at`.

@@ -1,7 +1,7 @@
 // The ends of the bridges lead the hero onto the deck. A player who drags towards a bridge from a
-// little above, below or beside its line, so that the hero's feet as drawn meet the drawn bridge,
-// sees him slide onto the deck and cross it, not stop at a corner post; and on the way no part of
-// his feet or his shadow lies over drawn water.
+// little above, below or beside its line, so that the hero as drawn comes to the drawn bridge, sees
+// him slide onto the deck and cross it, not stop at a corner post; and on the way no part of his
+// feet or his shadow lies over drawn water.
 
 #include "core/ui/ui_window.h"
 #include "engine/physics/collider.h"
@@ -20,6 +20,8 @@ constexpr double kLongestCrossing = 4;
 /// How far inside the ends of its picture the deck is sure to be drawn.
 constexpr float kOnTheDeck = 0.5f;
 constexpr double kAdvertSeconds = 6;
+/// How many pixels of ground may show between his feet and the bridge for him to stand at it.
+constexpr int kNearTheBridge = 12;
 /// The offsets from the bridge's line that are tried, in units, and the turns of the drag from
 /// along the bridge, in degrees; those with which his feet would miss the bridge are left out.
 constexpr float kWidestOffset = 2;
@@ -98,8 +100,31 @@ class BridgeEndsTest : public PictureTest {
     session.Wait(1);
   }
 
-  /// Walks him at `end` from each offset and turn at which his feet, as drawn, would meet the
-  /// drawn bridge there. Returns how many walks were made.
+  /// Whether something other than an edge, such as a brazier, stands on the straight way: the shore
+  /// and fences are lines.
+  static bool IsInTheWay(Vec2 from, Vec2 to) {
+    const int steps = Truncate(std::ceil(Distance(from, to) / Body()));
+    for (int step = 0; step <= steps; ++step) {
+      const Vec2 at = Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps));
+      for (const Collider* collider : Physics::OverlapCircle(at, Body())) {
+        const bool isEdge = collider->GetShape().kind == Shape::Kind::Chain;
+        if (collider->IsObstacle() && !isEdge &&
+            !collider->Object().FindInParents<PlayerController>()) {
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+
+  /// Whether he looks to stand at the drawn bridge at `at`, a little above, below or beside its
+  /// line: his figure overlaps it, and his feet come near it.
+  bool IsAtTheBridge(Vec2 at, const Picture& bridge) {
+    return Hero().Overlaps(at, bridge) && Feet().Touches(at, bridge, kNearTheBridge);
+  }
+
+  /// Walks him at `end` from each offset and turn at which he would come to the drawn bridge
+  /// there. Returns how many walks were made.
   int ExpectLedOnto(const BridgeEnd& end) {
     const Vec2 across{-end.inwards.y, end.inwards.x};
     const SpriteRenderer* deck = end.deck;
@@ -120,7 +145,8 @@ class BridgeEndsTest : public PictureTest {
         const Vec2 heading = end.inwards * std::cos(angle) + across * std::sin(angle);
         // Where he would come onto the deck if nothing turned him.
         const Vec2 onTheDeck = start + heading * ((kFromTheEnd + kOnTheDeck) / std::cos(angle));
-        if (!bridge.Covers(onTheDeck)) continue;
+        Player().ChangePose(heading);
+        if (!IsAtTheBridge(onTheDeck, bridge) || IsInTheWay(start, onTheDeck)) continue;
         const std::optional<Crossing> crossing = Cross(end, start, heading, water);
         if (!crossing) continue;
         ++walks;
@@ -144,9 +170,10 @@ TEST_F(BridgeEndsTest, EachBridgeEndLeadsTheHeroOntoTheDeck) {
          "land land_grove"});
   session.Wait(3);
   if (playtest::FindObject("DailyRewardWindow/close")) finger.Tap("DailyRewardWindow/close");
-  // His feet are drawn facing either way before he walks, which takes a while.
+  // He is drawn facing either way before he walks, which takes a while.
   for (const float side : {-1.f, 1.f}) {
     Player().ChangePose({side, 0});
+    Hero();
     Feet();
   }
   const std::vector<BridgeEnd> ends = EndsOfTheBridges();
