@@ -19,10 +19,16 @@ void PictureTest::SetUp() {
   session.options.screenHeight = 960;
 }
 
-const Picture& PictureTest::Hero() {
+const Picture& PictureTest::Hero() { return AtRest(heroes_, Picture::Drawn); }
+
+const Picture& PictureTest::Feet() { return AtRest(feet_, Picture::Base); }
+
+const Picture& PictureTest::AtRest(std::map<std::string, Picture>& pictures,
+                                   Picture (*draw)(Vec2,
+                                                   const std::function<bool(const Drawable&)>&)) {
   PlayerController& player = Player();
   const std::string key = fmt::format("{}{}", player.isMount, player.anim->Object().Scale().x);
-  auto [cached, isNew] = heroes_.try_emplace(key);
+  auto [cached, isNew] = pictures.try_emplace(key);
   if (!isNew) return cached->second;
   // At the start of his idle clip he stands at rest, before he breathes in; it is held there
   // while it fades in.
@@ -37,7 +43,7 @@ const Picture& PictureTest::Hero() {
   std::erase_if(unarmed, [](const std::string& skin) { return skin.starts_with("wp/"); });
   skeleton.SetSkins(unarmed);
   const SceneObject& rig = player.anim->Object();
-  cached->second = Picture::Drawn(player.Position(), [&rig](const Drawable& drawable) {
+  cached->second = draw(player.Position(), [&rig](const Drawable& drawable) {
     return IsUnder(drawable.Object(), rig);
   });
   skeleton.SetSkins(skins);

@@ -25,6 +25,11 @@ bool IsShadow(float alpha, const Color& overBlack) {
          near(overBlack.b, kShadowTint.b);
 }
 
+/// The least alpha of what is drawn opaque, filtered at its edges.
+constexpr float kOpaqueAlpha = 0.9f;
+/// How much bluer than red a pixel of water is at the least; ground, wood, stone and foam are not.
+constexpr float kWaterBlue = 0.25f;
+
 /// Whether `pixel` lies within the convex `outline`, which runs anticlockwise.
 bool IsInside(const std::vector<Vec2>& outline, Vec2 pixel) {
   for (std::size_t i = 0; i < outline.size(); ++i) {
@@ -39,6 +44,10 @@ bool IsInside(const std::vector<Vec2>& outline, Vec2 pixel) {
 
 Picture Picture::Drawn(Vec2 anchor, const std::function<bool(const Drawable&)>& keep) {
   return Captured(anchor, keep, [](float alpha, const Color&) { return alpha >= kDrawnAlpha; });
+}
+
+Picture Picture::Opaque(Vec2 anchor, const std::function<bool(const Drawable&)>& keep) {
+  return Captured(anchor, keep, [](float alpha, const Color&) { return alpha >= kOpaqueAlpha; });
 }
 
 Picture Picture::Base(Vec2 anchor, const std::function<bool(const Drawable&)>& keep) {
@@ -79,6 +88,22 @@ Picture Picture::Base(Vec2 anchor, const std::function<bool(const Drawable&)>& k
   }
   base.Index();
   return base;
+}
+
+Picture Picture::Water(Vec2 anchor, const std::function<bool(const Drawable&)>& keep) {
+  const Picture shown = Captured(anchor, keep, [](float alpha, const Color& overBlack) {
+    return alpha < kDrawnAlpha || overBlack.b - overBlack.r > kWaterBlue * alpha;
+  });
+  // A glint of water between the planks of a deck is no water that anyone stands in.
+  Picture water;
+  water.anchor_ = shown.anchor_;
+  water.offCentre_ = shown.offCentre_;
+  water.pixelsPerUnit_ = shown.pixelsPerUnit_;
+  for (const Pixel pixel : shown.pixels_) {
+    if (shown.IsInner(pixel)) water.pixels_.push_back(pixel);
+  }
+  water.Index();
+  return water;
 }
 
 Picture Picture::Captured(Vec2 anchor, const std::function<bool(const Drawable&)>& keep,
@@ -184,10 +209,13 @@ void Picture::Index() {
   for (const Pixel pixel : pixels_) grid_[Cell(pixel)] = true;
   // A picture that comes up to another from outside first covers it with its edge.
   for (const Pixel pixel : pixels_) {
-    const bool isInner = Has({pixel.x - 1, pixel.y}) && Has({pixel.x + 1, pixel.y}) &&
-                         Has({pixel.x, pixel.y - 1}) && Has({pixel.x, pixel.y + 1});
-    if (!isInner) edge_.push_back(pixel);
+    if (!IsInner(pixel)) edge_.push_back(pixel);
   }
+}
+
+bool Picture::IsInner(Pixel pixel) const {
+  return Has({pixel.x - 1, pixel.y}) && Has({pixel.x + 1, pixel.y}) &&
+         Has({pixel.x, pixel.y - 1}) && Has({pixel.x, pixel.y + 1});
 }
 
 std::size_t Picture::Cell(Pixel pixel) const {

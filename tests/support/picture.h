@@ -30,6 +30,11 @@ class Picture {
   /// its shadow, as drawn, and as much behind its foot, filled out to its convex outline. Empty
   /// for what draws nothing on the ground.
   static Picture Base(Vec2 anchor, const std::function<bool(const Drawable&)>& keep);
+  /// Only what `keep` keeps and draws opaque: the thing itself, without the shadows that it casts.
+  static Picture Opaque(Vec2 anchor, const std::function<bool(const Drawable&)>& keep);
+  /// The water that shows where only what `keep` keeps is drawn: open water, where nothing is
+  /// drawn, and whatever is drawn in the blue of water.
+  static Picture Water(Vec2 anchor, const std::function<bool(const Drawable&)>& keep);
 
   bool IsEmpty() const { return pixels_.empty(); }
   /// What this picture and `other`, drawn from the same anchor, both cover: a thing drawn at two
@@ -55,6 +60,8 @@ class Picture {
   Pixel Shift(Vec2 at, const Picture& other) const;
   bool BoxesWithin(Pixel by, const Picture& other, int pixels) const;
   void Index();
+  /// Whether the pixels on all four sides of `pixel` are this picture's too.
+  bool IsInner(Pixel pixel) const;
   std::size_t Cell(Pixel pixel) const;
   bool Has(Pixel pixel) const;
 
