@@ -107,6 +107,22 @@ TEST_F(ChestTest, AChestThatThePoolHandsOutAgainPaysAgain) {
   EXPECT_EQ(Data().Coin(), 1201);
 }
 
+TEST_F(ChestTest, AChestOffersItselfToOneWhoWalksAcrossIt) {
+  StartAtTheChest();
+  finger.Tap("PanelChest/claim");
+  session.Wait(5);
+  Chest::Spawn(std::make_shared<ChestData>(ChestData{.coinValue = 1}),
+               playtest::PlayerPosition() + Vec2(0, -2));
+  // Straight on across it and beyond, never stopping.
+  bool isOffered = false;
+  for (int frame = 0; frame < 120 && !isOffered; ++frame) {
+    finger.Steer({0, -1});
+    isOffered = playtest::FindObject("PanelChest") != nullptr;
+  }
+  finger.Lift();
+  EXPECT_TRUE(isOffered);
+}
+
 TEST_F(ChestTest, AClaimChestThatWouldLandAmongRocksLandsWhereThePlayerCanOpenIt) {
   // A pocket between three iron rocks, which a chest once landed in, below a player who was mining.
   constexpr Vec2 kPocket{29.8f, 86.34f};

@@ -86,14 +86,12 @@ void Chest::OnEnable() {
 
 void Chest::OnDisable() { Unsubscribe(*this); }
 
-/// One who already stands where the chest lands, or who stops on it while a window or a story
-/// holds the screen, sends no stop that it could wait for. It waits while he fights.
+/// It offers itself as soon as his figure covers it, whether he walks across it, stands where it
+/// lands or stops on it while a window or a story holds the screen; once a stay, and not while he
+/// fights.
 void Chest::Update() {
   const PlayerController* player = PlayerController::FindInstance();
-  if (!player || player->state == PlayerState::Moving) {
-    isOffered_ = false;
-    return;
-  }
+  if (!player) return;
   const QuestController* quests = QuestController::FindInstance();
   const bool isFighting = player->state == PlayerState::Attack || !player->enemies.IsEmpty();
   const bool isHeld = isFighting || player->state == PlayerState::Dead || player->isFreeze ||

@@ -33,7 +33,10 @@ class Chest : public Component, public IMessageHandle {
   /// The player's figure covers the chest.
   bool isPlayerEnter = false;
 
-  void Handle(const Message& /*message*/) override { CheckPlayerStop(); }
+  /// Once a stay, however he came to it: across it, or by stopping on it.
+  void Handle(const Message& /*message*/) override {
+    if (!isOffered_) CheckPlayerStop();
+  }
   void CheckPlayerStop();
   void PlayAnimOpen();
   /// Multiplies the coins and gems for an advert, and opens.
