@@ -358,7 +358,6 @@ class StandingPlacesTest : public PictureTest {
     }
     return places;
   }
-
 };
 
 TEST_F(StandingPlacesTest, EverySitePadAndLandPadActsWhereverTheFigureCoversIt) {
