@@ -23,6 +23,7 @@
 #include "support/drawn_hero.h"
 #include "support/game_test.h"
 #include "world/buildings/building.h"
+#include "world/fields/building_resource.h"
 #include "world/land/land_group.h"
 #include "world/ship/ship.h"
 #include "world/world_controller.h"
@@ -40,6 +41,10 @@ const std::vector kAcrossSide{-0.4f, 0.4f};
 constexpr float kFarAway = 8;
 /// Farther than the hero can reach into a pad, for the zones of pads' size.
 constexpr Vec2 kPadSize{2.4f, 1.6f};
+/// How far a pad's zone may reach past its drawing's box.
+constexpr float kZoneSlack = 0.06f;
+/// How far apart the places are at which the hero is put down round a pad: two art pixels.
+constexpr float kActingStep = 0.04f;
 
 bool IsWithin(const Rect& inner, const Rect& outer) {
   return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
@@ -96,18 +101,6 @@ std::vector<Approach> ApproachesTo(const Place& place, const Picture& hero, int 
     }
   }
   return approaches;
-}
-
-/// Where the hero stands with his feet on `place`: its middle, and round it near its edge.
-std::vector<Vec2> FeetOn(const Place& place) {
-  constexpr float kNearTheEdge = 0.8f;
-  std::vector<Vec2> places{place.middle};
-  for (int step = 0; step < kDirections; step += 3) {
-    const float angle = 2 * kPi * static_cast<float>(step) / kDirections;
-    places.push_back(place.middle +
-                     Vec2{std::cos(angle), std::sin(angle)} * place.half * kNearTheEdge);
-  }
-  return places;
 }
 
 std::vector<const SpriteRenderer*> DrawnPads() {
@@ -188,7 +181,7 @@ class StandingPlacesTest : public PictureTest {
       const Rect box = DrawnBox(*pad);
       std::vector<Collider*> own;
       for (Collider* zone : zones) {
-        if (IsWithin(zone->Bounds(), box.Grown(0.06f))) own.push_back(zone);
+        if (IsWithin(zone->Bounds(), box.Grown(kZoneSlack))) own.push_back(zone);
       }
       Place& place = places.emplace_back();
       place.name = pad->Object().Path();
@@ -297,13 +290,13 @@ class StandingPlacesTest : public PictureTest {
         true);
   }
 
-  /// Wherever the hero stands on a pad, his feet on its drawing, no resource is in his reach: he
-  /// would work it first.
+  /// Wherever the figure makes a pad act, no resource is in his reach, by the figure over its
+  /// drawing or by his feet: he would work it first. That holds for every resource that may have
+  /// grown by then, on land that is still closed too, but not for what the pad itself brings forth:
+  /// the crops of a field's site or what the land that it sells holds.
   void ExpectNoResourceWithinReachOfAPad() {
     std::vector<std::pair<const Collider*, const Mineral*>> zones;
     for (Mineral* mineral : playtest::FindObject("Map")->FindAll<Mineral>()) {
-      // One that has not appeared yet, such as a crop before its field is built, is not worked.
-      if (!mineral->isAppear) continue;
       for (const Collider* zone : mineral->Object().FindAll<Collider>()) {
         if (zone->IsTrigger() && zone->IsActiveAndEnabled()) zones.emplace_back(zone, mineral);
       }
@@ -315,10 +308,19 @@ class StandingPlacesTest : public PictureTest {
       const Collider& figure = *Player().figure;
       const Collider& reach = *Player().reach;
       for (const Place& pad : pads) {
-        for (const Vec2 at : FeetOn(pad)) {
+        const std::set<const Mineral*> unborn = BroughtForthBy(pad);
+        std::vector<std::pair<const Collider*, const Mineral*>> near;
+        const Rect covered = CoveredFrom(ActingBounds(pad));
+        for (const auto& [zone, mineral] : zones) {
+          if (!unborn.contains(mineral) && zone->Bounds().Overlaps(covered)) {
+            near.emplace_back(zone, mineral);
+          }
+        }
+        if (near.empty()) continue;
+        for (const Vec2 at : ActingPlaces(pad)) {
           const std::vector<Collider*> byFigure = Physics::OverlapShape(figure.GetShape(), at);
           const std::vector<Collider*> byReach = Physics::OverlapShape(reach.GetShape(), at);
-          for (const auto& [zone, mineral] : zones) {
+          for (const auto& [zone, mineral] : near) {
             const bool isInReach =
                 (zone->Senses(figure) && std::ranges::count(byFigure, zone) > 0) ||
                 (zone->Senses(reach) && std::ranges::count(byReach, zone) > 0);
@@ -332,6 +334,55 @@ class StandingPlacesTest : public PictureTest {
         }
       }
     });
+  }
+
+  /// The resources that appear only once `pad` has done its work.
+  static std::set<const Mineral*> BroughtForthBy(const Place& pad) {
+    std::set<const Mineral*> unborn;
+    const SceneObject& object = *playtest::FindObject(pad.name);
+    const auto* field = object.FindInParents<BuildingResource>();
+    if (field && !field->IsBuilt()) {
+      for (const Ref<Mineral>& crop : field->listMineral) unborn.insert(crop.Get());
+    }
+    if (const auto* land = object.FindInParents<LandGroup>()) {
+      for (const Ref<ValidateCanHarvest>& held : land->listvalidateMineral) {
+        unborn.insert(&held->Object().Get<Mineral>());
+      }
+    }
+    return unborn;
+  }
+
+  /// Where the hero's feet may stand for the figure, as it stands now, to reach `place`.
+  static Rect ActingBounds(const Place& place) {
+    const Collider& figure = *Player().figure;
+    const Rect drawn = figure.Bounds();
+    const Vec2 feet = figure.Object().World().origin;
+    const Vec2 half = place.half + Vec2(kZoneSlack);
+    return {place.middle - half - (drawn.max - feet), place.middle + half - (drawn.min - feet)};
+  }
+
+  /// What the figure or the reach covers from anywhere in `feet`.
+  static Rect CoveredFrom(const Rect& feet) {
+    const Vec2 at = Player().figure->Object().World().origin;
+    Rect covered = feet;
+    for (const Collider* collider : {Player().figure.Get(), Player().reach.Get()}) {
+      const Rect bounds = collider->Bounds();
+      covered = covered.Including(feet.min + bounds.min - at).Including(feet.max + bounds.max - at);
+    }
+    return covered;
+  }
+
+  /// Where the figure, as it stands now, makes `place` act: the places round it, a few pixels
+  /// apart, from which it overlaps the place's zones.
+  static std::vector<Vec2> ActingPlaces(const Place& place) {
+    const Rect around = ActingBounds(place);
+    std::vector<Vec2> places;
+    for (float x = around.min.x; x <= around.max.x; x += kActingStep) {
+      for (float y = around.min.y; y <= around.max.y; y += kActingStep) {
+        if (place.acts({x, y})) places.push_back({x, y});
+      }
+    }
+    return places;
   }
 };
 
