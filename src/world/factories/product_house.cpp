@@ -14,6 +14,9 @@ namespace game {
 namespace {
 
 constexpr double kGiveInterval = 0.1;
+/// How long the player stands on the give pad before it takes anything: one who only pauses there
+/// between two strokes of a walk keeps what he carries.
+constexpr double kGiveSettle = 1;
 /// A new take routine starts this often, and each takes a step every `kTakeInterval`.
 constexpr double kTakeLoopInterval = 0.1;
 constexpr double kTakeInterval = 0.2;
@@ -154,6 +157,7 @@ bool ProductHouse::CanGiveStep(const PlayerController& player, std::size_t row) 
 
 Routine ProductHouse::OnGiveCor(Ref<PlayerController> player) {
   Log("GiveCor");
+  co_await Seconds(kGiveSettle);
   for (std::size_t row = 0; row < buildingData->itemsDatas.size(); ++row) {
     while (CanGiveStep(*player, row)) {
       co_await Seconds(kGiveInterval);
