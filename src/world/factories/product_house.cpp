@@ -127,6 +127,12 @@ void ProductHouse::OnPlayerExitTake(Collider& other) {
   if (!isEnterGive) OnPlayerExit(other);
 }
 
+std::vector<ItemsData> ProductHouse::Lacking() const {
+  if (!IsBuilt()) return Building::Lacking();
+  const ItemsData& input = buildingData->itemsDatas.front();
+  return Shortfall({{input.type, CapacityAt(buildingData->level)}}, {input});
+}
+
 bool ProductHouse::CheckCanGive(const PlayerController& player) const {
   return player.state != PlayerState::Moving && isPlayerEnter && isEnterGive;
 }
