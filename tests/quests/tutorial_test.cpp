@@ -20,6 +20,7 @@
 #include "player/props/item_prop.h"
 #include "player/props/world_drop.h"
 #include "player/resources/mineral.h"
+#include "playtest/fixture.h"
 #include "quests/gifts/first_gifts.h"
 #include "quests/quest_controller.h"
 #include "quests/quest_scriptable.h"
@@ -31,6 +32,7 @@
 #include "quests/tutorials/tut_variants.h"
 #include "scenes/quests/story_window.h"
 #include "support/game_test.h"
+#include "world/factories/product_house.h"
 #include "world/mission_house/mission_house.h"
 
 namespace game {
@@ -174,6 +176,85 @@ TEST_F(TutorialTest, AUsedUpResourceHandsTheCircleToAGrownOneOfItsKind) {
   EXPECT_TRUE(IsGrown(*next));
   EXPECT_LT(Distance(GuidePoint(), next->Position()), 1.5f);
   EXPECT_FALSE(LinePath::Instance().line->IsEmpty());
+}
+
+/// The item that the guide's target gives: a resource, or the pad of a factory that makes it.
+std::optional<ItemType> ItemOf(const SceneObject& place) {
+  if (const auto* resource = place.Find<Mineral>()) return resource->itemType;
+  if (const auto* factory = place.FindInParents<ProductHouse>()) return factory->Kind().output;
+  return std::nullopt;
+}
+
+struct LeadStep {
+  ItemsData carried;
+  /// Where the guide goes next; none for the place itself.
+  std::optional<ItemType> ledFor;
+};
+
+struct ShortPlace {
+  const char* name;
+  std::vector<std::string_view> givens;
+  /// Where the player stops, which the hint points at.
+  const char* place;
+  ItemType ledFirst;
+  std::vector<LeadStep> steps;
+};
+
+void PrintTo(const ShortPlace& place, std::ostream* out) { *out << place.name; }
+
+class ShortPlaceTest : public TutorialTest, public testing::WithParamInterface<ShortPlace> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, ShortPlaceTest,
+    testing::Values(ShortPlace{"Site",
+                               {"quest q_b_sawmill", "land land_rocks"},
+                               "sawmill/build_zone",
+                               ItemType::Wood,
+                               {{{ItemType::Wood, 60}, ItemType::Wood},
+                                {{ItemType::Wood, 40}, ItemType::Rock},
+                                {{ItemType::Rock, 50}, std::nullopt}}},
+                    ShortPlace{"Sign",
+                               {"quest q_l_farm", "land land_rocks", "coins 800",
+                                "built plank_factory", "built stone_workshop"},
+                               "land_farm",
+                               ItemType::Plank,
+                               {{{ItemType::Plank, 30}, ItemType::StoneBrick},
+                                {{ItemType::StoneBrick, 15}, std::nullopt}}},
+                    ShortPlace{"Ship",
+                               {"quest q_b_ship_lv1", "land land_rocks", "land land_farm",
+                                "item Wood 120", "item Plank 40", "built bread_factory"},
+                               "ship/build_zone",
+                               ItemType::Bread,
+                               {{{ItemType::Bread, 15}, std::nullopt}}},
+                    ShortPlace{"GivePad",
+                               {"quest q_c_plank_20", "built plank_factory"},
+                               "plank_factory/give_zone",
+                               ItemType::Wood,
+                               {{{ItemType::Wood, 12}, std::nullopt}}}),
+    [](const testing::TestParamInfo<ShortPlace>& info) { return info.param.name; });
+
+/// At a place that the hint points at and that lacks items, the guide leads to where the first
+/// that he does not carry comes from, on to the next as his bag covers each, and back to the place
+/// once he carries all it lacks.
+TEST_P(ShortPlaceTest, TheGuideFollowsTheBag) {
+  const ShortPlace& test = GetParam();
+  for (const std::string_view given : test.givens) playtest::Give(session, given);
+  Start();
+  session.Wait(6);
+  const LinePath& guide = LinePath::Instance();
+  (void)finger.TryWalkTo(FindObject(test.place)->Position());
+  session.WaitUntil([&] { return guide.Target() && ItemOf(*guide.Target()) == test.ledFirst; },
+                    "the lead");
+  for (const LeadStep& step : test.steps) {
+    Bag().AddItem(step.carried.type, step.carried.value);
+    session.Step();
+    ASSERT_TRUE(guide.Target());
+    if (step.ledFor) {
+      EXPECT_EQ(ItemOf(*guide.Target()), step.ledFor);
+    } else {
+      EXPECT_EQ(guide.Target(), FindObject(test.place));
+    }
+  }
 }
 
 TEST_F(TutorialTest, TheFramingKeepsTheGuideClearOfTheQuestCard) {

@@ -117,14 +117,16 @@ SceneObject* FindSource(ItemType type, Vec2 near) {
   return nearest;
 }
 
-bool IsHinted(const SceneObject& site) {
+SceneObject* HintedPart(const SceneObject& site) {
   const QuestScriptable* quest = Quests().CurrentScriptable();
-  if (!quest) return false;
+  if (!quest) return nullptr;
   for (const std::string& id : quest->tutIds) {
     const Tutorial* tutorial = TutController::Instance().Find(id);
-    if (tutorial && tutorial->target && IsWithin(*tutorial->target, site)) return true;
+    if (tutorial && tutorial->target && IsWithin(*tutorial->target, site)) {
+      return tutorial->target.Get();
+    }
   }
-  return false;
+  return nullptr;
 }
 
 void LeadTo(SceneObject* place) {

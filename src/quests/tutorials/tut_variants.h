@@ -87,8 +87,10 @@ SceneObject* FindCoins(Vec2 near);
 /// none.
 SceneObject* FindSource(ItemType type, Vec2 near);
 
+/// What of `site` the current quest's hint points at: the site or a part of it; or none.
+SceneObject* HintedPart(const SceneObject& site);
 /// The current quest's hint points at `site` or at a part of it.
-bool IsHinted(const SceneObject& site);
+inline bool IsHinted(const SceneObject& site) { return HintedPart(site) != nullptr; }
 
 /// Leads the player to `place`, if there is one: the guide goes there even while the camera is
 /// still busy with another hint, such as the quest's own, which he may have outrun.

@@ -223,7 +223,7 @@ void AddConstruction(Building& building, const std::string& id, const SiteLayout
   AddZones(building, layout);
   AddCost(building, info, layout.board);
   AddQuests(building, info);
-  LeadToWhatIsShort(building, building.itemsShort);
+  LeadToWhatIsShort(building, building.itemsShort, [&building] { return building.Lacking(); });
 }
 
 void AddHouse(Building& building, const MapObject& place, std::string_view icon) {

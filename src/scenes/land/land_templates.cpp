@@ -106,7 +106,7 @@ void SetUpGroup(LandGroup& group, const MapObject& placed, const char* sound) {
   group.onUnlock.AddListener(group, [sound] { PlaySound(sound); });
   group.onCoinsShort.AddListener(
       group, [] { LeadTo(FindCoins(PlayerController::Instance().Position())); });
-  LeadToWhatIsShort(group, group.itemsShort);
+  LeadToWhatIsShort(group, group.itemsShort, [&group] { return group.Lacking(); });
 
   AddInnerZone(group);
   TriggerCloud& outerZone = AddOuterZone(group);

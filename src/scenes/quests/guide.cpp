@@ -7,10 +7,8 @@
 #include "quests/panels/tut_panel.h"
 #include "quests/tutorials/guide_trail.h"
 #include "quests/tutorials/line_path.h"
-#include "quests/tutorials/tut_variants.h"
 #include "scenes/theme/ornaments.h"
 #include "scenes/theme/world_widgets.h"
-#include "world/buildings/transfer.h"
 
 namespace game {
 namespace {
@@ -57,10 +55,8 @@ void Dress(TutPanel& panel) {
 
 }  // namespace
 
-void LeadToWhatIsShort(Component& owner, ShortNotice& notice) {
-  notice.onShort.AddListener(owner, [&site = owner.Object()](ItemType type) {
-    if (IsHinted(site)) LeadTo(FindSource(type, PlayerController::Instance().Position()));
-  });
+void LeadToWhatIsShort(Component& owner, ShortNotice& notice, Lacking lacking) {
+  owner.Object().Add<ShortLead>(notice, std::move(lacking));
 }
 
 Shape GuideRingOutline() { return DrawnOutline(Sprites::Get(kRingSprite)); }

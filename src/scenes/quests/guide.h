@@ -2,11 +2,11 @@
 
 #include "core/prelude.h"
 #include "engine/physics/shape.h"
+#include "quests/tutorials/short_lead.h"
 
 namespace game {
 
 class LinePath;
-class ShortNotice;
 
 /// The guide point, hidden until the first hint.
 LinePath& AddGuide(SceneObject& parent);
@@ -16,8 +16,9 @@ LinePath& AddGuide(SceneObject& parent);
 Shape GuideRingOutline();
 
 /// Leads one who lacks an item at the site of `owner` to where it is to be had, while the quest's
-/// hint points at the site: the guide would otherwise wait there for what he cannot bring.
-void LeadToWhatIsShort(Component& owner, ShortNotice& notice);
+/// hint points at the site: the guide would otherwise wait there for what he cannot bring. Once
+/// he carries all that `lacking` names, it leads him back.
+void LeadToWhatIsShort(Component& owner, ShortNotice& notice, Lacking lacking);
 
 /// A hand whose fingertip keeps tapping a point of the interface.
 SceneObject& AddGuideHand(SceneObject& parent, Vec2 anchorPoint, Vec2 offset = {0, 0});

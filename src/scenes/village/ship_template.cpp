@@ -70,7 +70,7 @@ void BuildShip(SceneObject& object, const MapObject& placed) {
   ship.particle = object.Add<ParticleSystem>("confetti");
   ship.particle->layer = Layer::Overlay;
   AddZones(ship);
-  LeadToWhatIsShort(ship, ship.itemsShort);
+  LeadToWhatIsShort(ship, ship.itemsShort, [&ship] { return ship.Lacking(); });
 
   for (const ShipLevel& level : Content<ShipContent>().levels) AddLevel(ship, level);
   ship.maxlevel = static_cast<int>(ship.checkQuests.size());

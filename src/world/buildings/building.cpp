@@ -152,6 +152,10 @@ Routine Building::DeliverRow(std::size_t row, Ref<SceneObject> from) {
   if (Bag().Count(required.type) < missing) itemsShort.Tell(required.type);
 }
 
+std::vector<ItemsData> Building::Lacking() const {
+  return Shortfall(listRequireItems, buildingData->listItemRequire);
+}
+
 bool Building::CanDeliver(std::size_t row) const {
   const ItemsData& required = listRequireItems[row];
   return !IsBuilt() && Bag().Count(required.type) > 0 &&

@@ -99,6 +99,8 @@ class Building : public Component, public IMessageHandle, public IActiveWithGrou
   virtual int GetMaxValue() { return 0; }
   virtual int GetMaxStorage() { return 0; }
   virtual int GetCurrentValue() { return 0; }
+  /// What the player is still to bring here: what is missing of the cost.
+  virtual std::vector<ItemsData> Lacking() const;
   virtual bool CheckIfCanStore() { return true; }
   /// One step of a transfer between a stack of the player's, or a worker's, and a row.
   virtual void AddItemToPlayer(ItemsData& playerItemdata, ItemsData& buildingItemdata);

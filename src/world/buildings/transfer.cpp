@@ -22,6 +22,17 @@ void PadRows(std::vector<ItemsData>& received, const std::vector<ItemsData>& req
   }
 }
 
+std::vector<ItemsData> Shortfall(const std::vector<ItemsData>& required,
+                                 const std::vector<ItemsData>& received) {
+  std::vector<ItemsData> missing;
+  for (std::size_t row = 0; row < required.size(); ++row) {
+    const double delivered = row < received.size() ? received[row].value : 0;
+    const int lacking = Truncate(static_cast<double>(required[row].value) - delivered);
+    if (lacking > 0) missing.push_back({required[row].type, lacking});
+  }
+  return missing;
+}
+
 void EnsureRow(std::vector<ItemsData>& rows, ItemType type) { AddToStack(rows, type, 0); }
 
 ItemsData BagStack(ItemType type) { return {type, Bag().Count(type)}; }

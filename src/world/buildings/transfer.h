@@ -52,6 +52,9 @@ inline bool AreRowsMet(const std::vector<ItemsData>& received,
       required.begin(), required.end(), received.begin(),
       [](const ItemsData& cost, const ItemsData& row) { return row.value >= cost.value; });
 }
+/// What is still missing of each row of `required` that is not met.
+std::vector<ItemsData> Shortfall(const std::vector<ItemsData>& required,
+                                 const std::vector<ItemsData>& received);
 /// Appends an empty row of `type` unless there is one.
 void EnsureRow(std::vector<ItemsData>& rows, ItemType type);
 

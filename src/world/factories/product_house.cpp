@@ -14,6 +14,9 @@ namespace game {
 namespace {
 
 constexpr double kGiveInterval = 0.1;
+/// How long the player stands on the give pad before it takes anything: one who only pauses there
+/// between two strokes of a walk keeps what he carries.
+constexpr double kGiveSettle = 1;
 /// A new take routine starts this often, and each takes a step every `kTakeInterval`.
 constexpr double kTakeLoopInterval = 0.1;
 constexpr double kTakeInterval = 0.2;
@@ -124,6 +127,12 @@ void ProductHouse::OnPlayerExitTake(Collider& other) {
   if (!isEnterGive) OnPlayerExit(other);
 }
 
+std::vector<ItemsData> ProductHouse::Lacking() const {
+  if (!IsBuilt()) return Building::Lacking();
+  const ItemsData& input = buildingData->itemsDatas.front();
+  return Shortfall({{input.type, CapacityAt(buildingData->level)}}, {input});
+}
+
 bool ProductHouse::CheckCanGive(const PlayerController& player) const {
   return player.state != PlayerState::Moving && isPlayerEnter && isEnterGive;
 }
@@ -154,6 +163,7 @@ bool ProductHouse::CanGiveStep(const PlayerController& player, std::size_t row) 
 
 Routine ProductHouse::OnGiveCor(Ref<PlayerController> player) {
   Log("GiveCor");
+  co_await Seconds(kGiveSettle);
   for (std::size_t row = 0; row < buildingData->itemsDatas.size(); ++row) {
     while (CanGiveStep(*player, row)) {
       co_await Seconds(kGiveInterval);

@@ -36,6 +36,8 @@ class ProductHouse : public ProductionBuilding {
   void OnPlayerExit(Collider& other) override;
   void CheckIfEnough() override;
   int GetMaxValue() override { return CapacityAt(buildingData->level); }
+  /// Once built, what its input row still has room for.
+  std::vector<ItemsData> Lacking() const override;
   void AddItemToPlayer(ItemsData& playerItemdata, ItemsData& buildingItemdata) override;
   void AddItemToBuilding(ItemsData& playerItemdata, ItemsData& buildingItemdata) override;
   bool CheckIfContinueCount() override;

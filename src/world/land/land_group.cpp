@@ -120,6 +120,10 @@ void LandGroup::AddCoin() {
   Data().ChangeCoin(-amount, "b_cloud");
 }
 
+std::vector<ItemsData> LandGroup::Lacking() const {
+  return Shortfall(listRequireItems, groupCloudData->listItemRequire);
+}
+
 bool LandGroup::CanDeliver(std::size_t row) const {
   const ItemsData& required = listRequireItems[row];
   return Bag().Count(required.type) > 0 &&

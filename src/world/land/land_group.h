@@ -58,6 +58,8 @@ class LandGroup : public Component, public IMessageHandle {
   StepSize iteration;
 
   bool IsUnlocked() const { return groupCloudData->isUnlock; }
+  /// What the player is still to bring here: what is missing of the items asked for.
+  std::vector<ItemsData> Lacking() const;
 
   void Handle(const Message& message) override;
   /// Adopts the saved record.

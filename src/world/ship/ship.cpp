@@ -52,6 +52,10 @@ std::vector<ItemsData>& Ship::Delivered() const {
   return shipData->listItemRequire.list.at(shipData->level).list;
 }
 
+std::vector<ItemsData> Ship::Lacking() const {
+  return IsFinished() ? std::vector<ItemsData>() : Shortfall(Required(), Delivered());
+}
+
 void Ship::SetupBuilding() {
   if (anim) anim->SetMachineSkin(std::to_string(shipData->level));
   if (IsFinished()) return requireContainer->Object().SetActive(false);

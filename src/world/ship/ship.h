@@ -52,6 +52,8 @@ class Ship : public Component, public IMessageHandle {
   ShortNotice itemsShort;
 
   bool IsFinished() const { return shipData->level >= maxlevel; }
+  /// What the player is still to bring here: what is missing of the level's cost.
+  std::vector<ItemsData> Lacking() const;
 
   void Handle(const Message& message) override;
   /// Adopts the saved record.
