@@ -179,7 +179,7 @@ TEST_F(ChestLandingTest, AClaimChestThatLandsOnTheHeroOffersItselfOnceTheScreenI
   constexpr double kLanded = 2;
   Start({"quest q_b_market", "coins 0"});
   session.Wait(8);
-  if (playtest::FindObject("DailyRewardWindow")) finger.Tap("DailyRewardWindow/close");
+  CloseLoginReward();
   finger.Tap("HomePanel/settings");
   Quests().AwardChest({.coinValue = 10});
   session.WaitUntil([] { return playtest::FindObject("Props/Chest"); }, "the chest");

@@ -15,8 +15,6 @@ class PictureTest : public GameTest {
  protected:
   void SetUp() override;
 
-  static PlayerController& Player() { return PlayerController::Instance(); }
-
   /// The hero as drawn standing still, facing the way he does, on foot or riding as he is,
   /// without the weapon in his hands, which is not part of him.
   const Picture& Hero();

@@ -1,13 +1,22 @@
 #include "support/game_test.h"
 
+#include "core/ui/ui_window.h"
 #include "engine/animation/skeleton.h"
 #include "engine/base/service.h"
+#include "engine/physics/collider.h"
 #include "engine/storage/file_writer.h"
+#include "player/player_controller.h"
 #include "playtest/fixture.h"
 #include "world/buildings/building.h"
 #include "world/world_controller.h"
 
 namespace game {
+namespace {
+
+/// Longer than an advert plays.
+constexpr double kAdvertSeconds = 6;
+
+}  // namespace
 
 void GameTest::SetUp() {
   SandboxTest::SetUp();
@@ -46,6 +55,23 @@ Rect GameTest::Drawn(const Building& building) {
     drawn = drawn ? drawn->Including(placed.min).Including(placed.max) : placed;
   }
   return drawn.value_or(Rect());
+}
+
+PlayerController& GameTest::Player() { return PlayerController::Instance(); }
+
+float GameTest::Body() { return Player().Object().Get<Collider>().GetShape().radius; }
+
+void GameTest::CloseLoginReward() {
+  if (playtest::FindObject("DailyRewardWindow")) finger.Tap("DailyRewardWindow/close");
+}
+
+void GameTest::DismissWindows() {
+  finger.Lift();
+  EXPECT_TRUE(session.TryWaitUntil([] { return Time::Scale() > 0; }, kAdvertSeconds));
+  for (UIWindow* window : Scenes::Active().FindAll<UIWindow>()) {
+    if (window->IsActiveAndEnabled() && !window->IsClosing()) window->Hide();
+  }
+  session.Wait(1);
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 namespace game {
 
 class Building;
+class PlayerController;
 
 /// Gives each test the real game, headless, in an empty data folder. A test fails on any counted
 /// failure that it has not taken with `TakeFailureCount`.
@@ -27,6 +28,16 @@ class GameTest : public SandboxTest {
   static void FinishEveryBuilding();
   /// What the rigs of a finished building draw, in the world.
   static Rect Drawn(const Building& building);
+
+  static PlayerController& Player();
+  /// The radius of the hero's body, by which he stands in the way and is stopped.
+  static float Body();
+
+  /// Closes the login reward, which comes up at the start of a new day.
+  void CloseLoginReward();
+  /// Sits out an advert, and closes every window that is open, such as one that a station where
+  /// the hero stopped has opened.
+  void DismissWindows();
 
   playtest::Session session{{.seed = 1, .now = DateTime::Of(2026, 6, 1, 12)}, Settings::Load("")};
   playtest::Finger finger{session};

@@ -424,7 +424,7 @@ TEST_F(StandingPlacesTest, AChestOffersItselfWhereverTheFigureCoversIt) {
   constexpr float kClearRadius = 3.6f;
   Start({"quest q_b_market"});
   session.Wait(8);
-  if (playtest::FindObject("DailyRewardWindow")) finger.Tap("DailyRewardWindow/close");
+  CloseLoginReward();
   const Vec2 start = Player().Position();
   const std::optional<Vec2> open = OpenGroundNear(start, kClearRadius);
   ASSERT_TRUE(open) << "no open ground near the start";
@@ -475,7 +475,7 @@ TEST_F(StandingPlacesTest, TheCartSensesTheFigureWhereverItCoversTheCart) {
   constexpr double kButtonSeconds = 0.8;
   Start({"quest q_c_plank_20", "land land_rocks", "land land_farm", "tickets 0"});
   session.Wait(8);
-  if (playtest::FindObject("DailyRewardWindow")) finger.Tap("DailyRewardWindow/close");
+  CloseLoginReward();
   const AdsCart& cart = playtest::FindObject("station_cart")->Get<AdsCart>();
   const Collider& zone = cart.triggerObj->Get<Collider>();
 
@@ -524,7 +524,7 @@ TEST_P(RingedPlacesTest, WhatTheRingMarksActsWhereverTheFigureCoversTheRing) {
   const MarkedPlace& place = GetParam();
   Start({fmt::format("quest {}", place.quest), fmt::format("land {}", place.land)});
   session.Wait(2);
-  if (playtest::FindObject("DailyRewardWindow")) finger.Tap("DailyRewardWindow/close");
+  CloseLoginReward();
   session.WaitUntil([] { return playtest::FindObject("guide_point/ring"); }, "the ring", 30);
   const Collider& zone = playtest::FindObject(place.zone)->Get<Collider>();
   const Place ring = Ring([&zone](Vec2 at) { return FigureTouches(at, zone); });

@@ -6,7 +6,6 @@
 
 #include <map>
 
-#include "core/ui/ui_window.h"
 #include "core/visuals/mecanim_animation_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -109,8 +108,6 @@ std::function<bool(const Drawable&)> DrawingOf(const Collider& collider) {
 
 class StoppingPlacesTest : public PictureTest {
  protected:
-  static float Body() { return Player().Object().Get<Collider>().GetShape().radius; }
-
   /// Walks him from `start` along `heading` until something stops him. None when nothing does,
   /// or when a window that he opened on the way cuts the walk short.
   std::optional<Stop> WalkUntilStopped(Vec2 start, Vec2 heading) {
@@ -122,7 +119,7 @@ class StoppingPlacesTest : public PictureTest {
     for (int frame = 0; frame < kLongestWalk / playtest::Session::kFrame && !stop; ++frame) {
       const Vec2 before = playtest::PlayerPosition();
       if (!finger.Steer(heading)) {
-        CloseWindows();
+        DismissWindows();
         break;
       }
       const Vec2 after = playtest::PlayerPosition();
@@ -142,13 +139,6 @@ class StoppingPlacesTest : public PictureTest {
       }
     }
     return nullptr;
-  }
-
-  void CloseWindows() {
-    for (UIWindow* window : Scenes::Active().FindAll<UIWindow>()) {
-      if (window->IsActiveAndEnabled() && !window->IsClosing()) window->Hide();
-    }
-    session.Wait(1);
   }
 
   /// The base of what `holder` makes solid, drawn while the hero is away and it has not faded;
@@ -201,7 +191,7 @@ TEST_F(StoppingPlacesTest, SceneryAndBuildingsStopTheHeroAtTheirDrawnBases) {
   StartWithEverythingOpen();
   FinishEveryBuilding();
   session.Wait(3);
-  CloseWindows();
+  DismissWindows();
   const std::vector<Obstacle> scenery = SceneryOfEachKind();
   EXPECT_GE(scenery.size(), kLeastKinds);
   int stops = 0;
