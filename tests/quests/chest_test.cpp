@@ -185,9 +185,7 @@ TEST_F(ChestLandingTest, AClaimChestThatLandsOnTheHeroOffersItselfOnceTheScreenI
   session.WaitUntil([] { return playtest::FindObject("Props/Chest"); }, "the chest");
   session.Wait(kLanded);
   const SceneObject& chest = *playtest::FindObject("Props/Chest");
-  const Picture drawn = Picture::Drawn(chest.Position(), [&chest](const Drawable& drawable) {
-    return IsUnder(drawable.Object(), chest);
-  });
+  const Picture drawn = Picture::Drawn(chest.Position(), Under(chest));
   ASSERT_TRUE(Hero().Overlaps(Player().Position(), drawn)) << "it landed clear of him";
   EXPECT_EQ(playtest::FindObject("PanelChest"), nullptr) << "it offered itself over the window";
 

@@ -24,7 +24,7 @@ class PictureTest : public GameTest {
  private:
   /// Draws him at rest, unarmed, as `draw` draws what it keeps, once for each way he looks.
   const Picture& AtRest(std::map<std::string, Picture>& pictures,
-                        Picture (*draw)(Vec2, const std::function<bool(const Drawable&)>&));
+                        Picture (*draw)(Vec2, const Keep&));
 
   std::map<std::string, Picture> heroes_;
   std::map<std::string, Picture> feet_;

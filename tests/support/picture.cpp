@@ -42,15 +42,15 @@ bool IsInside(const std::vector<Vec2>& outline, Vec2 pixel) {
 
 }  // namespace
 
-Picture Picture::Drawn(Vec2 anchor, const std::function<bool(const Drawable&)>& keep) {
+Picture Picture::Drawn(Vec2 anchor, const Keep& keep) {
   return Captured(anchor, keep, [](float alpha, const Color&) { return alpha >= kDrawnAlpha; });
 }
 
-Picture Picture::Opaque(Vec2 anchor, const std::function<bool(const Drawable&)>& keep) {
+Picture Picture::Opaque(Vec2 anchor, const Keep& keep) {
   return Captured(anchor, keep, [](float alpha, const Color&) { return alpha >= kOpaqueAlpha; });
 }
 
-Picture Picture::Base(Vec2 anchor, const std::function<bool(const Drawable&)>& keep) {
+Picture Picture::Base(Vec2 anchor, const Keep& keep) {
   // What lies on the ground before the foot, and its shadow wherever that shows.
   std::vector<Pixel> ground = Captured(anchor, keep, IsShadow).pixels_;
   const Picture drawn = Drawn(anchor, keep);
@@ -90,7 +90,7 @@ Picture Picture::Base(Vec2 anchor, const std::function<bool(const Drawable&)>& k
   return base;
 }
 
-Picture Picture::Water(Vec2 anchor, const std::function<bool(const Drawable&)>& keep) {
+Picture Picture::Water(Vec2 anchor, const Keep& keep) {
   const Picture shown = Captured(anchor, keep, [](float alpha, const Color& overBlack) {
     return alpha < kDrawnAlpha || overBlack.b - overBlack.r > kWaterBlue * alpha;
   });
@@ -106,7 +106,7 @@ Picture Picture::Water(Vec2 anchor, const std::function<bool(const Drawable&)>& 
   return water;
 }
 
-Picture Picture::Captured(Vec2 anchor, const std::function<bool(const Drawable&)>& keep,
+Picture Picture::Captured(Vec2 anchor, const Keep& keep,
                           const std::function<bool(float, const Color&)>& counts) {
   std::vector<Drawable*> hidden;
   for (Drawable* drawable : Scenes::Root().FindAll<Drawable>()) {
@@ -234,6 +234,14 @@ bool IsUnder(const SceneObject& object, const SceneObject& top) {
     if (above == &top) return true;
   }
   return false;
+}
+
+Keep Only(const Drawable& drawable) {
+  return [&drawable](const Drawable& drawn) { return &drawn == &drawable; };
+}
+
+Keep Under(const SceneObject& top) {
+  return [&top](const Drawable& drawable) { return IsUnder(drawable.Object(), top); };
 }
 
 }  // namespace game

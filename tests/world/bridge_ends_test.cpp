@@ -120,8 +120,7 @@ class BridgeEndsTest : public PictureTest {
       return &drawable == deck || &drawable == ground;
     };
     const Vec2 middle = end.at + end.inwards * end.length / 2.f;
-    const auto keepDeck = [deck](const Drawable& drawable) { return &drawable == deck; };
-    const Picture bridge = Picture::Opaque(middle, keepDeck);
+    const Picture bridge = Picture::Opaque(middle, Only(*deck));
     const Picture water = Picture::Water(middle, keepGround);
     int walks = 0;
     for (float offset = -kWidestOffset; offset <= kWidestOffset; offset += kOffsetStep) {

@@ -187,8 +187,7 @@ class StandingPlacesTest : public PictureTest {
       place.name = pad->Object().Path();
       place.middle = box.Centre();
       place.half = box.Size() / 2.f;
-      place.picture = Picture::Drawn(place.middle,
-                                     [pad](const Drawable& drawable) { return &drawable == pad; });
+      place.picture = Picture::Drawn(place.middle, Only(*pad));
       place.acts = [own](Vec2 at) {
         return std::ranges::any_of(own,
                                    [at](const Collider* zone) { return FigureTouches(at, *zone); });
@@ -208,8 +207,7 @@ class StandingPlacesTest : public PictureTest {
     place.middle = ring.Parent()->Position();
     const SpriteRenderer& sprite = ring.Get<SpriteRenderer>();
     place.half = InWorld(*ring.Parent(), sprite.sprite->trimmed).Size() / 2.f;
-    place.picture = Picture::Drawn(
-        place.middle, [&sprite](const Drawable& drawable) { return &drawable == &sprite; });
+    place.picture = Picture::Drawn(place.middle, Only(sprite));
     ring.SetScale(scale);
     place.acts = std::move(acts);
     return place;
@@ -436,11 +434,7 @@ TEST_F(StandingPlacesTest, AChestOffersItselfWhereverTheFigureCoversIt) {
   const SceneObject& rig = chest.anim->Object();
   Animator& animator = *chest.anim->animator;
   const Rect drawn = rig.World().Apply(chest.anim->skeleton->RestBounds());
-  const auto draw = [&] {
-    return Picture::Drawn(drawn.Centre(), [&rig](const Drawable& drawable) {
-      return IsUnder(drawable.Object(), rig);
-    });
-  };
+  const auto draw = [&] { return Picture::Drawn(drawn.Centre(), Under(rig)); };
   animator.SetSpeed(0);
   animator.Play("Idle");
   session.Wait(kFadeSeconds);
@@ -488,8 +482,7 @@ TEST_F(StandingPlacesTest, TheCartSensesTheFigureWhereverItCoversTheCart) {
   const Rect drawn = InWorld(stand, sprite.sprite->trimmed);
   place.middle = drawn.Centre();
   place.half = drawn.Size() / 2.f;
-  place.picture = Picture::Drawn(
-      place.middle, [&sprite](const Drawable& drawable) { return &drawable == &sprite; });
+  place.picture = Picture::Drawn(place.middle, Only(sprite));
   stand.Destroy();
   place.acts = [&zone](Vec2 at) { return FigureTouches(at, zone); };
   ForEachFigure([&] { ExpectActsWhereTheFigureCovers(place, kHandleNotch); });

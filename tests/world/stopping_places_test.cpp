@@ -95,15 +95,14 @@ int PixelsShort(const Picture& hero, Vec2 at, const Picture& base) {
 
 /// What draws the thing that `collider` makes solid, when it is a piece of scenery or a building:
 /// shores, fences and ponds are edges, and the rest is not this test's.
-std::function<bool(const Drawable&)> DrawingOf(const Collider& collider) {
+Keep DrawingOf(const Collider& collider) {
   if (collider.GetShape().kind == Shape::Kind::Chain) return {};
   if (const Building* building = collider.Object().FindInParents<Building>()) {
-    const SceneObject& looks = building->IsBuilt() ? *building->buildObj : *building->unbuildObj;
-    return [&looks](const Drawable& drawable) { return IsUnder(drawable.Object(), looks); };
+    return Under(building->IsBuilt() ? *building->buildObj : *building->unbuildObj);
   }
   const SpriteRenderer* sprite = collider.Object().Find<SpriteRenderer>();
   if (!sprite || !sprite->sprite || !sprite->sprite->name.starts_with("Decor/")) return {};
-  return [sprite](const Drawable& drawable) { return &drawable == sprite; };
+  return Only(*sprite);
 }
 
 class StoppingPlacesTest : public PictureTest {
@@ -143,7 +142,7 @@ class StoppingPlacesTest : public PictureTest {
 
   /// The base of what `holder` makes solid, drawn while the hero is away and it has not faded;
   /// what casts no shadow is taken whole.
-  const Picture& BaseOf(const Collider& holder, const std::function<bool(const Drawable&)>& keep) {
+  const Picture& BaseOf(const Collider& holder, const Keep& keep) {
     const Building* building = holder.Object().FindInParents<Building>();
     const SceneObject& owner = building ? building->Object() : holder.Object();
     auto [cached, isNew] = bases_.try_emplace(owner.Path());
@@ -170,7 +169,7 @@ class StoppingPlacesTest : public PictureTest {
       if (Physics::IsBlocked(start, Body())) continue;
       const std::optional<Stop> stop = WalkUntilStopped(start, -out);
       if (!stop || !stop->holder) continue;
-      const std::function<bool(const Drawable&)> keep = DrawingOf(*stop->holder);
+      const Keep keep = DrawingOf(*stop->holder);
       if (!keep) continue;
       ++stops;
       const Picture& hero = Hero();
