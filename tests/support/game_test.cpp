@@ -74,4 +74,21 @@ void GameTest::DismissWindows() {
   session.Wait(1);
 }
 
+bool GameTest::WalkFrom(Vec2 start, Vec2 heading, double seconds,
+                        const std::function<bool(Vec2 before, Vec2 after)>& isDone) {
+  Player().Object().SetPosition(start);
+  session.Step(2);
+  for (int frame = 0; frame < seconds / playtest::Session::kFrame; ++frame) {
+    const Vec2 before = playtest::PlayerPosition();
+    if (Time::Scale() == 0 || !finger.Steer(heading)) {
+      DismissWindows();
+      return false;
+    }
+    if (isDone(before, playtest::PlayerPosition())) break;
+  }
+  finger.Lift();
+  session.Step(2);
+  return true;
+}
+
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 
 #include "core/save/data_controller.h"
@@ -38,6 +39,11 @@ class GameTest : public SandboxTest {
   /// Sits out an advert, and closes every window that is open, such as one that a station where
   /// the hero stopped has opened.
   void DismissWindows();
+  /// Puts the hero down at `start` and steers him along `heading`, frame by frame, for at most
+  /// `seconds` or until `isDone` says so, from where he stood before the frame and after it. False
+  /// when an advert or a window that he opened on the way cuts the walk short; it is dismissed.
+  bool WalkFrom(Vec2 start, Vec2 heading, double seconds,
+                const std::function<bool(Vec2 before, Vec2 after)>& isDone);
 
   playtest::Session session{{.seed = 1, .now = DateTime::Of(2026, 6, 1, 12)}, Settings::Load("")};
   playtest::Finger finger{session};

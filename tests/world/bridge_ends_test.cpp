@@ -69,21 +69,13 @@ class BridgeEndsTest : public PictureTest {
   /// None when a window that he opened on the way cuts the walk short.
   std::optional<Crossing> Cross(const BridgeEnd& end, Vec2 start, Vec2 heading,
                                 const Picture& water) {
-    Player().Object().SetPosition(start);
-    session.Step(2);
     Crossing crossing;
-    for (int frame = 0; frame < kLongestCrossing / playtest::Session::kFrame; ++frame) {
-      if (Time::Scale() == 0 || !finger.Steer(heading)) {
-        DismissWindows();
-        return std::nullopt;
-      }
-      const Vec2 at = playtest::PlayerPosition();
+    const bool isWhole = WalkFrom(start, heading, kLongestCrossing, [&](Vec2, Vec2 at) {
       if (!crossing.wet && Feet().Overlaps(at, water)) crossing.wet = at;
       crossing.hasCrossed = Dot(at - end.at, end.inwards) > end.length;
-      if (crossing.hasCrossed) break;
-    }
-    finger.Lift();
-    session.Step(2);
+      return crossing.hasCrossed;
+    });
+    if (!isWhole) return std::nullopt;
     return crossing;
   }
 

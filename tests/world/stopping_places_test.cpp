@@ -110,25 +110,16 @@ class StoppingPlacesTest : public PictureTest {
   /// Walks him from `start` along `heading` until something stops him. None when nothing does,
   /// or when a window that he opened on the way cuts the walk short.
   std::optional<Stop> WalkUntilStopped(Vec2 start, Vec2 heading) {
-    Player().Object().SetPosition(start);
-    session.Step(2);
     const float stride = Player().speedFactor * static_cast<float>(playtest::Session::kFrame);
     bool isUnderWay = false;
     std::optional<Stop> stop;
-    for (int frame = 0; frame < kLongestWalk / playtest::Session::kFrame && !stop; ++frame) {
-      const Vec2 before = playtest::PlayerPosition();
-      if (!finger.Steer(heading)) {
-        DismissWindows();
-        break;
-      }
-      const Vec2 after = playtest::PlayerPosition();
+    const bool isWhole = WalkFrom(start, heading, kLongestWalk, [&](Vec2 before, Vec2 after) {
       const bool hasMet = Dot(after - before, heading) < kMet * stride;
       isUnderWay = isUnderWay || !hasMet;
       if (isUnderWay && hasMet) stop = Stop{after, HolderAt(after, heading)};
-    }
-    finger.Lift();
-    session.Step(2);
-    return stop;
+      return stop.has_value();
+    });
+    return isWhole ? stop : std::nullopt;
   }
 
   static const Collider* HolderAt(Vec2 at, Vec2 heading) {
