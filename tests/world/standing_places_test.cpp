@@ -64,6 +64,16 @@ struct Place {
   TriggerRelay* relay = nullptr;
 };
 
+/// The place drawn over `drawn`, pictured as `keep` keeps it from its middle.
+Place DrawnIn(std::string name, const Rect& drawn, const Keep& keep) {
+  Place place;
+  place.name = std::move(name);
+  place.middle = drawn.Centre();
+  place.half = drawn.Size() / 2.f;
+  place.picture = Picture::Drawn(place.middle, keep);
+  return place;
+}
+
 /// The places where the hero comes up to `place` from all round, and along its sides: where his
 /// drawing just covers its drawing, and where ground just shows between the two, or `slack` pixels
 /// more of it.
@@ -183,11 +193,7 @@ class StandingPlacesTest : public PictureTest {
       for (Collider* zone : zones) {
         if (IsWithin(zone->Bounds(), box.Grown(kZoneSlack))) own.push_back(zone);
       }
-      Place& place = places.emplace_back();
-      place.name = pad->Object().Path();
-      place.middle = box.Centre();
-      place.half = box.Size() / 2.f;
-      place.picture = Picture::Drawn(place.middle, Only(*pad));
+      Place& place = places.emplace_back(DrawnIn(pad->Object().Path(), box, Only(*pad)));
       place.acts = [own](Vec2 at) {
         return std::ranges::any_of(own,
                                    [at](const Collider* zone) { return FigureTouches(at, *zone); });
@@ -434,19 +440,14 @@ TEST_F(StandingPlacesTest, AChestOffersItselfWhereverTheFigureCoversIt) {
   const SceneObject& rig = chest.anim->Object();
   Animator& animator = *chest.anim->animator;
   const Rect drawn = rig.World().Apply(chest.anim->skeleton->RestBounds());
-  const auto draw = [&] { return Picture::Drawn(drawn.Centre(), Under(rig)); };
   animator.SetSpeed(0);
   animator.Play("Idle");
   session.Wait(kFadeSeconds);
-  const Picture first = draw();
+  Place place = DrawnIn("the chest", drawn, Under(rig));
   animator.SetSpeed(1);
   session.Wait(kTwinkleSeconds);
   animator.SetSpeed(0);
-  Place place;
-  place.name = "the chest";
-  place.middle = drawn.Centre();
-  place.half = drawn.Size() / 2.f;
-  place.picture = first.Common(draw());
+  place.picture = place.picture.Common(Picture::Drawn(place.middle, Under(rig)));
   // He is put down at each place standing still, and taken far off again, which he leaves it for.
   place.acts = [&](Vec2 at) {
     Player().Object().SetPosition(at);
@@ -477,12 +478,7 @@ TEST_F(StandingPlacesTest, TheCartSensesTheFigureWhereverItCoversTheCart) {
   SceneObject& stand = cart.Object().AddChild("drawn_stand");
   auto& sprite = stand.Add<SpriteRenderer>(cart.anim->skeleton->SpriteOf("stand"));
   session.Step();
-  Place place;
-  place.name = "the cart";
-  const Rect drawn = InWorld(stand, sprite.sprite->trimmed);
-  place.middle = drawn.Centre();
-  place.half = drawn.Size() / 2.f;
-  place.picture = Picture::Drawn(place.middle, Only(sprite));
+  Place place = DrawnIn("the cart", InWorld(stand, sprite.sprite->trimmed), Only(sprite));
   stand.Destroy();
   place.acts = [&zone](Vec2 at) { return FigureTouches(at, zone); };
   ForEachFigure([&] { ExpectActsWhereTheFigureCovers(place, kHandleNotch); });
