@@ -43,8 +43,7 @@ class StraightLinesTest : public PlayerTest {
       for (float y = area.min.y + lines.spacing / 2; y < area.max.y; y += lines.spacing) {
         if (!CanStartAt(home, {x, y})) continue;
         for (int turn = 0; turn < lines.directions; ++turn) {
-          const float angle = 2 * kPi * static_cast<float>(turn) / lines.directions;
-          const Line line = WalkLine({x, y}, {std::cos(angle), std::sin(angle)});
+          const Line line = WalkLine({x, y}, Heading(turn, lines.directions));
           if (line.stall) stalls.push_back(fmt::format("from ({}, {}): {}", x, y, *line.stall));
         }
       }
@@ -181,8 +180,7 @@ class DungeonWalkingTest : public StraightLinesTest,
     const float body = Body();
     for (float reach = 0;; reach += kStep) {
       for (int turn = 0; turn < kRoomLines.directions; ++turn) {
-        const float angle = 2 * kPi * static_cast<float>(turn) / kRoomLines.directions;
-        const Vec2 place = point + reach * Vec2{std::cos(angle), std::sin(angle)};
+        const Vec2 place = point + reach * Heading(turn, kRoomLines.directions);
         if (!Physics::IsBlocked(place, body)) return place;
       }
     }

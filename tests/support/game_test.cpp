@@ -4,6 +4,7 @@
 #include "engine/animation/skeleton.h"
 #include "engine/base/service.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/storage/file_writer.h"
 #include "player/player_controller.h"
 #include "playtest/fixture.h"
@@ -17,6 +18,11 @@ namespace {
 constexpr double kAdvertSeconds = 6;
 
 }  // namespace
+
+Vec2 Heading(int turn, int turns) {
+  const float angle = 2 * kPi * static_cast<float>(turn) / turns;
+  return {std::cos(angle), std::sin(angle)};
+}
 
 void GameTest::SetUp() {
   SandboxTest::SetUp();
@@ -60,6 +66,16 @@ Rect GameTest::Drawn(const Building& building) {
 PlayerController& GameTest::Player() { return PlayerController::Instance(); }
 
 float GameTest::Body() { return Player().Object().Get<Collider>().GetShape().radius; }
+
+std::vector<const Collider*> GameTest::ObstaclesAt(Vec2 at) {
+  std::vector<const Collider*> obstacles;
+  for (const Collider* collider : Physics::OverlapCircle(at, Body())) {
+    if (collider->IsObstacle() && !collider->Object().FindInParents<PlayerController>()) {
+      obstacles.push_back(collider);
+    }
+  }
+  return obstacles;
+}
 
 void GameTest::CloseLoginReward() {
   if (playtest::FindObject("DailyRewardWindow")) finger.Tap("DailyRewardWindow/close");

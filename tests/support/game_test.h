@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 #include "core/save/data_controller.h"
 #include "playtest/finger.h"
@@ -13,6 +14,9 @@ namespace game {
 
 class Building;
 class PlayerController;
+
+/// The `turn`th of `turns` ways all round, evenly apart, anticlockwise from the right.
+Vec2 Heading(int turn, int turns);
 
 /// Gives each test the real game, headless, in an empty data folder. A test fails on any counted
 /// failure that it has not taken with `TakeFailureCount`.
@@ -33,6 +37,8 @@ class GameTest : public SandboxTest {
   static PlayerController& Player();
   /// The radius of the hero's body, by which he stands in the way and is stopped.
   static float Body();
+  /// What stands in the way of the hero's body at `at`, besides the hero himself.
+  static std::vector<const Collider*> ObstaclesAt(Vec2 at);
 
   /// Closes the login reward, which comes up at the start of a new day.
   void CloseLoginReward();

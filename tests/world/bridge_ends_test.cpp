@@ -85,12 +85,8 @@ class BridgeEndsTest : public PictureTest {
     const int steps = Truncate(std::ceil(Distance(from, to) / Body()));
     for (int step = 0; step <= steps; ++step) {
       const Vec2 at = Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps));
-      for (const Collider* collider : Physics::OverlapCircle(at, Body())) {
-        const bool isEdge = collider->GetShape().kind == Shape::Kind::Chain;
-        if (collider->IsObstacle() && !isEdge &&
-            !collider->Object().FindInParents<PlayerController>()) {
-          return true;
-        }
+      for (const Collider* collider : ObstaclesAt(at)) {
+        if (collider->GetShape().kind != Shape::Kind::Chain) return true;
       }
     }
     return false;

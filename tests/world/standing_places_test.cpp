@@ -88,8 +88,7 @@ std::vector<Approach> ApproachesTo(const Place& place, const Picture& hero, int 
   const float pixel = 1 / hero.PixelsPerUnit();
   std::vector<Approach> approaches;
   for (int step = 0; step < kDirections; ++step) {
-    const float angle = 2 * kPi * static_cast<float>(step) / kDirections;
-    const Vec2 out{std::cos(angle), std::sin(angle)};
+    const Vec2 out = Heading(step, kDirections);
     std::vector<Vec2> starts{place.middle};
     const bool isStraight = step % (kDirections / 4) == 0;
     const Vec2 side{-out.y, out.x};

@@ -123,12 +123,8 @@ class StoppingPlacesTest : public PictureTest {
   }
 
   static const Collider* HolderAt(Vec2 at, Vec2 heading) {
-    for (const Collider* collider : Physics::OverlapCircle(at + heading * kAhead, Body())) {
-      if (collider->IsObstacle() && !collider->Object().FindInParents<PlayerController>()) {
-        return collider;
-      }
-    }
-    return nullptr;
+    const std::vector<const Collider*> ahead = ObstaclesAt(at + heading * kAhead);
+    return ahead.empty() ? nullptr : ahead.front();
   }
 
   /// The base of what `holder` makes solid, drawn while the hero is away and it has not faded;
@@ -153,8 +149,7 @@ class StoppingPlacesTest : public PictureTest {
   int ExpectStoppedAtTheBase(const Obstacle& obstacle) {
     int stops = 0;
     for (int turn = 0; turn < kDirections; ++turn) {
-      const float angle = 2 * kPi * static_cast<float>(turn) / kDirections;
-      const Vec2 out{std::cos(angle), std::sin(angle)};
+      const Vec2 out = Heading(turn, kDirections);
       if (obstacle.isFromBehindOnly && out.y < kBehind) continue;
       const Vec2 start = obstacle.foot + out * obstacle.away;
       if (Physics::IsBlocked(start, Body())) continue;
