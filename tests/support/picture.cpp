@@ -77,10 +77,7 @@ Picture Picture::Base(Vec2 anchor, const Keep& keep) {
     corners.emplace_back(pixel.x, -pixel.y);
   }
   const std::vector<Vec2> outline = Shape::Hull(std::move(corners)).points;
-  Picture base;
-  base.anchor_ = drawn.anchor_;
-  base.offCentre_ = drawn.offCentre_;
-  base.pixelsPerUnit_ = drawn.pixelsPerUnit_;
+  Picture base = drawn.Blank();
   for (int y = -depth; y <= depth; ++y) {
     for (int x = drawn.min_.x; x <= drawn.max_.x; ++x) {
       if (IsInside(outline, Vec2(x, y))) base.pixels_.push_back({x, y});
@@ -95,10 +92,7 @@ Picture Picture::Water(Vec2 anchor, const Keep& keep) {
     return alpha < kDrawnAlpha || overBlack.b - overBlack.r > kWaterBlue * alpha;
   });
   // A glint of water between the planks of a deck is no water that anyone stands in.
-  Picture water;
-  water.anchor_ = shown.anchor_;
-  water.offCentre_ = shown.offCentre_;
-  water.pixelsPerUnit_ = shown.pixelsPerUnit_;
+  Picture water = shown.Blank();
   for (const Pixel pixel : shown.pixels_) {
     if (shown.IsInner(pixel)) water.pixels_.push_back(pixel);
   }
@@ -147,11 +141,16 @@ Picture Picture::Captured(Vec2 anchor, const Keep& keep,
   return picture;
 }
 
+Picture Picture::Blank() const {
+  Picture blank;
+  blank.anchor_ = anchor_;
+  blank.offCentre_ = offCentre_;
+  blank.pixelsPerUnit_ = pixelsPerUnit_;
+  return blank;
+}
+
 Picture Picture::Common(const Picture& other) const {
-  Picture common;
-  common.anchor_ = anchor_;
-  common.offCentre_ = offCentre_;
-  common.pixelsPerUnit_ = pixelsPerUnit_;
+  Picture common = Blank();
   const Pixel by = Shift(anchor_, other);
   for (const Pixel pixel : pixels_) {
     if (other.Has({pixel.x + by.x, pixel.y + by.y})) common.pixels_.push_back(pixel);

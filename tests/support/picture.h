@@ -58,6 +58,8 @@ class Picture {
   /// colour over black.
   static Picture Captured(Vec2 anchor, const Keep& keep,
                           const std::function<bool(float, const Color&)>& counts);
+  /// A picture with no pixels yet, from this one's anchor, to be filled with some of its own.
+  Picture Blank() const;
   /// How far this picture's pixels lie from the other's, its anchor at `at`: to the nearest
   /// pixel, from where the two anchors lie within their pixels.
   Pixel Shift(Vec2 at, const Picture& other) const;
