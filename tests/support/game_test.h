@@ -40,7 +40,7 @@ class GameTest : public SandboxTest {
   /// What stands in the way of the hero's body at `at`, besides the hero himself.
   static std::vector<const Collider*> ObstaclesAt(Vec2 at);
 
-  /// Closes the login reward, which comes up at the start of a new day.
+  /// Closes the login reward's window, where it has come up.
   void CloseLoginReward();
   /// Sits out an advert, and closes every window that is open, such as one that a station where
   /// the hero stopped has opened.

@@ -66,7 +66,7 @@ class BridgeEndsTest : public PictureTest {
   };
 
   /// Walks him along `heading` from `start` until he has crossed from `end`, or stops trying.
-  /// None when a window that he opened on the way cuts the walk short.
+  /// None when an advert or a window that he opened on the way cuts the walk short.
   std::optional<Crossing> Cross(const BridgeEnd& end, Vec2 start, Vec2 heading,
                                 const Picture& water) {
     Crossing crossing;

@@ -108,7 +108,7 @@ Keep DrawingOf(const Collider& collider) {
 class StoppingPlacesTest : public PictureTest {
  protected:
   /// Walks him from `start` along `heading` until something stops him. None when nothing does,
-  /// or when a window that he opened on the way cuts the walk short.
+  /// or when an advert or a window that he opened on the way cuts the walk short.
   std::optional<Stop> WalkUntilStopped(Vec2 start, Vec2 heading) {
     const float stride = Player().speedFactor * static_cast<float>(playtest::Session::kFrame);
     bool isUnderWay = false;
