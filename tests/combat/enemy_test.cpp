@@ -33,7 +33,6 @@ class EnemyTest : public GameTest {
     MovePlayer({0, 0});
   }
 
-  static PlayerController& Player() { return PlayerController::Instance(); }
   static void MovePlayer(Vec2 position) { Player().Object().SetPosition(position); }
 
   SceneObject& Stage(Vec2 position, const Template& build) {

@@ -42,6 +42,19 @@ using playtest::FindObject;
 
 using HudTest = GameTest;
 
+/// Where a rectangle of the world lies on the screen, in pixels.
+Rect OnScreen(const Rect& world) {
+  return {Camera::WorldToScreen(world.min), Camera::WorldToScreen(world.max)};
+}
+
+/// Where a board, a bubble or another frame in the world lies on the screen.
+Rect OnScreen(SceneObject& object) { return OnScreen(RectTransform::Of(object).WorldRect()); }
+
+/// Where a part of an interface lies on the screen, as its canvas draws it.
+Rect Shown(const RectTransform& part) {
+  return part.Object().FindInParents<Canvas>()->ToScreen().Apply(part.WorldRect());
+}
+
 TEST_F(HudTest, TheBagsFillAndStacksFollowItsChanges) {
   Start({"quest q_b_market", R"({"showBtnBag": true})", "item Wood 499"});
   const auto& alarm = Hud().txtStorage->Object().Get<Animator>();
@@ -62,16 +75,11 @@ TEST_F(HudTest, BoardsAndBubblesSlideOutFromUnderTheCarriedItems) {
   Start({"quest q_b_market", "item Wood 40", "item Rock 40", "item Apple 40", "item Plank 40",
          "item Potato 40", "item Wheat 40", "item Carrot 40", "item Tomato 40", "item Bread 40"});
   session.Wait(3);
-  const auto onScreen = [](SceneObject& object) {
-    const Rect rect = RectTransform::Of(object).WorldRect();
-    return Rect{Camera::WorldToScreen(rect.min), Camera::WorldToScreen(rect.max)};
-  };
   const auto overlap = [](const Rect& a, const Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
   };
   SceneObject& items = *Hud().contentItems;
-  const Rect column =
-      items.FindInParents<Canvas>()->ToScreen().Apply(RectTransform::Of(items).WorldRect());
+  const Rect column = Shown(RectTransform::Of(items));
   const Rect view = Camera::View();
   const Vec2 besideColumn =
       Camera::ScreenToWorld({column.Centre().x, column.min.y + column.Size().y / 5});
@@ -81,14 +89,14 @@ TEST_F(HudTest, BoardsAndBubblesSlideOutFromUnderTheCarriedItems) {
   bubble.ShowTerm("tut_d_villager_2");
   SceneObject& middle =
       AddWorldCard(Scenes::Active().AddChild("middle", view.Centre()), {300, 120});
-  const Rect resting = onScreen(middle);
+  const Rect resting = OnScreen(middle);
   session.Wait(0.5);
   for (SceneObject* card : {&board, &bubble.balloon->Object()}) {
     SCOPED_TRACE(card->Path());
-    EXPECT_FALSE(overlap(onScreen(*card), column));
-    EXPECT_GT(onScreen(*card).min.x, 0);
+    EXPECT_FALSE(overlap(OnScreen(*card), column));
+    EXPECT_GT(OnScreen(*card).min.x, 0);
   }
-  EXPECT_EQ(onScreen(middle).min, resting.min);
+  EXPECT_EQ(OnScreen(middle).min, resting.min);
 }
 
 TEST_F(HudTest, BoardsBubblesAndButtonsUnderTheTopOfTheHudMoveBelowIt) {
@@ -98,24 +106,17 @@ TEST_F(HudTest, BoardsBubblesAndButtonsUnderTheTopOfTheHudMoveBelowIt) {
   std::vector<Ref<RectTransform>> parts = cover.top;
   parts.insert(parts.end(), cover.sides.begin(), cover.sides.end());
   parts.push_back(RectTransform::Of(*FindObject("HomePanel/Boosts")));
-  const auto shown = [](const RectTransform& part) {
-    return part.Object().FindInParents<Canvas>()->ToScreen().Apply(part.WorldRect());
-  };
-  const auto onScreen = [](SceneObject& object) {
-    const Rect rect = RectTransform::Of(object).WorldRect();
-    return Rect{Camera::WorldToScreen(rect.min), Camera::WorldToScreen(rect.max)};
-  };
   for (const auto& [width, height] : {std::pair{540, 960}, std::pair{768, 1024}}) {
     SCOPED_TRACE(testing::Message() << width << "x" << height);
     Screen::Resize(width, height);
     session.Wait(3);
-    const Rect top = shown(*cover.top.front());
-    const Rect card = shown(*cover.top[1]);
-    const Rect hint = shown(*cover.top[2]);
-    const Rect items = shown(RectTransform::Of(*Hud().contentItems));
-    const Rect gear = shown(RectTransform::Of(Hud().buttonSetting->Object()));
-    const Rect gem = shown(RectTransform::Of(*Hud().topPlayerInfo->iconGem));
-    const Rect boost = shown(RectTransform::Of(*FindObject("HomePanel/Boosts/boost_axe")));
+    const Rect top = Shown(*cover.top.front());
+    const Rect card = Shown(*cover.top[1]);
+    const Rect hint = Shown(*cover.top[2]);
+    const Rect items = Shown(RectTransform::Of(*Hud().contentItems));
+    const Rect gear = Shown(RectTransform::Of(Hud().buttonSetting->Object()));
+    const Rect gem = Shown(RectTransform::Of(*Hud().topPlayerInfo->iconGem));
+    const Rect boost = Shown(RectTransform::Of(*FindObject("HomePanel/Boosts/boost_axe")));
     // Each is where a board or a bubble stood under the HUD.
     const std::map<std::string, Vec2> places{
         {"under the quest card", {card.Centre().x, card.min.y + 10}},
@@ -139,7 +140,7 @@ TEST_F(HudTest, BoardsBubblesAndButtonsUnderTheTopOfTheHudMoveBelowIt) {
         SCOPED_TRACE(shape->Path());
         for (const Ref<RectTransform>& part : parts) {
           if (part && part->Object().IsActive()) {
-            EXPECT_FALSE(onScreen(*shape).Overlaps(shown(*part))) << part->Object().Path();
+            EXPECT_FALSE(OnScreen(*shape).Overlaps(Shown(*part))) << part->Object().Path();
           }
         }
       }
@@ -153,15 +154,8 @@ TEST_F(HudTest, BubblesKeepClearOfTheHudAndTheBoardsAtOnce) {
   Start({"quest q_b_market", R"({"showBtnBag": true})"});
   session.Wait(3);
   const HudCover& cover = HudCover::Instance();
-  const auto shown = [](const RectTransform& part) {
-    return part.Object().FindInParents<Canvas>()->ToScreen().Apply(part.WorldRect());
-  };
-  const auto onScreen = [](SceneObject& object) {
-    const Rect rect = RectTransform::Of(object).WorldRect();
-    return Rect{Camera::WorldToScreen(rect.min), Camera::WorldToScreen(rect.max)};
-  };
-  const Rect card = shown(*cover.top[1]);
-  const Rect bag = shown(RectTransform::Of(Hud().buttonBag->Object()));
+  const Rect card = Shown(*cover.top[1]);
+  const Rect bag = Shown(RectTransform::Of(Hud().buttonBag->Object()));
   const float perUnit = Camera::WorldToScreen({1, 0}).x - Camera::WorldToScreen({0, 0}).x;
   struct Case {
     const char* name;
@@ -187,9 +181,9 @@ TEST_F(HudTest, BubblesKeepClearOfTheHudAndTheBoardsAtOnce) {
     BubbleText& bubble = AddBubble(speaker, {0, 0});
     bubble.ShowTerm("tut_d_villager_2");
     session.Wait(0.5);
-    const Rect balloon = onScreen(bubble.balloon->Object());
+    const Rect balloon = OnScreen(bubble.balloon->Object());
     for (const Rect& part : cover.Parts()) EXPECT_FALSE(balloon.Overlaps(part));
-    if (board) EXPECT_FALSE(balloon.Overlaps(onScreen(*board)));
+    if (board) EXPECT_FALSE(balloon.Overlaps(OnScreen(*board)));
     EXPECT_GE(balloon.min.y, 0);
     EXPECT_LE(balloon.max.y, Screen::Size().y);
     speaker.Destroy();
@@ -203,9 +197,7 @@ TEST_F(HudTest, BubblesKeepClearOfThePadsBoardsButtonsAndBubblesOfTheWorld) {
   session.Wait(3);
   const auto onScreen = [](SceneObject& object) {
     const auto* sprite = object.Find<SpriteRenderer>();
-    const Rect rect = sprite ? object.World().Apply(*sprite->LocalBounds())
-                             : RectTransform::Of(object).WorldRect();
-    return Rect{Camera::WorldToScreen(rect.min), Camera::WorldToScreen(rect.max)};
+    return sprite ? OnScreen(object.World().Apply(*sprite->LocalBounds())) : OnScreen(object);
   };
   const Rect view = Camera::View();
   const Vec2 middle = view.Centre();
@@ -264,16 +256,12 @@ TEST_F(HudTest, TheFramingShowsTheVillagerToTapAndHisButtonClearOfTheHud) {
          R"({"playerStorage": {"aIWorkers": [{"id": "worker_1", "isAppear": true}]}})"});
   session.WaitUntil([] { return LinePath::Instance().IsPointShown(); }, "the hint");
   const AIWorker& villager = *World().aiWorkers.Find("worker_1");
-  const auto onScreen = [](const Rect& world) {
-    return Rect{Camera::WorldToScreen(world.min), Camera::WorldToScreen(world.max)};
-  };
   const auto figure = [&] {
     const Skeleton& body = *villager.anim->skeleton;
-    return onScreen(body.Object().World().Apply(body.RestBounds()));
+    return OnScreen(body.Object().World().Apply(body.RestBounds()));
   };
   const auto button = [&] {
-    SceneObject& face = villager.btnWork->Child("look/canvas");
-    return face.Get<Canvas>().ToScreen().Apply(RectTransform::Of(face).WorldRect());
+    return Shown(RectTransform::Of(villager.btnWork->Child("look/canvas")));
   };
   for (const auto& [width, height] : {std::pair{540, 960}, std::pair{768, 1024}}) {
     Screen::Resize(width, height);
@@ -302,9 +290,6 @@ TEST_F(HudTest, AStationsCountdownSlidesOutFromUnderTheMarketsSign) {
   auto& station = FindObject("station_axe")->Get<AdvertStation>();
   station.SetStartTime(Time::Now());
   station.SetupTut();
-  const auto shown = [](SceneObject& drawn) {
-    return drawn.FindInParents<Canvas>()->ToScreen().Apply(RectTransform::Of(drawn).WorldRect());
-  };
   SceneObject& countdown = station.restObj->Child("countdown/tag");
   SceneObject& market = *FindObject("market");
   for (const auto& [width, height] : {std::pair{540, 960}, std::pair{768, 1024}}) {
@@ -314,8 +299,8 @@ TEST_F(HudTest, AStationsCountdownSlidesOutFromUnderTheMarketsSign) {
                    << width << "x" << height << " from " << offset.x << ", " << offset.y);
       PlayerController::Instance().Object().SetPosition(market.Position() + offset);
       session.Wait(2);
-      const Rect sign = shown(*FindObject("market/sign/sells_everything/card"));
-      const Rect tag = shown(countdown);
+      const Rect sign = Shown(RectTransform::Of(*FindObject("market/sign/sells_everything/card")));
+      const Rect tag = Shown(RectTransform::Of(countdown));
       EXPECT_FALSE(tag.Overlaps(sign));
       for (const Rect& part : HudCover::Instance().Parts()) EXPECT_FALSE(tag.Overlaps(part));
       EXPECT_TRUE(Rect({0, 0}, Screen::Size()).Contains(tag.Centre()));
@@ -381,7 +366,7 @@ TEST_F(HudTest, TheJoystickHintLeavesThePlayerInViewWhereTheViewHasRisen) {
   SceneObject& hint = *FindObject("JoystickHint");
   const Skeleton& body = *PlayerController::Instance().anim->skeleton;
   const Rect rest = body.Object().World().Apply(body.RestBounds());
-  const Rect player{Camera::WorldToScreen(rest.min), Camera::WorldToScreen(rest.max)};
+  const Rect player = OnScreen(rest);
   // Through a whole swing of the hand.
   for (int moment = 0; moment < 8; ++moment) {
     for (const Rect& drawn : DrawnHint(hint)) EXPECT_FALSE(drawn.Overlaps(player));

@@ -12,8 +12,6 @@ class PlayerTest : public GameTest {
     Start({"quest q_b_market", "tool axe", given});
     session.Wait(8);
   }
-
-  static PlayerController& Player() { return PlayerController::Instance(); }
 };
 
 }  // namespace game

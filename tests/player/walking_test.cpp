@@ -2,7 +2,6 @@
 
 #include "combat/dungeon/map_manager.h"
 #include "core/flow/scene_controller.h"
-#include "core/ui/ui_window.h"
 #include "engine/assets/assets.h"
 #include "engine/navigation/nav_grid.h"
 #include "engine/physics/collider.h"
@@ -31,7 +30,6 @@ constexpr Lines kLandLines{2, 8};
 constexpr Lines kRoomLines{1, 16};
 /// The longest a straight line is held.
 constexpr double kLineSeconds = 6;
-constexpr double kAdvertSeconds = 6;
 constexpr int kTries = 3;
 
 /// Steers the player in straight lines in all directions from points all over the land that he can
@@ -45,8 +43,7 @@ class StraightLinesTest : public PlayerTest {
       for (float y = area.min.y + lines.spacing / 2; y < area.max.y; y += lines.spacing) {
         if (!CanStartAt(home, {x, y})) continue;
         for (int turn = 0; turn < lines.directions; ++turn) {
-          const float angle = 2 * kPi * static_cast<float>(turn) / lines.directions;
-          const Line line = WalkLine({x, y}, {std::cos(angle), std::sin(angle)});
+          const Line line = WalkLine({x, y}, Heading(turn, lines.directions));
           if (line.stall) stalls.push_back(fmt::format("from ({}, {}): {}", x, y, *line.stall));
         }
       }
@@ -73,7 +70,7 @@ class StraightLinesTest : public PlayerTest {
     for (int tries = 0; tries < kTries; ++tries) {
       line = TryLine(start, direction);
       if (!line.isCut) return line;
-      Dismiss();
+      DismissWindows();
     }
     ADD_FAILURE() << fmt::format("the line from ({}, {}) is always cut short", start.x, start.y);
     return line;
@@ -98,15 +95,6 @@ class StraightLinesTest : public PlayerTest {
     }
     finger.Lift();
     return line;
-  }
-
-  /// Sits out an advert, and closes the window that a station where he stopped has opened.
-  void Dismiss() {
-    EXPECT_TRUE(session.TryWaitUntil([] { return Time::Scale() > 0; }, kAdvertSeconds));
-    for (UIWindow* window : Scenes::Active().FindAll<UIWindow>()) {
-      if (window->IsActiveAndEnabled() && !window->IsClosing()) window->Hide();
-    }
-    session.Wait(1);
   }
 };
 
@@ -136,7 +124,7 @@ std::vector<std::string> GivensOf(std::string_view world) {
 TEST_P(WalkingTest, NoSpotHoldsThePlayer) {
   for (const std::string& given : GivensOf(GetParam())) playtest::Give(session, given);
   session.Start();
-  if (playtest::FindObject("DailyRewardWindow/close")) finger.Tap("DailyRewardWindow/close");
+  CloseLoginReward();
   session.Wait(8);
   const Rect land = Scenes::Active().FindAll<TileMap>().front()->Map().Bounds();
   EXPECT_THAT(WalkEverywhere(land, playtest::PlayerPosition(), kLandLines), IsEmpty());
@@ -189,11 +177,10 @@ class DungeonWalkingTest : public StraightLinesTest,
   /// The nearest place to `point` where the player can stand.
   static Vec2 FreePlaceNear(Vec2 point) {
     constexpr float kStep = 0.25f;
-    const float body = Player().Object().Get<Collider>().GetShape().radius;
+    const float body = Body();
     for (float reach = 0;; reach += kStep) {
       for (int turn = 0; turn < kRoomLines.directions; ++turn) {
-        const float angle = 2 * kPi * static_cast<float>(turn) / kRoomLines.directions;
-        const Vec2 place = point + reach * Vec2{std::cos(angle), std::sin(angle)};
+        const Vec2 place = point + reach * Heading(turn, kRoomLines.directions);
         if (!Physics::IsBlocked(place, body)) return place;
       }
     }

@@ -179,15 +179,13 @@ TEST_F(ChestLandingTest, AClaimChestThatLandsOnTheHeroOffersItselfOnceTheScreenI
   constexpr double kLanded = 2;
   Start({"quest q_b_market", "coins 0"});
   session.Wait(8);
-  if (playtest::FindObject("DailyRewardWindow")) finger.Tap("DailyRewardWindow/close");
+  CloseLoginReward();
   finger.Tap("HomePanel/settings");
   Quests().AwardChest({.coinValue = 10});
   session.WaitUntil([] { return playtest::FindObject("Props/Chest"); }, "the chest");
   session.Wait(kLanded);
   const SceneObject& chest = *playtest::FindObject("Props/Chest");
-  const Picture drawn = Picture::Drawn(chest.Position(), [&chest](const Drawable& drawable) {
-    return IsUnder(drawable.Object(), chest);
-  });
+  const Picture drawn = Picture::Drawn(chest.Position(), Under(chest));
   ASSERT_TRUE(Hero().Overlaps(Player().Position(), drawn)) << "it landed clear of him";
   EXPECT_EQ(playtest::FindObject("PanelChest"), nullptr) << "it offered itself over the window";
 

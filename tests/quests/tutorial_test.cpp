@@ -49,10 +49,6 @@ class TutorialTest : public GameTest {
     return Scenes::Active().Child("Map/" + path);
   }
   static MissionHouse& Forge() { return MapObject("mission_house").Get<MissionHouse>(); }
-
-  void CloseLoginReward() {
-    if (FindObject("DailyRewardWindow")) finger.Tap("DailyRewardWindow/close");
-  }
 };
 
 TEST_F(TutorialTest, AStoryIsTappedThroughLineByLineAndToldOnce) {

@@ -24,8 +24,7 @@ const Picture& PictureTest::Hero() { return AtRest(heroes_, Picture::Drawn); }
 const Picture& PictureTest::Feet() { return AtRest(feet_, Picture::Base); }
 
 const Picture& PictureTest::AtRest(std::map<std::string, Picture>& pictures,
-                                   Picture (*draw)(Vec2,
-                                                   const std::function<bool(const Drawable&)>&)) {
+                                   Picture (*draw)(Vec2, const Keep&)) {
   PlayerController& player = Player();
   const std::string key = fmt::format("{}{}", player.isMount, player.anim->Object().Scale().x);
   auto [cached, isNew] = pictures.try_emplace(key);
@@ -42,10 +41,7 @@ const Picture& PictureTest::AtRest(std::map<std::string, Picture>& pictures,
   std::vector<std::string> unarmed = skins;
   std::erase_if(unarmed, [](const std::string& skin) { return skin.starts_with("wp/"); });
   skeleton.SetSkins(unarmed);
-  const SceneObject& rig = player.anim->Object();
-  cached->second = draw(player.Position(), [&rig](const Drawable& drawable) {
-    return IsUnder(drawable.Object(), rig);
-  });
+  cached->second = draw(player.Position(), Under(player.anim->Object()));
   skeleton.SetSkins(skins);
   animator.SetSpeed(speed);
   return cached->second;

@@ -15,8 +15,6 @@ class PictureTest : public GameTest {
  protected:
   void SetUp() override;
 
-  static PlayerController& Player() { return PlayerController::Instance(); }
-
   /// The hero as drawn standing still, facing the way he does, on foot or riding as he is,
   /// without the weapon in his hands, which is not part of him.
   const Picture& Hero();
@@ -26,7 +24,7 @@ class PictureTest : public GameTest {
  private:
   /// Draws him at rest, unarmed, as `draw` draws what it keeps, once for each way he looks.
   const Picture& AtRest(std::map<std::string, Picture>& pictures,
-                        Picture (*draw)(Vec2, const std::function<bool(const Drawable&)>&));
+                        Picture (*draw)(Vec2, const Keep&));
 
   std::map<std::string, Picture> heroes_;
   std::map<std::string, Picture> feet_;

@@ -42,15 +42,15 @@ bool IsInside(const std::vector<Vec2>& outline, Vec2 pixel) {
 
 }  // namespace
 
-Picture Picture::Drawn(Vec2 anchor, const std::function<bool(const Drawable&)>& keep) {
+Picture Picture::Drawn(Vec2 anchor, const Keep& keep) {
   return Captured(anchor, keep, [](float alpha, const Color&) { return alpha >= kDrawnAlpha; });
 }
 
-Picture Picture::Opaque(Vec2 anchor, const std::function<bool(const Drawable&)>& keep) {
+Picture Picture::Opaque(Vec2 anchor, const Keep& keep) {
   return Captured(anchor, keep, [](float alpha, const Color&) { return alpha >= kOpaqueAlpha; });
 }
 
-Picture Picture::Base(Vec2 anchor, const std::function<bool(const Drawable&)>& keep) {
+Picture Picture::Base(Vec2 anchor, const Keep& keep) {
   // What lies on the ground before the foot, and its shadow wherever that shows.
   std::vector<Pixel> ground = Captured(anchor, keep, IsShadow).pixels_;
   const Picture drawn = Drawn(anchor, keep);
@@ -77,10 +77,7 @@ Picture Picture::Base(Vec2 anchor, const std::function<bool(const Drawable&)>& k
     corners.emplace_back(pixel.x, -pixel.y);
   }
   const std::vector<Vec2> outline = Shape::Hull(std::move(corners)).points;
-  Picture base;
-  base.anchor_ = drawn.anchor_;
-  base.offCentre_ = drawn.offCentre_;
-  base.pixelsPerUnit_ = drawn.pixelsPerUnit_;
+  Picture base = drawn.Blank();
   for (int y = -depth; y <= depth; ++y) {
     for (int x = drawn.min_.x; x <= drawn.max_.x; ++x) {
       if (IsInside(outline, Vec2(x, y))) base.pixels_.push_back({x, y});
@@ -90,15 +87,12 @@ Picture Picture::Base(Vec2 anchor, const std::function<bool(const Drawable&)>& k
   return base;
 }
 
-Picture Picture::Water(Vec2 anchor, const std::function<bool(const Drawable&)>& keep) {
+Picture Picture::Water(Vec2 anchor, const Keep& keep) {
   const Picture shown = Captured(anchor, keep, [](float alpha, const Color& overBlack) {
     return alpha < kDrawnAlpha || overBlack.b - overBlack.r > kWaterBlue * alpha;
   });
   // A glint of water between the planks of a deck is no water that anyone stands in.
-  Picture water;
-  water.anchor_ = shown.anchor_;
-  water.offCentre_ = shown.offCentre_;
-  water.pixelsPerUnit_ = shown.pixelsPerUnit_;
+  Picture water = shown.Blank();
   for (const Pixel pixel : shown.pixels_) {
     if (shown.IsInner(pixel)) water.pixels_.push_back(pixel);
   }
@@ -106,7 +100,7 @@ Picture Picture::Water(Vec2 anchor, const std::function<bool(const Drawable&)>& 
   return water;
 }
 
-Picture Picture::Captured(Vec2 anchor, const std::function<bool(const Drawable&)>& keep,
+Picture Picture::Captured(Vec2 anchor, const Keep& keep,
                           const std::function<bool(float, const Color&)>& counts) {
   std::vector<Drawable*> hidden;
   for (Drawable* drawable : Scenes::Root().FindAll<Drawable>()) {
@@ -147,11 +141,16 @@ Picture Picture::Captured(Vec2 anchor, const std::function<bool(const Drawable&)
   return picture;
 }
 
+Picture Picture::Blank() const {
+  Picture blank;
+  blank.anchor_ = anchor_;
+  blank.offCentre_ = offCentre_;
+  blank.pixelsPerUnit_ = pixelsPerUnit_;
+  return blank;
+}
+
 Picture Picture::Common(const Picture& other) const {
-  Picture common;
-  common.anchor_ = anchor_;
-  common.offCentre_ = offCentre_;
-  common.pixelsPerUnit_ = pixelsPerUnit_;
+  Picture common = Blank();
   const Pixel by = Shift(anchor_, other);
   for (const Pixel pixel : pixels_) {
     if (other.Has({pixel.x + by.x, pixel.y + by.y})) common.pixels_.push_back(pixel);
@@ -234,6 +233,14 @@ bool IsUnder(const SceneObject& object, const SceneObject& top) {
     if (above == &top) return true;
   }
   return false;
+}
+
+Keep Only(const Drawable& drawable) {
+  return [&drawable](const Drawable& drawn) { return &drawn == &drawable; };
+}
+
+Keep Under(const SceneObject& top) {
+  return [&top](const Drawable& drawable) { return IsUnder(drawable.Object(), top); };
 }
 
 }  // namespace game

@@ -11,6 +11,9 @@ namespace game {
 /// A pixel counts as drawn where it tints the ground at least this much, as the hero's shadow does.
 inline constexpr float kDrawnAlpha = 48.f / 255;
 
+/// Which of what is drawn a picture shows.
+using Keep = std::function<bool(const Drawable&)>;
+
 /// A pixel of the screen, from the bottom left.
 struct Pixel {
   int x = 0;
@@ -25,16 +28,16 @@ class Picture {
 
   /// Draws only what `keep` keeps, with the camera on `anchor`, over black and over white: where
   /// the two differ, the ground shows through.
-  static Picture Drawn(Vec2 anchor, const std::function<bool(const Drawable&)>& keep);
+  static Picture Drawn(Vec2 anchor, const Keep& keep);
   /// The same thing's base, where it stands: the ground that it covers before its foot and with
   /// its shadow, as drawn, and as much behind its foot, filled out to its convex outline. Empty
   /// for what draws nothing on the ground.
-  static Picture Base(Vec2 anchor, const std::function<bool(const Drawable&)>& keep);
+  static Picture Base(Vec2 anchor, const Keep& keep);
   /// Only what `keep` keeps and draws opaque: the thing itself, without the shadows that it casts.
-  static Picture Opaque(Vec2 anchor, const std::function<bool(const Drawable&)>& keep);
+  static Picture Opaque(Vec2 anchor, const Keep& keep);
   /// The water that shows where only what `keep` keeps is drawn: open water, where nothing is
   /// drawn, and whatever is drawn in the blue of water.
-  static Picture Water(Vec2 anchor, const std::function<bool(const Drawable&)>& keep);
+  static Picture Water(Vec2 anchor, const Keep& keep);
 
   bool IsEmpty() const { return pixels_.empty(); }
   /// What this picture and `other`, drawn from the same anchor, both cover: a thing drawn at two
@@ -53,8 +56,10 @@ class Picture {
  private:
   /// Draws as `Drawn` does, and keeps the pixels that `counts` takes by their alpha and their
   /// colour over black.
-  static Picture Captured(Vec2 anchor, const std::function<bool(const Drawable&)>& keep,
+  static Picture Captured(Vec2 anchor, const Keep& keep,
                           const std::function<bool(float, const Color&)>& counts);
+  /// A picture with no pixels yet, from this one's anchor, to be filled with some of its own.
+  Picture Blank() const;
   /// How far this picture's pixels lie from the other's, its anchor at `at`: to the nearest
   /// pixel, from where the two anchors lie within their pixels.
   Pixel Shift(Vec2 at, const Picture& other) const;
@@ -79,5 +84,9 @@ class Picture {
 
 /// Whether `object` is `top` or lies in its tree.
 bool IsUnder(const SceneObject& object, const SceneObject& top);
+/// Keeps `drawable` alone.
+Keep Only(const Drawable& drawable);
+/// Keeps what is drawn in the tree of `top`.
+Keep Under(const SceneObject& top);
 
 }  // namespace game

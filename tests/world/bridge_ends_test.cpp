@@ -3,7 +3,6 @@
 // him slide onto the deck and cross it, not stop at a corner post; and on the way no part of his
 // feet or his shadow lies over drawn water.
 
-#include "core/ui/ui_window.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
@@ -19,7 +18,6 @@ constexpr float kFromTheEnd = 1.5f;
 constexpr double kLongestCrossing = 4;
 /// How far inside the ends of its picture the deck is sure to be drawn.
 constexpr float kOnTheDeck = 0.5f;
-constexpr double kAdvertSeconds = 6;
 /// How many pixels of ground may show between his feet and the bridge for him to stand at it.
 constexpr int kNearTheBridge = 12;
 /// The offsets from the bridge's line that are tried, in units, and the turns of the drag from
@@ -60,8 +58,6 @@ std::vector<BridgeEnd> EndsOfTheBridges() {
 
 class BridgeEndsTest : public PictureTest {
  protected:
-  static float Body() { return Player().Object().Get<Collider>().GetShape().radius; }
-
   /// How a walk over a bridge went: the first place where his feet lay over water, if any, and
   /// whether he crossed.
   struct Crossing {
@@ -70,34 +66,17 @@ class BridgeEndsTest : public PictureTest {
   };
 
   /// Walks him along `heading` from `start` until he has crossed from `end`, or stops trying.
-  /// None when a window that he opened on the way cuts the walk short.
+  /// None when an advert or a window that he opened on the way cuts the walk short.
   std::optional<Crossing> Cross(const BridgeEnd& end, Vec2 start, Vec2 heading,
                                 const Picture& water) {
-    Player().Object().SetPosition(start);
-    session.Step(2);
     Crossing crossing;
-    for (int frame = 0; frame < kLongestCrossing / playtest::Session::kFrame; ++frame) {
-      if (Time::Scale() == 0 || !finger.Steer(heading)) {
-        CloseWindows();
-        return std::nullopt;
-      }
-      const Vec2 at = playtest::PlayerPosition();
+    const bool isWhole = WalkFrom(start, heading, kLongestCrossing, [&](Vec2, Vec2 at) {
       if (!crossing.wet && Feet().Overlaps(at, water)) crossing.wet = at;
       crossing.hasCrossed = Dot(at - end.at, end.inwards) > end.length;
-      if (crossing.hasCrossed) break;
-    }
-    finger.Lift();
-    session.Step(2);
+      return crossing.hasCrossed;
+    });
+    if (!isWhole) return std::nullopt;
     return crossing;
-  }
-
-  void CloseWindows() {
-    finger.Lift();
-    EXPECT_TRUE(session.TryWaitUntil([] { return Time::Scale() > 0; }, kAdvertSeconds));
-    for (UIWindow* window : Scenes::Active().FindAll<UIWindow>()) {
-      if (window->IsActiveAndEnabled() && !window->IsClosing()) window->Hide();
-    }
-    session.Wait(1);
   }
 
   /// Whether something other than an edge, such as a brazier, stands on the straight way: the shore
@@ -106,12 +85,8 @@ class BridgeEndsTest : public PictureTest {
     const int steps = Truncate(std::ceil(Distance(from, to) / Body()));
     for (int step = 0; step <= steps; ++step) {
       const Vec2 at = Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps));
-      for (const Collider* collider : Physics::OverlapCircle(at, Body())) {
-        const bool isEdge = collider->GetShape().kind == Shape::Kind::Chain;
-        if (collider->IsObstacle() && !isEdge &&
-            !collider->Object().FindInParents<PlayerController>()) {
-          return true;
-        }
+      for (const Collider* collider : ObstaclesAt(at)) {
+        if (collider->GetShape().kind != Shape::Kind::Chain) return true;
       }
     }
     return false;
@@ -129,12 +104,11 @@ class BridgeEndsTest : public PictureTest {
     const Vec2 across{-end.inwards.y, end.inwards.x};
     const SpriteRenderer* deck = end.deck;
     const TileMap* ground = Scenes::Active().FindAll<TileMap>().front();
-    const auto keepDeck = [deck](const Drawable& drawable) { return &drawable == deck; };
     const auto keepGround = [deck, ground](const Drawable& drawable) {
       return &drawable == deck || &drawable == ground;
     };
     const Vec2 middle = end.at + end.inwards * end.length / 2.f;
-    const Picture bridge = Picture::Opaque(middle, keepDeck);
+    const Picture bridge = Picture::Opaque(middle, Only(*deck));
     const Picture water = Picture::Water(middle, keepGround);
     int walks = 0;
     for (float offset = -kWidestOffset; offset <= kWidestOffset; offset += kOffsetStep) {
@@ -169,7 +143,7 @@ TEST_F(BridgeEndsTest, EachBridgeEndLeadsTheHeroOntoTheDeck) {
   Start({"quest end", "land land_rocks", "land land_farm", "land land_red_forest", "land land_ores",
          "land land_grove"});
   session.Wait(3);
-  if (playtest::FindObject("DailyRewardWindow/close")) finger.Tap("DailyRewardWindow/close");
+  CloseLoginReward();
   // He is drawn facing either way before he walks, which takes a while.
   for (const float side : {-1.f, 1.f}) {
     Player().ChangePose({side, 0});

@@ -20,7 +20,7 @@ class BuildingFrontTest : public GameTest {
   /// The places before the wall of `rig`, as it is dressed now, where the player's feet may be.
   /// The corners of the drawing's box are left out, as round shapes leave them empty.
   static std::vector<Vec2> StandingRoomBefore(const Skeleton& rig) {
-    const float body = PlayerController::Instance().Object().Get<Collider>().GetShape().radius;
+    const float body = Body();
     const Rect drawn = rig.RestBounds();
     const Rect rounding = drawn.Grown(-body);
     std::vector<Vec2> room;

@@ -26,10 +26,6 @@ constexpr float kBehind = 1.5f;
 
 class SiteGroundTest : public GameTest {
  protected:
-  static float Body() {
-    return PlayerController::Instance().Object().Get<Collider>().GetShape().radius;
-  }
-
   static const Skeleton& SiteRig(const Building& building) {
     return *building.unbuildObj->Child("rig").Get<MecanimAnimationController>().skeleton;
   }

@@ -64,6 +64,16 @@ struct Place {
   TriggerRelay* relay = nullptr;
 };
 
+/// The place drawn over `drawn`, pictured as `keep` keeps it from its middle.
+Place DrawnIn(std::string name, const Rect& drawn, const Keep& keep) {
+  Place place;
+  place.name = std::move(name);
+  place.middle = drawn.Centre();
+  place.half = drawn.Size() / 2.f;
+  place.picture = Picture::Drawn(place.middle, keep);
+  return place;
+}
+
 /// The places where the hero comes up to `place` from all round, and along its sides: where his
 /// drawing just covers its drawing, and where ground just shows between the two, or `slack` pixels
 /// more of it.
@@ -78,8 +88,7 @@ std::vector<Approach> ApproachesTo(const Place& place, const Picture& hero, int 
   const float pixel = 1 / hero.PixelsPerUnit();
   std::vector<Approach> approaches;
   for (int step = 0; step < kDirections; ++step) {
-    const float angle = 2 * kPi * static_cast<float>(step) / kDirections;
-    const Vec2 out{std::cos(angle), std::sin(angle)};
+    const Vec2 out = Heading(step, kDirections);
     std::vector<Vec2> starts{place.middle};
     const bool isStraight = step % (kDirections / 4) == 0;
     const Vec2 side{-out.y, out.x};
@@ -183,12 +192,7 @@ class StandingPlacesTest : public PictureTest {
       for (Collider* zone : zones) {
         if (IsWithin(zone->Bounds(), box.Grown(kZoneSlack))) own.push_back(zone);
       }
-      Place& place = places.emplace_back();
-      place.name = pad->Object().Path();
-      place.middle = box.Centre();
-      place.half = box.Size() / 2.f;
-      place.picture = Picture::Drawn(place.middle,
-                                     [pad](const Drawable& drawable) { return &drawable == pad; });
+      Place& place = places.emplace_back(DrawnIn(pad->Object().Path(), box, Only(*pad)));
       place.acts = [own](Vec2 at) {
         return std::ranges::any_of(own,
                                    [at](const Collider* zone) { return FigureTouches(at, *zone); });
@@ -208,8 +212,7 @@ class StandingPlacesTest : public PictureTest {
     place.middle = ring.Parent()->Position();
     const SpriteRenderer& sprite = ring.Get<SpriteRenderer>();
     place.half = InWorld(*ring.Parent(), sprite.sprite->trimmed).Size() / 2.f;
-    place.picture = Picture::Drawn(
-        place.middle, [&sprite](const Drawable& drawable) { return &drawable == &sprite; });
+    place.picture = Picture::Drawn(place.middle, Only(sprite));
     ring.SetScale(scale);
     place.acts = std::move(acts);
     return place;
@@ -424,7 +427,7 @@ TEST_F(StandingPlacesTest, AChestOffersItselfWhereverTheFigureCoversIt) {
   constexpr float kClearRadius = 3.6f;
   Start({"quest q_b_market"});
   session.Wait(8);
-  if (playtest::FindObject("DailyRewardWindow")) finger.Tap("DailyRewardWindow/close");
+  CloseLoginReward();
   const Vec2 start = Player().Position();
   const std::optional<Vec2> open = OpenGroundNear(start, kClearRadius);
   ASSERT_TRUE(open) << "no open ground near the start";
@@ -436,23 +439,14 @@ TEST_F(StandingPlacesTest, AChestOffersItselfWhereverTheFigureCoversIt) {
   const SceneObject& rig = chest.anim->Object();
   Animator& animator = *chest.anim->animator;
   const Rect drawn = rig.World().Apply(chest.anim->skeleton->RestBounds());
-  const auto draw = [&] {
-    return Picture::Drawn(drawn.Centre(), [&rig](const Drawable& drawable) {
-      return IsUnder(drawable.Object(), rig);
-    });
-  };
   animator.SetSpeed(0);
   animator.Play("Idle");
   session.Wait(kFadeSeconds);
-  const Picture first = draw();
+  Place place = DrawnIn("the chest", drawn, Under(rig));
   animator.SetSpeed(1);
   session.Wait(kTwinkleSeconds);
   animator.SetSpeed(0);
-  Place place;
-  place.name = "the chest";
-  place.middle = drawn.Centre();
-  place.half = drawn.Size() / 2.f;
-  place.picture = first.Common(draw());
+  place.picture = place.picture.Common(Picture::Drawn(place.middle, Under(rig)));
   // He is put down at each place standing still, and taken far off again, which he leaves it for.
   place.acts = [&](Vec2 at) {
     Player().Object().SetPosition(at);
@@ -475,7 +469,7 @@ TEST_F(StandingPlacesTest, TheCartSensesTheFigureWhereverItCoversTheCart) {
   constexpr double kButtonSeconds = 0.8;
   Start({"quest q_c_plank_20", "land land_rocks", "land land_farm", "tickets 0"});
   session.Wait(8);
-  if (playtest::FindObject("DailyRewardWindow")) finger.Tap("DailyRewardWindow/close");
+  CloseLoginReward();
   const AdsCart& cart = playtest::FindObject("station_cart")->Get<AdsCart>();
   const Collider& zone = cart.triggerObj->Get<Collider>();
 
@@ -483,13 +477,7 @@ TEST_F(StandingPlacesTest, TheCartSensesTheFigureWhereverItCoversTheCart) {
   SceneObject& stand = cart.Object().AddChild("drawn_stand");
   auto& sprite = stand.Add<SpriteRenderer>(cart.anim->skeleton->SpriteOf("stand"));
   session.Step();
-  Place place;
-  place.name = "the cart";
-  const Rect drawn = InWorld(stand, sprite.sprite->trimmed);
-  place.middle = drawn.Centre();
-  place.half = drawn.Size() / 2.f;
-  place.picture = Picture::Drawn(
-      place.middle, [&sprite](const Drawable& drawable) { return &drawable == &sprite; });
+  Place place = DrawnIn("the cart", InWorld(stand, sprite.sprite->trimmed), Only(sprite));
   stand.Destroy();
   place.acts = [&zone](Vec2 at) { return FigureTouches(at, zone); };
   ForEachFigure([&] { ExpectActsWhereTheFigureCovers(place, kHandleNotch); });
@@ -524,7 +512,7 @@ TEST_P(RingedPlacesTest, WhatTheRingMarksActsWhereverTheFigureCoversTheRing) {
   const MarkedPlace& place = GetParam();
   Start({fmt::format("quest {}", place.quest), fmt::format("land {}", place.land)});
   session.Wait(2);
-  if (playtest::FindObject("DailyRewardWindow")) finger.Tap("DailyRewardWindow/close");
+  CloseLoginReward();
   session.WaitUntil([] { return playtest::FindObject("guide_point/ring"); }, "the ring", 30);
   const Collider& zone = playtest::FindObject(place.zone)->Get<Collider>();
   const Place ring = Ring([&zone](Vec2 at) { return FigureTouches(at, zone); });

@@ -6,7 +6,6 @@
 
 #include <map>
 
-#include "core/ui/ui_window.h"
 #include "core/visuals/mecanim_animation_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -96,64 +95,41 @@ int PixelsShort(const Picture& hero, Vec2 at, const Picture& base) {
 
 /// What draws the thing that `collider` makes solid, when it is a piece of scenery or a building:
 /// shores, fences and ponds are edges, and the rest is not this test's.
-std::function<bool(const Drawable&)> DrawingOf(const Collider& collider) {
+Keep DrawingOf(const Collider& collider) {
   if (collider.GetShape().kind == Shape::Kind::Chain) return {};
   if (const Building* building = collider.Object().FindInParents<Building>()) {
-    const SceneObject& looks = building->IsBuilt() ? *building->buildObj : *building->unbuildObj;
-    return [&looks](const Drawable& drawable) { return IsUnder(drawable.Object(), looks); };
+    return Under(building->IsBuilt() ? *building->buildObj : *building->unbuildObj);
   }
   const SpriteRenderer* sprite = collider.Object().Find<SpriteRenderer>();
   if (!sprite || !sprite->sprite || !sprite->sprite->name.starts_with("Decor/")) return {};
-  return [sprite](const Drawable& drawable) { return &drawable == sprite; };
+  return Only(*sprite);
 }
 
 class StoppingPlacesTest : public PictureTest {
  protected:
-  static float Body() { return Player().Object().Get<Collider>().GetShape().radius; }
-
   /// Walks him from `start` along `heading` until something stops him. None when nothing does,
-  /// or when a window that he opened on the way cuts the walk short.
+  /// or when an advert or a window that he opened on the way cuts the walk short.
   std::optional<Stop> WalkUntilStopped(Vec2 start, Vec2 heading) {
-    Player().Object().SetPosition(start);
-    session.Step(2);
     const float stride = Player().speedFactor * static_cast<float>(playtest::Session::kFrame);
     bool isUnderWay = false;
     std::optional<Stop> stop;
-    for (int frame = 0; frame < kLongestWalk / playtest::Session::kFrame && !stop; ++frame) {
-      const Vec2 before = playtest::PlayerPosition();
-      if (!finger.Steer(heading)) {
-        CloseWindows();
-        break;
-      }
-      const Vec2 after = playtest::PlayerPosition();
+    const bool isWhole = WalkFrom(start, heading, kLongestWalk, [&](Vec2 before, Vec2 after) {
       const bool hasMet = Dot(after - before, heading) < kMet * stride;
       isUnderWay = isUnderWay || !hasMet;
       if (isUnderWay && hasMet) stop = Stop{after, HolderAt(after, heading)};
-    }
-    finger.Lift();
-    session.Step(2);
-    return stop;
+      return stop.has_value();
+    });
+    return isWhole ? stop : std::nullopt;
   }
 
   static const Collider* HolderAt(Vec2 at, Vec2 heading) {
-    for (const Collider* collider : Physics::OverlapCircle(at + heading * kAhead, Body())) {
-      if (collider->IsObstacle() && !collider->Object().FindInParents<PlayerController>()) {
-        return collider;
-      }
-    }
-    return nullptr;
-  }
-
-  void CloseWindows() {
-    for (UIWindow* window : Scenes::Active().FindAll<UIWindow>()) {
-      if (window->IsActiveAndEnabled() && !window->IsClosing()) window->Hide();
-    }
-    session.Wait(1);
+    const std::vector<const Collider*> ahead = ObstaclesAt(at + heading * kAhead);
+    return ahead.empty() ? nullptr : ahead.front();
   }
 
   /// The base of what `holder` makes solid, drawn while the hero is away and it has not faded;
   /// what casts no shadow is taken whole.
-  const Picture& BaseOf(const Collider& holder, const std::function<bool(const Drawable&)>& keep) {
+  const Picture& BaseOf(const Collider& holder, const Keep& keep) {
     const Building* building = holder.Object().FindInParents<Building>();
     const SceneObject& owner = building ? building->Object() : holder.Object();
     auto [cached, isNew] = bases_.try_emplace(owner.Path());
@@ -173,14 +149,13 @@ class StoppingPlacesTest : public PictureTest {
   int ExpectStoppedAtTheBase(const Obstacle& obstacle) {
     int stops = 0;
     for (int turn = 0; turn < kDirections; ++turn) {
-      const float angle = 2 * kPi * static_cast<float>(turn) / kDirections;
-      const Vec2 out{std::cos(angle), std::sin(angle)};
+      const Vec2 out = Heading(turn, kDirections);
       if (obstacle.isFromBehindOnly && out.y < kBehind) continue;
       const Vec2 start = obstacle.foot + out * obstacle.away;
       if (Physics::IsBlocked(start, Body())) continue;
       const std::optional<Stop> stop = WalkUntilStopped(start, -out);
       if (!stop || !stop->holder) continue;
-      const std::function<bool(const Drawable&)> keep = DrawingOf(*stop->holder);
+      const Keep keep = DrawingOf(*stop->holder);
       if (!keep) continue;
       ++stops;
       const Picture& hero = Hero();
@@ -201,7 +176,7 @@ TEST_F(StoppingPlacesTest, SceneryAndBuildingsStopTheHeroAtTheirDrawnBases) {
   StartWithEverythingOpen();
   FinishEveryBuilding();
   session.Wait(3);
-  CloseWindows();
+  DismissWindows();
   const std::vector<Obstacle> scenery = SceneryOfEachKind();
   EXPECT_GE(scenery.size(), kLeastKinds);
   int stops = 0;
