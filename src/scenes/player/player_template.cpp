@@ -14,6 +14,7 @@
 #include "player/count_time_heal.h"
 #include "player/player_controller.h"
 #include "player/player_relays.h"
+#include "player/show_through_cover.h"
 #include "scenes/player/player_templates.h"
 #include "scenes/theme/theme.h"
 #include "scenes/theme/world_widgets.h"
@@ -88,6 +89,7 @@ void AddFigure(PlayerController& player) {
   player.figure =
       figure.Add<Collider>(PlayerController::FigureOf(*player.anim), ColliderKind::Trigger);
   player.figure->SenseNothing();
+  figure.Add<ShowThroughCover>().player = player;
 }
 
 /// An ellipse as deep as the body and as long as the mount is drawn at rest, either way it faces.
