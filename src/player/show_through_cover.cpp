@@ -1,5 +1,6 @@
 #include "player/show_through_cover.h"
 
+#include "core/flow/game_manager.h"
 #include "core/ui/hud_cover.h"
 #include "core/visuals/mecanim_animation_controller.h"
 #include "engine/animation/skeleton.h"
@@ -7,17 +8,18 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "player/player_controller.h"
+#include "quests/chest/chest.h"
 #include "world/buildings/building.h"
 #include "world/world_controller.h"
 
 namespace game {
 namespace {
 
-/// Whether a building's drawing lies in front of the figure, which is `figure` large in the
-/// world with its feet at `feet`, and overlaps it.
-bool CoversFigure(const Building& building, const Rect& figure, float feet) {
-  if (!building.buildObj || !building.buildObj->IsActive()) return false;
-  for (const Skeleton* rig : building.buildObj->FindAll<Skeleton>()) {
+/// Whether a rig under `look` lies in front of the figure, which is `figure` large in the world
+/// with its feet at `feet`, and overlaps it.
+bool CoversFigure(SceneObject& look, const Rect& figure, float feet) {
+  if (!look.IsActive()) return false;
+  for (const Skeleton* rig : look.FindAll<Skeleton>()) {
     if (!rig->IsActiveAndEnabled() || rig->layer != Layer::Standing) continue;
     // What is sorted below the feet is drawn after him.
     const bool isInFront = rig->Position().y < feet;
@@ -41,7 +43,11 @@ bool ShowThroughCover::IsCovered() const {
   const Rect figure = player->figure->Bounds();
   const float feet = player->Position().y;
   for (const Building* building : World().buildings.All()) {
-    if (CoversFigure(*building, figure, feet)) return true;
+    if (building->buildObj && CoversFigure(*building->buildObj, figure, feet)) return true;
+  }
+  // A reward chest lands before him, and he stands over it to open it.
+  for (const auto& prop : PropContainer().Children()) {
+    if (prop->Find<Chest>() && CoversFigure(*prop, figure, feet)) return true;
   }
   const Rect onScreen = Camera::WorldToScreen().Apply(figure);
   for (const WorldCard& card : ShownWorldCards()) {

@@ -7,7 +7,8 @@ namespace game {
 class PlayerController;
 
 /// Draws the player once more, see-through, over what lies in front of any part of his figure: a
-/// building, or a card or button of the world, so that he never goes out of sight behind it.
+/// building, a reward chest, or a card or button of the world, so that he never goes out of sight
+/// behind it.
 class ShowThroughCover : public Component {
  public:
   /// The share of his alpha at which he shows through.

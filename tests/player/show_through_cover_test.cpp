@@ -4,10 +4,12 @@
 #include "core/ui/hud_cover.h"
 #include "core/ui/panel_manager.h"
 #include "core/visuals/mecanim_animation_controller.h"
+#include "engine/animation/skeleton.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "quests/chest/chest.h"
 #include "support/drawn_hero.h"
 #include "world/buildings/building.h"
 #include "world/world_controller.h"
@@ -19,6 +21,8 @@ namespace {
 constexpr float kRowStep = 0.5f;
 /// Across a building, the shares of its width at which the hero stands behind it.
 constexpr std::array kAcross{0.25f, 0.5f, 0.75f};
+/// How far before the hero a chest lands.
+constexpr float kChestAhead = 1.2f;
 /// How much a channel of a pixel changes, at the least, where he shows.
 constexpr float kVisible = 0.1f;
 /// The share of his figure's opaque pixels that must show; his outline's faint edge may not.
@@ -111,6 +115,21 @@ TEST_F(ShowThroughCoverTest, TheHeroShowsUnderTheCardsAndButtonsOfTheWorld) {
     EXPECT_GE(ShownShareAt(feet), kShownShare) << "the hero is hidden under " << name;
   }
   EXPECT_GE(tested, 5);
+}
+
+TEST_F(ShowThroughCoverTest, TheHeroShowsOverTheChestThatLandedBeforeHim) {
+  Start({"quest q_b_market"});
+  session.Wait(8);
+  const Vec2 start = Player().Position();
+  Chest& chest = Chest::Spawn(std::make_shared<ChestData>(ChestData{.coinValue = 1}),
+                              start + Vec2{0, -kChestAhead});
+  session.Wait(1);
+  const Rect drawn = chest.anim->Object().World().Apply(chest.anim->skeleton->RestBounds());
+  // His feet just behind the chest's, so that it stands over his legs, and opens over him.
+  for (const float behind : {0.1f, 0.3f}) {
+    EXPECT_GE(ShownShareAt({drawn.Centre().x, chest.Position().y + behind}), kShownShare)
+        << "the chest hides the hero, his feet " << behind << " behind it";
+  }
 }
 
 }  // namespace
