@@ -15,6 +15,9 @@
 namespace game {
 namespace {
 
+/// Farther off than this, in world units, nothing that stands reaches over his figure.
+constexpr float kFarthestCover = 8;
+
 /// Whether a rig under `look` lies in front of the figure, which is `figure` large in the world
 /// with its feet at `feet`, and overlaps it.
 bool CoversFigure(SceneObject& look, const Rect& figure, float feet) {
@@ -43,7 +46,10 @@ bool ShowThroughCover::IsCovered() const {
   const Rect figure = player->figure->Bounds();
   const float feet = player->Position().y;
   for (const Building* building : World().buildings.All()) {
-    if (building->buildObj && CoversFigure(*building->buildObj, figure, feet)) return true;
+    const bool isNear = Distance(building->Position(), player->Position()) < kFarthestCover;
+    if (isNear && building->buildObj && CoversFigure(*building->buildObj, figure, feet)) {
+      return true;
+    }
   }
   // A reward chest lands before him, and he stands over it to open it.
   for (const auto& prop : PropContainer().Children()) {
