@@ -14,10 +14,10 @@
 #include "player/count_time_heal.h"
 #include "player/player_controller.h"
 #include "player/player_relays.h"
-#include "player/show_through_cover.h"
 #include "scenes/player/player_templates.h"
 #include "scenes/theme/theme.h"
 #include "scenes/theme/world_widgets.h"
+#include "world/scenery/show_through_cover.h"
 
 namespace game {
 namespace {

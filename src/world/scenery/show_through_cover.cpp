@@ -1,4 +1,4 @@
-#include "player/show_through_cover.h"
+#include "world/scenery/show_through_cover.h"
 
 #include "core/flow/game_manager.h"
 #include "core/ui/hud_cover.h"
