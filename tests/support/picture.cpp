@@ -102,25 +102,13 @@ Picture Picture::Water(Vec2 anchor, const Keep& keep) {
 
 Picture Picture::Captured(Vec2 anchor, const Keep& keep,
                           const std::function<bool(float, const Color&)>& counts) {
-  std::vector<Drawable*> hidden;
-  for (Drawable* drawable : Scenes::Root().FindAll<Drawable>()) {
-    if (drawable->IsEnabled() && !keep(*drawable)) {
-      drawable->SetEnabled(false);
-      hidden.push_back(drawable);
-    }
-  }
+  const Bitmap overBlack = game::Captured(anchor, keep, Color::Hex(0x000000));
+  const Bitmap overWhite = game::Captured(anchor, keep, Color::Hex(0xffffff));
   Camera& camera = *Camera::Main();
   const Vec2 lookedFrom = camera.Object().Position();
-  const Color background = camera.background;
   camera.Object().SetPosition(anchor);
-  camera.background = Color::Hex(0x000000);
-  const Bitmap overBlack = Screen::Capture();
-  camera.background = Color::Hex(0xffffff);
-  const Bitmap overWhite = Screen::Capture();
   const Affine toScreen = Camera::WorldToScreen();
-  camera.background = background;
   camera.Object().SetPosition(lookedFrom);
-  for (Drawable* drawable : hidden) drawable->SetEnabled(true);
 
   Picture picture;
   picture.anchor_ = anchor;
@@ -226,6 +214,26 @@ bool Picture::Has(Pixel pixel) const {
   const bool isInside =
       pixel.x >= min_.x && pixel.x <= max_.x && pixel.y >= min_.y && pixel.y <= max_.y;
   return isInside && grid_[Cell(pixel)];
+}
+
+Bitmap Captured(Vec2 anchor, const std::function<bool(const Drawable&)>& keep, Color background) {
+  std::vector<Drawable*> hidden;
+  for (Drawable* drawable : Scenes::Root().FindAll<Drawable>()) {
+    if (drawable->IsEnabled() && !keep(*drawable)) {
+      drawable->SetEnabled(false);
+      hidden.push_back(drawable);
+    }
+  }
+  Camera& camera = *Camera::Main();
+  const Vec2 lookedFrom = camera.Object().Position();
+  const Color wasBehind = camera.background;
+  camera.Object().SetPosition(anchor);
+  camera.background = background;
+  const Bitmap picture = Screen::Capture();
+  camera.background = wasBehind;
+  camera.Object().SetPosition(lookedFrom);
+  for (Drawable* drawable : hidden) drawable->SetEnabled(true);
+  return picture;
 }
 
 bool IsUnder(const SceneObject& object, const SceneObject& top) {

@@ -5,6 +5,7 @@
 
 #include "core/prelude.h"
 #include "engine/render/drawable.h"
+#include "engine/render/texture.h"
 
 namespace game {
 
@@ -81,6 +82,9 @@ class Picture {
   int width_ = 0;
   std::vector<bool> grid_;
 };
+
+/// The screen, drawn with only what `keep` keeps and the camera on `anchor`, over `background`.
+Bitmap Captured(Vec2 anchor, const std::function<bool(const Drawable&)>& keep, Color background);
 
 /// Whether `object` is `top` or lies in its tree.
 bool IsUnder(const SceneObject& object, const SceneObject& top);

@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 
 #include "engine/base/log.h"
@@ -31,18 +32,20 @@ DrawList::DrawList(const SceneObject& root)
     : worldToScreen_(Camera::WorldToScreen()), view_(Camera::View()) {
   Collect(root, 1, nullptr);
   std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-    return std::tie(a.drawable->layer, a.drawable->order, b.y, a.index) <
-           std::tie(b.drawable->layer, b.drawable->order, a.y, b.index);
+    return std::tie(a.layer, a.order, b.y, a.index) < std::tie(b.layer, b.order, a.y, b.index);
   });
 }
 
 void DrawList::Draw(Painter& painter) const {
-  for (const auto& [drawable, y, index, alpha] : items_) {
-    if (drawable->IsGroup()) {
-      DrawMembers(painter, drawable->Object(), alpha, static_cast<SortingGroup&>(*drawable));
-    } else {
-      Paint(painter, *drawable, ToScreen(drawable->Object(), drawable->layer), alpha);
-    }
+  for (const Item& item : items_) DrawItem(painter, item);
+}
+
+void DrawList::DrawItem(Painter& painter, const Item& item) const {
+  Drawable& drawable = *item.drawable;
+  if (drawable.IsGroup()) {
+    DrawMembers(painter, drawable.Object(), item.alpha, static_cast<SortingGroup&>(drawable));
+  } else {
+    Paint(painter, drawable, ToScreen(drawable.Object(), drawable.layer), item.alpha);
   }
 }
 
@@ -80,8 +83,13 @@ void DrawList::Collect(const SceneObject& object, float parentAlpha, const Sorti
 }
 
 void DrawList::Add(Drawable& drawable, float alpha) {
-  const float y = drawable.layer == Layer::Screen ? 0 : drawable.Position().y;
-  items_.push_back({&drawable, y, items_.size(), alpha});
+  const bool isOnScreen = drawable.layer == Layer::Screen;
+  const float y = isOnScreen ? 0 : drawable.Position().y;
+  items_.push_back({&drawable, drawable.layer, drawable.order, y, items_.size(), alpha});
+  if (isOnScreen || drawable.throughAlpha <= 0) return;
+  // Last of the world, after every overlay.
+  items_.push_back({&drawable, Layer::Overlay, std::numeric_limits<int>::max(), y, items_.size(),
+                    alpha * drawable.throughAlpha});
 }
 
 void DrawList::DrawMembers(Painter& painter, const SceneObject& object, float alpha,

@@ -16,12 +16,17 @@ class DrawList {
  private:
   struct Item {
     Drawable* drawable;
+    /// The drawable's, or the last of the world's for its showing through what lies in front.
+    Layer layer;
+    int order;
     float y;
     /// In tree order.
     std::size_t index;
     /// Of the object and all above it.
     float alpha;
   };
+
+  void DrawItem(Painter& painter, const Item& item) const;
 
   static SortingGroup* GroupOn(const SceneObject& object);
   static bool IsMember(const Drawable& drawable, const SortingGroup* group);

@@ -33,6 +33,9 @@ class Drawable : public Component {
  public:
   Layer layer = Layer::Standing;
   int order = 0;
+  /// Above 0, a drawable of the world is drawn once more over all of the world, at this share of
+  /// its alpha, so that what stands or floats in front of it does not hide it.
+  float throughAlpha = 0;
 
   /// Must not change the scene: a run is the same with and without drawing.
   virtual void Draw(Painter& painter) = 0;

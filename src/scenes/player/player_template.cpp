@@ -17,6 +17,7 @@
 #include "scenes/player/player_templates.h"
 #include "scenes/theme/theme.h"
 #include "scenes/theme/world_widgets.h"
+#include "world/scenery/show_through_cover.h"
 
 namespace game {
 namespace {
@@ -88,6 +89,7 @@ void AddFigure(PlayerController& player) {
   player.figure =
       figure.Add<Collider>(PlayerController::FigureOf(*player.anim), ColliderKind::Trigger);
   player.figure->SenseNothing();
+  figure.Add<ShowThroughCover>().player = player;
 }
 
 /// An ellipse as deep as the body and as long as the mount is drawn at rest, either way it faces.

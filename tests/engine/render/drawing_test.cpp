@@ -91,6 +91,20 @@ TEST_F(DrawingTest, GroupIsOneItemUnlessAMemberTakesAnotherLayer) {
   EXPECT_THAT(Seen(), Looks(Color{0, 0.5f, 0.5f}));
 }
 
+TEST_F(DrawingTest, ADrawableShowsThroughWhatLiesInFrontOfItAtItsThroughAlpha) {
+  Sketch& behind = AddSquare(World(), {0, 1}, kRed);
+  Sketch& front = AddSquare(World(), {0, -1}, kGreen);
+  Sketch& overlay = AddSquare(World(), {0, 0}, kBlue);
+  overlay.layer = Layer::Overlay;
+  EXPECT_THAT(Seen(), Looks(kBlue));
+  behind.throughAlpha = 0.5f;
+  EXPECT_THAT(Seen(), Looks(Color{0.5f, 0, 0.5f}));
+  // Where nothing covers it, it looks as it always does.
+  front.SetEnabled(false);
+  overlay.SetEnabled(false);
+  EXPECT_THAT(Seen(), Looks(kRed));
+}
+
 TEST_F(DrawingTest, ScreenGroupLiesOverTheWorldAndClipsNest) {
   SceneObject& canvas = World().AddChild("canvas", Screen::Size() / 2.f);
   canvas.Add<ScreenGroup>();
