@@ -15,6 +15,10 @@ namespace game {
 namespace {
 
 constexpr float kHandDelay = 2;
+/// Real seconds for which a quest that the card has moved on to shows its name, although it is
+/// done already: a card that went straight from one reward to the next looked as if the tap on
+/// it had done nothing.
+constexpr double kIntroduceSeconds = 1.2;
 /// Where the description lies in the card, and how much room it has.
 struct DescriptionRow {
   float y;
@@ -36,7 +40,7 @@ void MissionUI::Awake() {
 void MissionUI::Update() { ShowCompleteWhenUncovered(); }
 
 void MissionUI::ShowCompleteWhenUncovered() {
-  if (!isClaimWaiting_ || !CanBeTapped()) return;
+  if (!isClaimWaiting_ || introduceCor_.IsRunning() || !CanBeTapped()) return;
   SetState(State::Complete, false);
   descriptiontxt->SetTerm("UI_q_complete");
   RestartRoutine(handCor_, HandCor());
@@ -51,6 +55,8 @@ void MissionUI::OnClick() const {
 }
 
 void MissionUI::SetupMission(const QuestScriptable& quest, const QuestData& record) {
+  if (!shownId_.empty() && shownId_ != quest.id) RestartRoutine(introduceCor_, IntroduceCor());
+  shownId_ = quest.id;
   SetState(State::InProgress, !quest.maxRequires.empty());
   iconImage->SetSprite(quest.sprite);
   descriptiontxt->SetTerm(quest.localizeDescription());
@@ -111,6 +117,8 @@ void MissionUI::SetState(State state, bool hasBar) {
   Object().SetScale(kPopScale);
   TweenScale(Object(), 1, kPopSeconds).SetEase(Ease::OutBack);
 }
+
+Routine MissionUI::IntroduceCor() { co_await RealSeconds(kIntroduceSeconds); }
 
 Routine MissionUI::HandCor() {
   co_await Seconds(kHandDelay);

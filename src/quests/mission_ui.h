@@ -34,7 +34,8 @@ class MissionUI : public Component {
   void SetupMission(const QuestScriptable& quest, const QuestData& record);
   void UpdateProgress(const QuestScriptable& quest, const QuestData& record);
   /// Turns the card into the claim button as soon as a tap can reach it, and not while a window,
-  /// a lesson or a window on its way out still covers it.
+  /// a lesson or a window on its way out still covers it, nor while the card still introduces a
+  /// quest that it has just moved on to.
   void ShowComplete();
   void ShowCleared();
 
@@ -49,11 +50,16 @@ class MissionUI : public Component {
   bool CanBeTapped();
   void SetState(State state, bool hasBar);
   Routine HandCor();
+  Routine IntroduceCor();
 
   State state_ = State::InProgress;
+  /// The quest that the card shows; empty until the first.
+  std::string shownId_;
   /// The quest is complete and the card waits to be uncovered to show it.
   bool isClaimWaiting_ = false;
   RoutineHandle handCor_;
+  /// Runs for a moment after the card has moved on to another quest.
+  RoutineHandle introduceCor_;
 };
 
 }  // namespace game

@@ -1,4 +1,8 @@
 #include "ads/stations/offer_stations.h"
+#include "core/ui/ui_window.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "player/player_controller.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -19,6 +23,92 @@ TEST_F(StationTest, ASecondSetUpDuringTheRestKeepsItsEnd) {
   session.Wait(2);
   EXPECT_FALSE(station.isCounting);
   EXPECT_TRUE(playtest::FindObject("station_axe/prize"));
+}
+
+/// The stations whose offer opens in a window as the player walks in, and a way past each that
+/// nothing else stands in.
+struct OfferStationCase {
+  const char* station;
+  const char* window;
+  Vec2 way;
+};
+constexpr OfferStationCase kOfferStations[] = {{"station_axe", "PanelBoostHarvest", {0, 1}},
+                                               {"station_pickaxe", "PanelBoostHarvest", {-1, 0}},
+                                               {"station_scythe", "PanelBoostHarvest", {0, 1}},
+                                               {"station_mount", "PanelMount", {0, 1}}};
+
+class OfferStationTest : public StationTest {
+ protected:
+  /// Where a walk along `way` starts: a little aside, so that it passes through the station's
+  /// zone beside the stand.
+  static Vec2 Approach(Vec2 station, Vec2 way) {
+    return station - 3.f * way + 0.6f * Vec2(way.y, -way.x);
+  }
+  /// How far along `way` the player has come from `from`.
+  static float Along(Vec2 from, Vec2 way) { return Dot(playtest::PlayerPosition() - from, way); }
+  /// Of the screen, from its bottom left: below any offer window and clear of the HUD's buttons.
+  static constexpr Vec2 kFreeShare{0.5f, 0.16f};
+  static constexpr double kWalkSeconds = 2;
+  /// How far past where it began a walk of those seconds comes, if nothing holds him up for more
+  /// than a moment: he walks 10 units in them.
+  static constexpr float kPast = 5;
+
+  /// What an earlier case left open, so that each case stands alone.
+  void CloseWindows() {
+    for (UIWindow* window : Scenes::Active().FindAll<UIWindow>()) {
+      if (window->IsActiveAndEnabled() && !window->IsClosing()) window->Hide();
+    }
+    session.Wait(1);
+  }
+
+  /// Puts the finger down below the window and holds it pushed along `way`, without moving it
+  /// again, as a hand holds still.
+  void Push(Vec2 way) {
+    const Vec2 from = kFreeShare * Screen::Size();
+    Input::Press(from);
+    session.Step();
+    Input::Move(from + way * kFreeShare.y * Screen::Size().y / 2.f);
+    session.Step();
+  }
+};
+
+TEST_F(OfferStationTest, APlayerWhoWalksOnIsNotHeldUpByTheOffer) {
+  Start({"quest q_c_wheat_20", "land land_rocks", "land land_farm", "tickets 0"});
+  session.Wait(8);
+  for (const auto& [name, window, way] : kOfferStations) {
+    SCOPED_TRACE(name);
+    CloseWindows();
+    const Vec2 station = playtest::FindObject(name)->Position();
+    PlayerController::Instance().Object().SetPosition(Approach(station, way));
+    session.Step();
+    Push(way);
+    bool wasShown = false;
+    for (int frame = 0; frame < kWalkSeconds / playtest::Session::kFrame; ++frame) {
+      wasShown |= playtest::FindObject(window) != nullptr;
+      session.Step();
+    }
+    EXPECT_TRUE(wasShown);
+    EXPECT_GT(Along(station, way), kPast);
+    EXPECT_FALSE(playtest::FindObject(window));
+    Input::Release();
+    session.Wait(1);
+
+    // He stops inside: the offer stays open, and his next drag walks him out of it.
+    PlayerController::Instance().Object().SetPosition(Approach(station, way));
+    session.Step();
+    Push(way);
+    EXPECT_TRUE(session.TryWaitUntil([&] { return playtest::FindObject(window); }, kWalkSeconds));
+    Input::Release();
+    session.Wait(1);
+    ASSERT_TRUE(playtest::FindObject(window));
+    const Vec2 stop = playtest::PlayerPosition();
+    Push(way);
+    session.Wait(kWalkSeconds);
+    Input::Release();
+    session.Wait(1);
+    EXPECT_GT(Along(stop, way), kPast);
+    EXPECT_FALSE(playtest::FindObject(window));
+  }
 }
 
 }  // namespace

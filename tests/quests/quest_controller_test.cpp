@@ -54,7 +54,10 @@ TEST_F(QuestTest, OnlyTheCurrentQuestCountsUnlessAnotherAllowsIt) {
   EXPECT_TRUE(IsTextVisible("GET REWARD"));
   finger.Tap("quest_button");
   EXPECT_EQ(Quests().currentQuest->id, "q_u_Axe_2");
-  EXPECT_TRUE(IsTextVisible("GET REWARD"));
+  // The quest that was done early shows for a moment, so that the claim is seen to have moved on.
+  EXPECT_TRUE(IsTextVisible("Upgrade the axe to level 2"));
+  EXPECT_FALSE(IsTextVisible("GET REWARD"));
+  EXPECT_TRUE(session.TryWaitUntil([] { return IsTextVisible("GET REWARD"); }, 2));
   EXPECT_FALSE(Record("q_u_Axe_2").isClaim);
 
   session.Wait(4);

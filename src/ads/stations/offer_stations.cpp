@@ -14,6 +14,9 @@ void OfferStation::OnTriggerAppear() {
   AdvertStation::OnTriggerAppear();
   panel = OpenOffer();
   panel->OnClaim(*panel->adsClaimBtn, *this, [this] { OnClickBtn(); });
+  // The offer opens as he walks in, and closes as he walks out: a player who walks on, or who
+  // stopped there and drags again, walks past it.
+  panel->LetTouchesPass();
 }
 
 void OfferStation::OnExitAppear() {

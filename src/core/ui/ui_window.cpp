@@ -7,6 +7,7 @@
 #include "core/ui/anim_triggers.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "home/hud/home_panel.h"
@@ -75,6 +76,11 @@ void UIWindow::BtnAds() {
     ItemPropUI::SpawnUI("Coin", kAdvertIcons, *window, *Hud().topPlayerInfo->iconCoin, true, true,
                         {Hud(), SendRewardMessages});
   });
+}
+
+void UIWindow::LetTouchesPass() {
+  if (shade) shade->raycastTarget = false;
+  if (Image* panel = window ? window->Find<Image>() : nullptr) panel->raycastTarget = true;
 }
 
 void NotificationPanel::SetupPanel(std::string content) { txtcontent->SetTerm(std::move(content)); }

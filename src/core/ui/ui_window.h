@@ -16,6 +16,8 @@ class UIWindow : public Component, public IMessageHandle {
   // Any of these may be left out.
   /// The inner panel, which carries the opening and closing animation.
   Ref<SceneObject> window;
+  /// Darkens what lies behind the panel, and keeps touches from it.
+  Ref<Image> shade;
   Ref<Button> closeBtn;
   Ref<Button> adsBtn;
   /// Holds still until the window has opened.
@@ -29,6 +31,9 @@ class UIWindow : public Component, public IMessageHandle {
   virtual void Hide();
   /// Offers coins for an advert.
   virtual void BtnAds();
+  /// Lets touches round the panel through to what lies behind it, such as the joystick, while the
+  /// panel itself still takes them.
+  void LetTouchesPass();
   /// Called when the player's coins have changed.
   virtual void UpdateBtn() {}
 

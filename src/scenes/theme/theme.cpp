@@ -139,7 +139,8 @@ SceneObject& AddRow(SceneObject& list, std::string name, float height) {
 WindowFrame AddWindowFrame(UIWindow& window, std::string titleTerm, float height,
                            CloseButton closeButton) {
   SceneObject& root = window.Object();
-  AddRect(root, "shade").Add<Image>(theme::kShade).raycastTarget = true;
+  window.shade = AddRect(root, "shade").Add<Image>(theme::kShade);
+  window.shade->raycastTarget = true;
 
   const Vec2 size{theme::kWindowWidth, height + kWindowMargins.Total().y};
   SceneObject& panel = AddImage(root, "window", Placement::Centred(size), "Ui/window").Object();
