@@ -142,6 +142,24 @@ TEST_F(FrameworkTest, AWorldButtonAnswersTapsButNotDragsNorThroughAWindow) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(FrameworkTest, ATapOnTheInterfaceIsNotAlsoATapOnTheWorldButtonUnderIt) {
+  StartAtHome();
+  const Referable owner;
+  int plateClicks = 0;
+  int bellClicks = 0;
+  SceneObject& hud = AddScreenCanvas(Scenes::Active(), "cover", 100);
+  Button& plate =
+      AddButton(hud, "plate", Placement::Centred(theme::kButtonSize), ButtonColor::Blue);
+  plate.onClick.AddListener(owner, [&] { ++plateClicks; });
+  session.Step();
+  const Vec2 under = Camera::ScreenToWorld(ScreenPointOf(plate.Object()));
+  OnclickObj& bell = AddWorldButton(Scenes::Active(), "bell", under, "Ui/tick");
+  bell.onclick.AddListener(bell, [&] { ++bellClicks; });
+  finger.Tap("cover/plate");
+  EXPECT_EQ(plateClicks, 1);
+  EXPECT_EQ(bellClicks, 0);
+}
+
 TEST_F(FrameworkTest, SwitchingTheMusicOnCancelsItsFadeOut) {
   Start();
   AudioManager& audio = AudioManager::Instance();

@@ -13,7 +13,9 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/pointer.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/widget.h"
 #include "quests/tutorials/line_path.h"
 #include "world/workers/ai_worker.h"
 
@@ -45,7 +47,19 @@ std::optional<Rect> VillagerDrawn(const SceneObject* target) {
   return drawn;
 }
 
+/// Whether a part of the interface on the screen takes a touch at `pixel` for itself.
+bool IsInterfaceAt(Vec2 pixel) {
+  const SceneObject* touched = Pointer::ObjectAt(pixel);
+  if (!touched) return false;
+  const auto* canvas = touched->FindInParents<Canvas>();
+  const auto* widget = touched->Find<Widget>();
+  return canvas && canvas->IsOnScreen() && !(widget && widget->YieldsToWorld());
+}
+
+/// The world button at `pixel`, unless the interface lies over it there: the tap is the
+/// interface's.
 SceneObject* ButtonAt(Vec2 pixel) {
+  if (IsInterfaceAt(pixel)) return nullptr;
   Collider* collider = Physics::Pick(Camera::ScreenToWorld(pixel), OnclickObj::kTag);
   return collider ? &collider->Object() : nullptr;
 }
