@@ -21,11 +21,14 @@ void PictureTest::SetUp() {
 
 const Picture& PictureTest::Hero() { return AtRest(heroes_, Picture::Drawn); }
 
+const Picture& PictureTest::Armed() { return AtRest(armed_, Picture::Drawn, true); }
+
 const Picture& PictureTest::Feet() { return AtRest(feet_, Picture::Base); }
 
 const Picture& PictureTest::AtRest(std::map<std::string, Picture>& pictures,
                                    Picture (*draw)(Vec2,
-                                                   const std::function<bool(const Drawable&)>&)) {
+                                                   const std::function<bool(const Drawable&)>&),
+                                   bool isArmed) {
   PlayerController& player = Player();
   const std::string key = fmt::format("{}{}", player.isMount, player.anim->Object().Scale().x);
   auto [cached, isNew] = pictures.try_emplace(key);
@@ -40,7 +43,9 @@ const Picture& PictureTest::AtRest(std::map<std::string, Picture>& pictures,
   Skeleton& skeleton = *player.anim->skeleton;
   const std::vector<std::string> skins = skeleton.Skins();
   std::vector<std::string> unarmed = skins;
-  std::erase_if(unarmed, [](const std::string& skin) { return skin.starts_with("wp/"); });
+  std::erase_if(unarmed, [isArmed](const std::string& skin) {
+    return !isArmed && skin.starts_with("wp/");
+  });
   skeleton.SetSkins(unarmed);
   const SceneObject& rig = player.anim->Object();
   cached->second = draw(player.Position(), [&rig](const Drawable& drawable) {

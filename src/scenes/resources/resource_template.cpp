@@ -66,14 +66,14 @@ TriggerRelay& AddReach(Mineral& mineral, const ResourceDefinition& definition) {
   return AddTrigger(mineral.Object(), ReachOf(definition), PlayerController::kReachTag);
 }
 
-/// What the player's figure works where it covers it: a tree's trunk, as wide as it blocks, and
-/// the drawing of anything else.
+/// What the player's figure, with what he holds, works where it covers it: a tree's trunk, as wide
+/// as it blocks, and the drawing of anything else.
 TriggerRelay& AddDrawnReach(Mineral& mineral, const ResourceDefinition& definition) {
   const bool isTree = definition.reachBehind > 0;
   Shape drawn = isTree ? Shape::Circle(definition.solid)
                        : DrawnOutline(Sprites::Get(definition.stages.front()));
   return AddTrigger(mineral.Object().AddChild("drawn_reach"), std::move(drawn),
-                    PlayerController::kFigureTag);
+                    PlayerController::kArmedFigureTag);
 }
 
 void Wire(MineralBig& mineral, const ResourceDefinition& definition) {
@@ -84,15 +84,24 @@ void Wire(MineralBig& mineral, const ResourceDefinition& definition) {
     mineral.obstacle = mineral.Object().AddChild("obstacle");
     mineral.obstacle->Add<Collider>(Shape::Circle(definition.solid));
   }
-  // He has it in reach while he is in either, and leaves it when he has left both.
+  // He has it in reach while he is in either, and leaves it when he has left both, or, when he
+  // has turned to work it and so left both, once he works it no more.
   TriggerMineralBig& reach = AddReach(mineral, definition);
   TriggerRelay& drawn = AddDrawnReach(mineral, definition);
+  const auto letGo = [&mineral, &reach, &drawn](Collider& player) {
+    if (!reach.IsOccupied() && !drawn.IsOccupied()) mineral.OutHarvest(player);
+  };
   for (auto [into, other] : {std::pair{&reach, &drawn}, std::pair{&drawn, &reach}}) {
     into->onEnter.AddListener(mineral, [&mineral, other](Collider& player) {
       if (!other->IsOccupied()) mineral.Harvest(player);
     });
-    into->onExit.AddListener(mineral, [&mineral, other](Collider& player) {
-      if (!other->IsOccupied()) mineral.OutHarvest(player);
+    into->onExit.AddListener(mineral, [&mineral, letGo](Collider& player) {
+      PlayerController& hero = PlayerController::Of(player);
+      if (!hero.IsWorking(mineral)) {
+        letGo(player);
+        return;
+      }
+      hero.HoldWhileWorking(mineral, {mineral, [letGo, &player] { letGo(player); }});
     });
   }
 }
