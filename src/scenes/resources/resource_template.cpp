@@ -54,12 +54,19 @@ CanvasCount& AddRegrowthBar(SceneObject& parent, float height) {
   return count;
 }
 
-/// Round its foot, reaching farther behind it by `reachBehind`.
+/// Round its foot, reaching farther behind it by `reachBehind`. What reaches behind it, a tree, is
+/// also in reach wherever it is drawn over his feet, up to the top of its crown: there his body,
+/// which reaches out past his feet as drawn, touches its drawing lowered by as much.
 Shape ReachOf(const ResourceDefinition& definition) {
   constexpr int kCorners = 32;
+  // The body's radius beyond the half depth of the feet and shadow, on foot and riding alike.
+  constexpr float kBodyBeyondFeet = 0.12f;
   if (definition.reachBehind <= 0) return Shape::Circle(definition.reach);
   const Rect round = Rect::Around({0, 0}, Vec2(2 * definition.reach));
-  return Shape::Ellipse(round, kCorners, definition.reachBehind);
+  const Shape foot = Shape::Ellipse(round, kCorners, definition.reachBehind);
+  std::vector<Vec2> drawn = DrawnOutline(Sprites::Get(definition.stages.front())).points;
+  for (Vec2& corner : drawn) corner.y -= kBodyBeyondFeet;
+  return Shape::Union({foot.points, drawn});
 }
 
 TriggerRelay& AddReach(Mineral& mineral, const ResourceDefinition& definition) {
