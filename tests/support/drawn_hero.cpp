@@ -43,9 +43,8 @@ const Picture& PictureTest::AtRest(std::map<std::string, Picture>& pictures,
   Skeleton& skeleton = *player.anim->skeleton;
   const std::vector<std::string> skins = skeleton.Skins();
   std::vector<std::string> unarmed = skins;
-  std::erase_if(unarmed, [isArmed](const std::string& skin) {
-    return !isArmed && skin.starts_with("wp/");
-  });
+  std::erase_if(unarmed,
+                [isArmed](const std::string& skin) { return !isArmed && skin.starts_with("wp/"); });
   skeleton.SetSkins(unarmed);
   const SceneObject& rig = player.anim->Object();
   cached->second = draw(player.Position(), [&rig](const Drawable& drawable) {

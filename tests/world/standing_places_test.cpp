@@ -326,8 +326,8 @@ class StandingPlacesTest : public PictureTest {
           for (const auto& [zone, mineral] : near) {
             bool isInReach = false;
             for (std::size_t i = 0; i < touching.size(); ++i) {
-              isInReach = isInReach ||
-                          (zone->Senses(*touching[i]) && std::ranges::count(overlapped[i], zone) > 0);
+              isInReach = isInReach || (zone->Senses(*touching[i]) &&
+                                        std::ranges::count(overlapped[i], zone) > 0);
             }
             const std::string pair = pad.name + " " + mineral->Object().Path();
             if (isInReach && reported.insert(pair).second) {
@@ -610,9 +610,9 @@ INSTANTIATE_TEST_SUITE_P(Obstacles, StruckPlacesTest, testing::Values("gate", "c
                            return std::string(info.param);
                          });
 
-/// Each kind of resource is worked, within a moment, wherever the hero as drawn standing still, with
-/// what he holds, covers its drawing, or a tree's trunk; and a tree also wherever its drawing covers
-/// his feet, behind it.
+/// Each kind of resource is worked, within a moment, wherever the hero as drawn standing still,
+/// with what he holds, covers its drawing, or a tree's trunk; and a tree also wherever its drawing
+/// covers his feet, behind it.
 class WorkedPlacesTest : public StandingPlacesTest,
                          public testing::WithParamInterface<const char*> {};
 
@@ -625,8 +625,8 @@ TEST_P(WorkedPlacesTest, AResourceIsWorkedWhereverTheFigureCoversIt) {
   // The paint of a trunk, light and shaded.
   const std::vector kTrunk{Color::Hex(0xb5763f), Color::Hex(0x8a5230)};
   const std::string type = GetParam();
-  Start({"quest end", "land land_ores", "land land_grove", "tool axe", "tool pickaxe", "tool scythe",
-         "tool shovel"});
+  Start({"quest end", "land land_ores", "land land_grove", "tool axe", "tool pickaxe",
+         "tool scythe", "tool shovel"});
   session.Wait(3);
   if (playtest::FindObject("DailyRewardWindow")) finger.Tap("DailyRewardWindow/close");
   const std::optional<Vec2> open = OpenGroundNear(Player().Position(), kClearRadius);
@@ -691,8 +691,8 @@ TEST_P(WorkedPlacesTest, AResourceIsWorkedWhereverTheFigureCoversIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, WorkedPlacesTest,
-                         testing::Values("tree", "red_tree", "rock", "iron", "gold", "salt",
-                                         "hole", "wheat", "apple", "tomato", "potato"),
+                         testing::Values("tree", "red_tree", "rock", "iron", "gold", "salt", "hole",
+                                         "wheat", "apple", "tomato", "potato"),
                          [](const testing::TestParamInfo<const char*>& info) {
                            return std::string(info.param);
                          });

@@ -80,8 +80,7 @@ void AddCharacters(PlayerController& player) {
   player.anim = player.animNormal;
 }
 
-Ref<Collider> AddFigure(PlayerController& player, const char* name, const char* tag,
-                        bool isArmed) {
+Ref<Collider> AddFigure(PlayerController& player, const char* name, const char* tag, bool isArmed) {
   SceneObject& figure = player.Object().AddChild(name);
   figure.tag = tag;
   auto& collider = figure.Add<Collider>(PlayerController::FigureOf(*player.anim, isArmed),
