@@ -1,7 +1,7 @@
 // The pads and rings drawn on the ground, and the reward chests, act while any of the player's
-// figure, as drawn, covers them, and not while ground shows between the two. What is drawn is the
-// truth: the pad and the hero are each drawn alone, as a player at 540×960 sees them, and their
-// pixels compared.
+// figure, as drawn, covers them, and not while ground shows between the two; a resource is worked
+// while his figure, with what he holds, covers it. What is drawn is the truth: the pad and the hero
+// are each drawn alone, as a player at 540×960 sees them, and their pixels compared.
 
 #include <optional>
 #include <set>
