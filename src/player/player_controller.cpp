@@ -50,8 +50,9 @@ PlayerController& PlayerController::Of(const Collider& collider) {
   return *collider.Object().FindInParents<PlayerController>();
 }
 
-Shape PlayerController::FigureOf(const MecanimAnimationController& rig) {
-  std::vector<std::vector<Vec2>> parts = rig.skeleton->RestOutlines(kCarriedSlots);
+Shape PlayerController::FigureOf(const MecanimAnimationController& rig, bool isArmed) {
+  std::vector<std::vector<Vec2>> parts =
+      rig.skeleton->RestOutlines(isArmed ? std::vector<std::string_view>{} : kCarriedSlots);
   // The rig is mirrored when it faces right.
   const Vec2 facing{rig.Object().Scale().x, 1};
   for (std::vector<Vec2>& part : parts) {
@@ -62,6 +63,7 @@ Shape PlayerController::FigureOf(const MecanimAnimationController& rig) {
 
 void PlayerController::UpdateFigure() {
   if (figure) figure->SetShape(FigureOf(*anim));
+  if (armedFigure) armedFigure->SetShape(FigureOf(*anim, true));
 }
 
 void PlayerController::OnEnable() {

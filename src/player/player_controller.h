@@ -38,6 +38,8 @@ class PlayerController : public Singleton<PlayerController>, public IMessageHand
   /// The tag of the character's figure as drawn standing, his shadow, legs, body and head and the
   /// mount he rides: what pads and rings sense.
   static constexpr const char* kFigureTag = "PlayerFigure";
+  /// The tag of the same figure with what he holds in his hands: what resources sense as drawn.
+  static constexpr const char* kArmedFigureTag = "PlayerArmedFigure";
   /// The tag of what the character works resources with, on a child of this component's object.
   static constexpr const char* kReachTag = "PlayerReach";
   static constexpr float kWalkSpeed = 5;
@@ -65,6 +67,8 @@ class PlayerController : public Singleton<PlayerController>, public IMessageHand
   Ref<RigidBody> rigid;
   /// The figure as drawn by whichever rig is shown, tagged `kFigureTag`.
   Ref<Collider> figure;
+  /// The same with the tool or weapon in his hands, tagged `kArmedFigureTag`.
+  Ref<Collider> armedFigure;
   Ref<AudioSource> audioSource;
   /// Whichever of the next two is shown.
   Ref<MecanimAnimationController> anim;
@@ -96,9 +100,10 @@ class PlayerController : public Singleton<PlayerController>, public IMessageHand
   /// The player whose body, figure or reach `collider` is.
   static PlayerController& Of(const Collider& collider);
   /// The figure as `rig` draws it standing still, the way it faces, in the player's units: the
-  /// outline of each part that it shows, but for the weapon in his hands.
-  static Shape FigureOf(const MecanimAnimationController& rig);
-  /// Gives `figure` the shown rig's figure, after it turned, changed or was dressed otherwise.
+  /// outline of each part that it shows, but for the weapon in his hands unless `isArmed`.
+  static Shape FigureOf(const MecanimAnimationController& rig, bool isArmed = false);
+  /// Gives `figure` and `armedFigure` the shown rig's figure, after it turned, changed or was
+  /// dressed otherwise.
   void UpdateFigure();
 
   void Handle(const Message& message) override;
@@ -122,6 +127,12 @@ class PlayerController : public Singleton<PlayerController>, public IMessageHand
   void TakeStorage();
   /// The same for the mines and the sawmill.
   void TakeGenerateHouse();
+
+  /// Whether he stands working `resource`.
+  bool IsWorking(const MineralBig& resource) const;
+  /// Calls `letGo` once he walks or works `resource` no more. Turning to work it mirrors his
+  /// figure, which may leave it: it stays in his reach until then.
+  void HoldWhileWorking(MineralBig& resource, Callback<> letGo);
 
   // The events of the clips.
   void HarvestBig();

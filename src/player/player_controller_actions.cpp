@@ -19,6 +19,11 @@ constexpr double kDeliveryInterval = 0.1;
 
 bool AwaitsPayment(const LandGroup& group) { return !group.IsUnlocked() && group.canBuild; }
 
+Routine CallOnceDone(const PlayerController& player, Ref<MineralBig> resource, Callback<> letGo) {
+  co_await Until([&player, resource] { return !resource || !player.IsWorking(*resource); });
+  letGo();
+}
+
 }  // namespace
 
 void PlayerController::EndMove() {
@@ -93,6 +98,14 @@ void PlayerController::StartHarvest(MineralBig& resource) {
   ChangePose(resource.Position() - Position());
   PlayLoopAnimation(resource.animationType);
   anim->animator->SetFloat("MoveState", 0);
+}
+
+bool PlayerController::IsWorking(const MineralBig& resource) const {
+  return state == PlayerState::Harvesting && harvested_.Get() == &resource;
+}
+
+void PlayerController::HoldWhileWorking(MineralBig& resource, Callback<> letGo) {
+  StartRoutine(CallOnceDone(*this, resource, std::move(letGo)));
 }
 
 void PlayerController::HarvestBig() {

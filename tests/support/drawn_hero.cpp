@@ -21,10 +21,12 @@ void PictureTest::SetUp() {
 
 const Picture& PictureTest::Hero() { return AtRest(heroes_, Picture::Drawn); }
 
+const Picture& PictureTest::Armed() { return AtRest(armed_, Picture::Drawn, true); }
+
 const Picture& PictureTest::Feet() { return AtRest(feet_, Picture::Base); }
 
 const Picture& PictureTest::AtRest(std::map<std::string, Picture>& pictures,
-                                   Picture (*draw)(Vec2, const Keep&)) {
+                                   Picture (*draw)(Vec2, const Keep&), bool isArmed) {
   PlayerController& player = Player();
   const std::string key = fmt::format("{}{}", player.isMount, player.anim->Object().Scale().x);
   auto [cached, isNew] = pictures.try_emplace(key);
@@ -39,7 +41,8 @@ const Picture& PictureTest::AtRest(std::map<std::string, Picture>& pictures,
   Skeleton& skeleton = *player.anim->skeleton;
   const std::vector<std::string> skins = skeleton.Skins();
   std::vector<std::string> unarmed = skins;
-  std::erase_if(unarmed, [](const std::string& skin) { return skin.starts_with("wp/"); });
+  std::erase_if(unarmed,
+                [isArmed](const std::string& skin) { return !isArmed && skin.starts_with("wp/"); });
   skeleton.SetSkins(unarmed);
   cached->second = draw(player.Position(), Under(player.anim->Object()));
   skeleton.SetSkins(skins);

@@ -1,5 +1,6 @@
 #include "support/picture.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/physics/shape.h"
@@ -87,17 +88,34 @@ Picture Picture::Base(Vec2 anchor, const Keep& keep) {
   return base;
 }
 
+Picture Picture::Painted(Vec2 anchor, const Keep& keep, const std::vector<Color>& colours) {
+  const Picture shown = Captured(anchor, keep, [&colours](float alpha, const Color& overBlack) {
+    const auto isPaint = [&overBlack](const Color& paint) {
+      return std::abs(overBlack.r - paint.r) < kTintSlack &&
+             std::abs(overBlack.g - paint.g) < kTintSlack &&
+             std::abs(overBlack.b - paint.b) < kTintSlack;
+    };
+    return alpha >= kOpaqueAlpha && std::ranges::any_of(colours, isPaint);
+  });
+  // Where two other paints meet, filtering mixes a line of pixels that may pass for this one.
+  return shown.Inner();
+}
+
 Picture Picture::Water(Vec2 anchor, const Keep& keep) {
   const Picture shown = Captured(anchor, keep, [](float alpha, const Color& overBlack) {
     return alpha < kDrawnAlpha || overBlack.b - overBlack.r > kWaterBlue * alpha;
   });
   // A glint of water between the planks of a deck is no water that anyone stands in.
-  Picture water = shown.Blank();
-  for (const Pixel pixel : shown.pixels_) {
-    if (shown.IsInner(pixel)) water.pixels_.push_back(pixel);
+  return shown.Inner();
+}
+
+Picture Picture::Inner() const {
+  Picture inner = Blank();
+  for (const Pixel pixel : pixels_) {
+    if (IsInner(pixel)) inner.pixels_.push_back(pixel);
   }
-  water.Index();
-  return water;
+  inner.Index();
+  return inner;
 }
 
 Picture Picture::Captured(Vec2 anchor, const Keep& keep,

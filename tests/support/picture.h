@@ -36,6 +36,9 @@ class Picture {
   static Picture Base(Vec2 anchor, const Keep& keep);
   /// Only what `keep` keeps and draws opaque: the thing itself, without the shadows that it casts.
   static Picture Opaque(Vec2 anchor, const Keep& keep);
+  /// What is drawn opaque in one of `colours`, where only what `keep` keeps is drawn: one part
+  /// of a drawing, told by its paint.
+  static Picture Painted(Vec2 anchor, const Keep& keep, const std::vector<Color>& colours);
   /// The water that shows where only what `keep` keeps is drawn: open water, where nothing is
   /// drawn, and whatever is drawn in the blue of water.
   static Picture Water(Vec2 anchor, const Keep& keep);
@@ -65,6 +68,8 @@ class Picture {
   /// pixel, from where the two anchors lie within their pixels.
   Pixel Shift(Vec2 at, const Picture& other) const;
   bool BoxesWithin(Pixel by, const Picture& other, int pixels) const;
+  /// Its pixels whose four neighbours are its own too, without the lines one pixel wide.
+  Picture Inner() const;
   void Index();
   /// Whether the pixels on all four sides of `pixel` are this picture's too.
   bool IsInner(Pixel pixel) const;

@@ -1,13 +1,14 @@
 // The pads and rings drawn on the ground, and the reward chests, act while any of the player's
-// figure, as drawn, covers them, and not while ground shows between the two. What is drawn is the
-// truth: the pad and the hero are each drawn alone, as a player at 540×960 sees them, and their
-// pixels compared.
+// figure, as drawn, covers them, and not while ground shows between the two; a resource is worked
+// while his figure, with what he holds, covers it. What is drawn is the truth: the pad and the hero
+// are each drawn alone, as a player at 540×960 sees them, and their pixels compared.
 
 #include <optional>
 #include <set>
 
 #include "ads/stations/ads_cart.h"
 #include "combat/breakables/breakables.h"
+#include "core/save/data_controller.h"
 #include "core/ui/panel_manager.h"
 #include "core/visuals/mecanim_animation_controller.h"
 #include "engine/animation/animator.h"
@@ -20,6 +21,7 @@
 #include "player/resources/mineral.h"
 #include "quests/chest/chest.h"
 #include "quests/tutorials/line_path.h"
+#include "scenes/resources/resource_template.h"
 #include "support/drawn_hero.h"
 #include "support/game_test.h"
 #include "world/buildings/building.h"
@@ -308,8 +310,7 @@ class StandingPlacesTest : public PictureTest {
     const std::vector<Place> pads = Pads();
     std::set<std::string> reported;
     ForEachFigure([&] {
-      const Collider& figure = *Player().figure;
-      const Collider& reach = *Player().reach;
+      const std::vector<const Collider*> touching = WhatTouchesResources();
       for (const Place& pad : pads) {
         const std::set<const Mineral*> unborn = BroughtForthBy(pad);
         std::vector<std::pair<const Collider*, const Mineral*>> near;
@@ -321,12 +322,16 @@ class StandingPlacesTest : public PictureTest {
         }
         if (near.empty()) continue;
         for (const Vec2 at : ActingPlaces(pad)) {
-          const std::vector<Collider*> byFigure = Physics::OverlapShape(figure.GetShape(), at);
-          const std::vector<Collider*> byReach = Physics::OverlapShape(reach.GetShape(), at);
+          std::vector<std::vector<Collider*>> overlapped;
+          for (const Collider* collider : touching) {
+            overlapped.push_back(Physics::OverlapShape(collider->GetShape(), at));
+          }
           for (const auto& [zone, mineral] : near) {
-            const bool isInReach =
-                (zone->Senses(figure) && std::ranges::count(byFigure, zone) > 0) ||
-                (zone->Senses(reach) && std::ranges::count(byReach, zone) > 0);
+            bool isInReach = false;
+            for (std::size_t i = 0; i < touching.size(); ++i) {
+              isInReach = isInReach || (zone->Senses(*touching[i]) &&
+                                        std::ranges::count(overlapped[i], zone) > 0);
+            }
             const std::string pair = pad.name + " " + mineral->Object().Path();
             if (isInReach && reported.insert(pair).second) {
               ADD_FAILURE() << "on " << pad.name << ", at " << at.x - pad.middle.x << ", "
@@ -337,6 +342,11 @@ class StandingPlacesTest : public PictureTest {
         }
       }
     });
+  }
+
+  /// What of the player resources sense: his figure, bare or with what he holds, and his reach.
+  static std::vector<const Collider*> WhatTouchesResources() {
+    return {Player().figure.Get(), Player().armedFigure.Get(), Player().reach.Get()};
   }
 
   /// The resources that appear only once `pad` has done its work.
@@ -368,7 +378,7 @@ class StandingPlacesTest : public PictureTest {
   static Rect CoveredFrom(const Rect& feet) {
     const Vec2 at = Player().figure->Object().World().origin;
     Rect covered = feet;
-    for (const Collider* collider : {Player().figure.Get(), Player().reach.Get()}) {
+    for (const Collider* collider : WhatTouchesResources()) {
       const Rect bounds = collider->Bounds();
       covered = covered.Including(feet.min + bounds.min - at).Including(feet.max + bounds.max - at);
     }
@@ -584,6 +594,93 @@ TEST_P(StruckPlacesTest, WhatTheRingMarksIsStruckWhereverTheFigureCoversTheRing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Obstacles, StruckPlacesTest, testing::Values("gate", "cage"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param);
+                         });
+
+/// Each kind of resource is worked, within a moment, wherever the hero as drawn standing still,
+/// with what he holds, covers its drawing, or a tree's trunk; and a tree also wherever its drawing
+/// covers his feet, behind it.
+class WorkedPlacesTest : public StandingPlacesTest,
+                         public testing::WithParamInterface<const char*> {};
+
+TEST_P(WorkedPlacesTest, AResourceIsWorkedWhereverTheFigureCoversIt) {
+  // Long enough for him to turn to it and land a blow.
+  constexpr double kWorkSeconds = 1.2;
+  // Nothing solid so near where it stands pushes him off the places round it.
+  constexpr float kClearRadius = 3.6f;
+  constexpr int kRideSeconds = 3600;
+  // The paint of a trunk, light and shaded.
+  const std::vector kTrunk{Color::Hex(0xb5763f), Color::Hex(0x8a5230)};
+  const std::string type = GetParam();
+  Start({"quest end", "land land_ores", "land land_grove", "tool axe", "tool pickaxe",
+         "tool scythe", "tool shovel"});
+  session.Wait(3);
+  if (playtest::FindObject("DailyRewardWindow")) finger.Tap("DailyRewardWindow/close");
+  const std::optional<Vec2> open = OpenGroundNear(Player().Position(), kClearRadius);
+  ASSERT_TRUE(open) << "no open ground near the start";
+  Mineral* planted = nullptr;
+  Scenes::Active().Instantiate("planted", [&](SceneObject& object) {
+    object.SetPosition(*open);
+    planted = &AddResource(object, type);
+  });
+  Mineral& mineral = *planted;
+  mineral.isAppear = true;
+  mineral.SetupMineral();
+  session.Step();
+  const Vec2 away = mineral.Position() - Vec2{0, kFarAway};
+  // Off there, he takes a step, which ends any work.
+  const auto putAway = [&] {
+    Player().Object().SetPosition(away);
+    finger.Steer({0, -1});
+    finger.Lift();
+    session.Step(2);
+    EXPECT_TRUE(Player().listMineralBig.IsEmpty()) << type << " still in reach after walking off";
+  };
+  const auto* grown = &mineral.listObjSprite.front()->Get<SpriteRenderer>();
+  const auto isGrown = [grown](const Drawable& drawable) { return &drawable == grown; };
+  const bool isTree = type.ends_with("tree");
+  Place place;
+  place.name = type;
+  place.middle = mineral.Position();
+  place.half = InWorld(grown->Object(), grown->sprite->trimmed).Size() / 2.f;
+  place.picture = isTree ? Picture::Painted(place.middle, isGrown, kTrunk)
+                         : Picture::Drawn(place.middle, isGrown);
+  Vec2 facing{0, 0};
+  // He is put down at each place, turned as he is drawn, and taken far off again.
+  place.acts = [&](Vec2 at) {
+    Player().ChangePose(facing);
+    Player().Object().SetPosition(at);
+    const bool isWorked = session.TryWaitUntil(
+        [&] { return mineral.isCounting || mineral.mineralData->hp < mineral.maxHp; },
+        kWorkSeconds);
+    mineral.mineralData->hp = mineral.maxHp;
+    putAway();
+    return isWorked;
+  };
+  // Long enough a ride for every place round it.
+  SavedPlayer().mountData.timeMount = kRideSeconds;
+  Place crown = place;
+  crown.picture = Picture::Opaque(place.middle, isGrown);
+  ForEachFigure([&] {
+    facing = {-Player().anim->Object().Scale().x, 0};
+    const std::string how = HowHeIsDrawn();
+    for (const Approach& approach : ApproachesTo(place, Armed())) {
+      EXPECT_TRUE(place.acts(approach.covering))
+          << type << " not worked, " << how << ", from " << approach.from;
+    }
+    if (!isTree) return;
+    for (const Approach& approach : ApproachesTo(crown, Feet())) {
+      if (approach.direction.y <= 0) continue;
+      EXPECT_TRUE(crown.acts(approach.covering))
+          << type << " not worked over his feet, " << how << ", from " << approach.from;
+    }
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, WorkedPlacesTest,
+                         testing::Values("tree", "red_tree", "rock", "iron", "gold", "salt", "hole",
+                                         "wheat", "apple", "tomato", "potato"),
                          [](const testing::TestParamInfo<const char*>& info) {
                            return std::string(info.param);
                          });

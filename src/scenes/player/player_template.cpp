@@ -81,15 +81,22 @@ void AddCharacters(PlayerController& player) {
   player.anim = player.animNormal;
 }
 
+Ref<Collider> AddFigure(PlayerController& player, const char* name, const char* tag, bool isArmed) {
+  SceneObject& figure = player.Object().AddChild(name);
+  figure.tag = tag;
+  auto& collider = figure.Add<Collider>(PlayerController::FigureOf(*player.anim, isArmed),
+                                        ColliderKind::Trigger);
+  collider.SenseNothing();
+  return collider;
+}
+
 /// What the pads and rings on the ground sense: the figure of the shown rig, so that they act
-/// while any of him is drawn over them.
-void AddFigure(PlayerController& player) {
-  SceneObject& figure = player.Object().AddChild("figure");
-  figure.tag = PlayerController::kFigureTag;
-  player.figure =
-      figure.Add<Collider>(PlayerController::FigureOf(*player.anim), ColliderKind::Trigger);
-  player.figure->SenseNothing();
-  figure.Add<ShowThroughCover>().player = player;
+/// while any of him is drawn over them. The resources sense it with the club or tool that he holds,
+/// which is seen to touch what it is drawn over.
+void AddFigures(PlayerController& player) {
+  player.figure = AddFigure(player, "figure", PlayerController::kFigureTag, false);
+  player.armedFigure = AddFigure(player, "armed_figure", PlayerController::kArmedFigureTag, true);
+  player.figure->Object().Add<ShowThroughCover>().player = player;
 }
 
 /// An ellipse as deep as the body and as long as the mount is drawn at rest, either way it faces.
@@ -159,7 +166,7 @@ PlayerController& AddPlayer(SceneObject& scene, GameManager& game, Vec2 start) {
   player.bubbleText = AddBubble(object, content.bubblePos);
   object.Add<ShowBubbleNoti>().bubbleText = player.bubbleText;
   AddCharacters(player);
-  AddFigure(player);
+  AddFigures(player);
   AddReach(player, content.bodyRadius);
   AddAttackRange(player, content.attackRange, game.sceneName == SceneName::Dungeon);
   AddHealth(player, content);

@@ -54,26 +54,33 @@ CanvasCount& AddRegrowthBar(SceneObject& parent, float height) {
   return count;
 }
 
-/// Round its foot, reaching farther behind it by `reachBehind`.
+/// Round its foot, reaching farther behind it by `reachBehind`. What reaches behind it, a tree, is
+/// also in reach wherever it is drawn over his feet, up to the top of its crown: there his body,
+/// which reaches out past his feet as drawn, touches its drawing lowered by as much.
 Shape ReachOf(const ResourceDefinition& definition) {
   constexpr int kCorners = 32;
+  // The body's radius beyond the half depth of the feet and shadow, on foot and riding alike.
+  constexpr float kBodyBeyondFeet = 0.12f;
   if (definition.reachBehind <= 0) return Shape::Circle(definition.reach);
   const Rect round = Rect::Around({0, 0}, Vec2(2 * definition.reach));
-  return Shape::Ellipse(round, kCorners, definition.reachBehind);
+  const Shape foot = Shape::Ellipse(round, kCorners, definition.reachBehind);
+  std::vector<Vec2> drawn = DrawnOutline(Sprites::Get(definition.stages.front())).points;
+  for (Vec2& corner : drawn) corner.y -= kBodyBeyondFeet;
+  return Shape::Union({foot.points, drawn});
 }
 
 TriggerRelay& AddReach(Mineral& mineral, const ResourceDefinition& definition) {
   return AddTrigger(mineral.Object(), ReachOf(definition), PlayerController::kReachTag);
 }
 
-/// What the player's figure works where it covers it: a tree's trunk, as wide as it blocks, and
-/// the drawing of anything else.
+/// What the player's figure, with what he holds, works where it covers it: a tree's trunk, as wide
+/// as it blocks, and the drawing of anything else.
 TriggerRelay& AddDrawnReach(Mineral& mineral, const ResourceDefinition& definition) {
   const bool isTree = definition.reachBehind > 0;
   Shape drawn = isTree ? Shape::Circle(definition.solid)
                        : DrawnOutline(Sprites::Get(definition.stages.front()));
   return AddTrigger(mineral.Object().AddChild("drawn_reach"), std::move(drawn),
-                    PlayerController::kFigureTag);
+                    PlayerController::kArmedFigureTag);
 }
 
 void Wire(MineralBig& mineral, const ResourceDefinition& definition) {
@@ -84,15 +91,24 @@ void Wire(MineralBig& mineral, const ResourceDefinition& definition) {
     mineral.obstacle = mineral.Object().AddChild("obstacle");
     mineral.obstacle->Add<Collider>(Shape::Circle(definition.solid));
   }
-  // He has it in reach while he is in either, and leaves it when he has left both.
+  // He has it in reach while he is in either, and leaves it when he has left both, or, when he
+  // has turned to work it and so left both, once he works it no more.
   TriggerMineralBig& reach = AddReach(mineral, definition);
   TriggerRelay& drawn = AddDrawnReach(mineral, definition);
+  const auto letGo = [&mineral, &reach, &drawn](Collider& player) {
+    if (!reach.IsOccupied() && !drawn.IsOccupied()) mineral.OutHarvest(player);
+  };
   for (auto [into, other] : {std::pair{&reach, &drawn}, std::pair{&drawn, &reach}}) {
     into->onEnter.AddListener(mineral, [&mineral, other](Collider& player) {
       if (!other->IsOccupied()) mineral.Harvest(player);
     });
-    into->onExit.AddListener(mineral, [&mineral, other](Collider& player) {
-      if (!other->IsOccupied()) mineral.OutHarvest(player);
+    into->onExit.AddListener(mineral, [&mineral, letGo](Collider& player) {
+      PlayerController& hero = PlayerController::Of(player);
+      if (!hero.IsWorking(mineral)) {
+        letGo(player);
+        return;
+      }
+      hero.HoldWhileWorking(mineral, {mineral, [letGo, &player] { letGo(player); }});
     });
   }
 }
