@@ -32,6 +32,8 @@
 #include "scenes/buildings/cost_board.h"
 #include "scenes/theme/world_widgets.h"
 #include "support/game_test.h"
+#include "world/buildings/building.h"
+#include "world/buildings/item_require.h"
 #include "world/workers/ai_worker.h"
 #include "world/world_controller.h"
 
@@ -280,6 +282,30 @@ TEST_F(HudTest, TheFramingShowsTheVillagerToTapAndHisButtonClearOfTheHud) {
         EXPECT_FALSE(figure().Overlaps(part));
         if (villager.btnWork->IsActive()) EXPECT_FALSE(button().Overlaps(part));
       }
+    }
+  }
+}
+
+TEST_F(HudTest, TheFramingShowsTheCostOfTheSiteHeStandsAtClearOfTheHud) {
+  // Short of what it asks, so that the guide leads away to where that comes from, and the framing
+  // follows the guide no more.
+  Start({"quest q_b_plankFactory", "item Wood 2"});
+  Building& site = *World().buildings.Find("plank_factory");
+  session.WaitUntil([&] { return site.triggerObj->IsActive(); }, "the site's pad");
+  RectTransform& board =
+      RectTransform::Of(*site.requireContainer->Get<RequireContainer>().gridNormal);
+  for (const auto& [width, height] : {std::pair{540, 960}, std::pair{768, 1024}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    Screen::Resize(width, height);
+    // He walks up from below and stops as soon as his figure covers the pad's lower edge, as a
+    // player does.
+    const Vec2 below = site.triggerObj->Position() - Vec2(0, 4);
+    const auto isOn = [&site](Vec2, Vec2) { return site.isPlayerEnter; };
+    for (int tries = 0; tries < 3 && !WalkFrom(below, {0, 1}, 3, isOn);) ++tries;
+    session.Wait(3);
+    ASSERT_TRUE(site.isPlayerEnter);
+    for (const Rect& part : HudCover::Instance().Parts()) {
+      EXPECT_FALSE(Shown(board).Overlaps(part));
     }
   }
 }

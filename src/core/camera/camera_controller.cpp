@@ -47,6 +47,16 @@ std::optional<Rect> VillagerDrawn(const SceneObject* target) {
   return drawn;
 }
 
+/// World rectangles as a framing shows them, in screen pixels, from the corner of its view.
+struct FramedView {
+  Vec2 corner;
+  float perUnit;
+
+  Rect Shown(const Rect& world) const {
+    return {(world.min - corner) * perUnit, (world.max - corner) * perUnit};
+  }
+};
+
 /// Whether a part of the interface on the screen takes a touch at `pixel` for itself.
 bool IsInterfaceAt(Vec2 pixel) {
   const SceneObject* touched = Pointer::ObjectAt(pixel);
@@ -121,12 +131,9 @@ float CameraController::GuideLift(const VirtualCamera& framing) const {
   if (!isOnScreen || !cover) return 0;
   const float clearTop = centre.y + half.y - cover->TopDepth(2 * half.y);
   const float mostLift = kMostLift * half.y;
-  // As the framing would show it, in screen pixels.
-  const float perUnit = Screen::Size().y / (2 * half.y);
-  const Vec2 corner = centre - half;
-  const auto shown = [perUnit, corner](const Rect& world) {
-    return Rect{(world.min - corner) * perUnit, (world.max - corner) * perUnit};
-  };
+  const FramedView view{centre - half, Screen::Size().y / (2 * half.y)};
+  const float perUnit = view.perUnit;
+  const auto shown = [&view](const Rect& world) { return view.Shown(world); };
   float lift = point.y + kGuideTop - clearTop;
   if (const std::optional<Rect> villager = VillagerDrawn(guide->Target())) {
     lift = std::max(lift, cover->TopDrop(shown(*villager)) / perUnit);
@@ -136,10 +143,21 @@ float CameraController::GuideLift(const VirtualCamera& framing) const {
   return -std::min(rise / perUnit, mostLift);
 }
 
+float CameraController::StoodAtLift(const VirtualCamera& framing) const {
+  const std::optional<Rect> card = KeepClearOfHud::StoodAt();
+  const HudCover* cover = HudCover::FindInstance();
+  if (!card || !cover || !framing.follow) return 0;
+  const Vec2 half = framing.ViewSize() / 2.f;
+  const Vec2 centre = framing.follow->Position() + framing.offset - Vec2(0, guideLift_);
+  const FramedView view{centre - half, Screen::Size().y / (2 * half.y)};
+  return std::min(cover->TopDrop(view.Shown(*card)) / view.perUnit, kMostLift * half.y);
+}
+
 void CameraController::KeepGuideClear() {
   if (!playervcam || !harvestvcam) return;
   const VirtualCamera& live = harvestvcam->IsEnabled() ? *harvestvcam : *playervcam;
-  const float lift = GuideLift(live);
+  float lift = GuideLift(live);
+  if (const float stood = StoodAtLift(live); stood > 0) lift = std::max(lift, stood);
   playervcam->offset.y += lift - guideLift_;
   harvestvcam->offset.y += lift - guideLift_;
   guideLift_ = lift;

@@ -52,13 +52,16 @@ class CameraController : public Singleton<CameraController> {
   bool BeginTouch(const Touch& touch);
   bool EndTouch(const Touch& touch);
   Routine ComeBack(Ref<SpriteRenderer> outlinable, float time, Callback<> callback);
-  /// Raises the player's framings while the guide circle, or the villager whom it points at, would
-  /// lie under the top of the HUD, and lowers them while the circle would lie under a button at
-  /// the bottom.
+  /// Raises the player's framings while the guide circle, the villager whom it points at or the
+  /// board of what he stands at would lie under the top of the HUD, and lowers them while the
+  /// circle would lie under a button at the bottom.
   void KeepGuideClear();
   /// How far the framings must rise for that, or sink where it is less than 0; 0 when the circle
   /// is clear or off the screen.
   float GuideLift(const VirtualCamera& framing) const;
+  /// How far the framings must rise so that the board of what the player stands at, which cannot
+  /// slide far enough itself, lies below the top of the HUD; 0 when there is none or it is clear.
+  float StoodAtLift(const VirtualCamera& framing) const;
 
   Ref<RectTransform> overlayRect_;
   /// The touch may still become a tap.

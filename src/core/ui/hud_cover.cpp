@@ -102,6 +102,8 @@ std::optional<Rect> ShownSpan(const Canvas& canvas) {
 
 RefList<GroundMark>& ShownMarks() { return Service<RefList<GroundMark>>(); }
 
+RefList<KeepClearOfHud>& ClearedCards() { return Service<RefList<KeepClearOfHud>>(); }
+
 }  // namespace
 
 std::vector<WorldCard> ShownWorldCards() {
@@ -252,6 +254,21 @@ bool LiesOverOthers(const SceneObject& object, const Rect& pixels) {
 
 void KeepClearOfHud::Start() { restingPlace_ = Object().LocalPosition(); }
 
+void KeepClearOfHud::OnEnable() { ClearedCards().Add(*this); }
+
+void KeepClearOfHud::OnDisable() {
+  ClearedCards().Remove(*this);
+  restingRect_.reset();
+}
+
+std::optional<Rect> KeepClearOfHud::StoodAt() {
+  for (const KeepClearOfHud* card : ClearedCards().All()) {
+    const bool isStood = card->isStoodAt && card->restingRect_ && card->isStoodAt();
+    if (isStood && card->Object().IsActive()) return card->restingRect_;
+  }
+  return std::nullopt;
+}
+
 void KeepClearOfHud::LateUpdate() {
   SceneObject& object = Object();
   object.SetLocalPosition(restingPlace_);
@@ -259,6 +276,7 @@ void KeepClearOfHud::LateUpdate() {
   const RectTransform* shape = frame ? frame.Get() : object.Find<RectTransform>();
   if (!cover || !shape) return;
   const Rect place = shape->WorldRect();
+  restingRect_ = place;
   const Rect pixels{Camera::WorldToScreen(place.min), Camera::WorldToScreen(place.max)};
   if (pixels.max.x <= pixels.min.x) return;
   const Affine toScreen = Camera::WorldToScreen();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -92,12 +93,22 @@ class KeepClearOfHud : public Component {
   /// that keeps it on the screen and clear of the HUD, as a station's countdown would from under a
   /// neighbour's sign.
   bool slidesOffOthers = false;
+  /// Whether the player stands at what the card tells of, as on a site's pad: where the card
+  /// cannot slide far enough, the camera frames it clear of the HUD instead.
+  std::function<bool()> isStoodAt;
+
+  /// The world rectangle, where it rests, of a shown card whose player stands at what it tells of;
+  /// none while he stands at none.
+  static std::optional<Rect> StoodAt();
 
  private:
   void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void LateUpdate() override;
 
   Vec2 restingPlace_{0, 0};
+  std::optional<Rect> restingRect_;
 };
 
 }  // namespace game

@@ -81,6 +81,9 @@ void AddCost(Building& building, const BuildingInfo& info, Vec2 place) {
   building.listRequireItems = info.cost;
   RequireContainer& board = AddCostBoard(building.Object(), "cost", place);
   KeepOverBuilding(*board.gridNormal, place.y);
+  board.gridNormal->Get<KeepClearOfHud>().isStoodAt = [&building] {
+    return building.isPlayerEnter;
+  };
   board.SetupRequireContainer(info.cost, {});
   building.requireContainer = board.Object();
   building.uiRequires = board.listItemRequire;
