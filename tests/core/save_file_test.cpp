@@ -138,25 +138,32 @@ TEST_F(SaveFileTest, KeysOfANewerVersionOutlastALoadAndASave) {
 
 TEST_F(SaveFileTest, AResourceIsWrittenAnewWhenItChanges) {
   GameData data = WithTrees(3);
-  std::shared_ptr<MineralData>& tree = data.playerStorage.minerals.at(1);
+  MineralList& minerals = data.playerStorage.minerals;
   const std::function<void()> changes[] = {
-      [&] { tree->hp = 4; },
-      [&] { tree->pos = {2, 3.5f}; },
-      [&] { tree->timeReset = 120; },
-      [&] { tree->id = "tree_one"; },
+      [&] { minerals.at(1)->hp = 4; },
+      [&] { minerals.at(1)->pos = {2, 3.5f}; },
+      [&] { minerals.at(1)->timeReset = 120; },
+      [&] { minerals.at(1)->id = "tree_one"; },
       // Likely at the address of the record it replaces.
       [&] {
-        tree.reset();
-        tree = std::make_shared<MineralData>(MineralData{"tree_new", {7, 7}, 9, 2});
+        minerals.at(1).reset();
+        minerals.at(1) = std::make_shared<MineralData>(MineralData{"tree_new", {7, 7}, 9, 2});
       },
+      // Each record after these moves to another place in the list.
+      [&] { minerals.insert(minerals.begin(), std::make_shared<MineralData>("tree_first")); },
+      [&] { minerals.erase(minerals.begin()); },
+      [&] { minerals.push_back(std::make_shared<MineralData>("tree_last")); },
+      [&] { minerals.pop_back(); },
   };
   Save(data);
   for (const auto& change : changes) {
     change();
     Save(data);
     const GameData loaded = File().Load(GameData());
-    EXPECT_EQ(*loaded.playerStorage.minerals.at(1), *tree) << tree->id;
-    EXPECT_EQ(*loaded.playerStorage.minerals.at(2), *data.playerStorage.minerals.at(2));
+    ASSERT_EQ(loaded.playerStorage.minerals.size(), minerals.size());
+    for (std::size_t i = 0; i < minerals.size(); ++i) {
+      EXPECT_EQ(*loaded.playerStorage.minerals[i], *minerals[i]) << minerals[i]->id;
+    }
   }
 }
 

@@ -7,19 +7,26 @@
 namespace game {
 namespace {
 
-/// A resource's record as it was last written, and the JSON written for it.
-struct WrittenMineral {
-  MineralData data;
+/// A list of resources' records as it was last written: a copy of each record, the JSON of the
+/// whole list, and where each record's JSON ends in it.
+struct WrittenList {
+  std::vector<MineralData> records;
+  std::vector<std::size_t> ends;
   std::string json;
 };
 
-/// Looked up by the record's address. Comparing the whole record makes that sound for an address
-/// that a newer record has taken over.
-struct WrittenMinerals {
-  /// Beyond this many the records of resources long gone are forgotten.
-  static constexpr std::size_t kMostKept = 100'000;
+/// Looked up by the list's address. A record's JSON follows from its fields alone, so comparing
+/// each with its copy makes that sound for an address that a newer list has taken over.
+struct WrittenLists {
+  /// Beyond this many the lists long gone are forgotten.
+  static constexpr std::size_t kMostKept = 1'000;
+  /// How many records ahead of the one compared the next are fetched from memory. The records lie
+  /// all over the heap, and waiting for each in turn is most of the time that a list takes.
+  static constexpr std::size_t kFetchedAhead = 8;
 
-  std::unordered_map<const MineralData*, WrittenMineral> records;
+  std::unordered_map<const MineralList*, WrittenList> lists;
+  /// The room in which the next list's JSON is written.
+  std::string spare;
 };
 
 }  // namespace
@@ -31,21 +38,37 @@ void MineralData::Describe(Fields& field) {
   field("hp", hp);
 }
 
-void MineralData::WriteTo(JsonWriter& writer) const {
-  auto& records = Service<WrittenMinerals>().records;
-  if (records.size() > WrittenMinerals::kMostKept) records.clear();
-  WrittenMineral& written = records[this];
-  if (written.json.empty() || written.data != *this) {
-    JsonWriter own(std::move(written.json));
-    own.BeginObject();
-    Fields fields(own);
-    // Describing a record to a writer only reads it.
-    const_cast<MineralData&>(*this).Describe(fields);
-    own.EndObject();
-    written.json = own.Take();
-    written.data = *this;
+void MineralList::WriteTo(JsonWriter& writer) const {
+  WrittenLists& written = Service<WrittenLists>();
+  if (written.lists.size() > WrittenLists::kMostKept) written.lists.clear();
+  WrittenList& last = written.lists[this];
+  const std::size_t known = std::min(last.records.size(), size());
+  last.records.resize(size());
+  last.ends.resize(size());
+  JsonWriter json(std::move(written.spare));
+  json.BeginArray();
+  const MineralData missing;
+  // Where the last JSON of the record begins, past the bracket or the comma before it.
+  std::size_t begin = 1;
+  for (std::size_t i = 0; i < size(); ++i) {
+    if (i + WrittenLists::kFetchedAhead < size()) {
+      __builtin_prefetch((*this)[i + WrittenLists::kFetchedAhead].get());
+    }
+    const MineralData* address = (*this)[i].get();
+    const MineralData& record = address ? *address : missing;
+    const std::size_t end = i < known ? last.ends[i] : 0;
+    if (i < known && last.records[i] == record) {
+      json.Raw(std::string_view(last.json).substr(begin, end - begin));
+    } else {
+      WriteJson(json, record);
+      last.records[i] = record;
+    }
+    begin = end + 1;
+    last.ends[i] = json.Size();
   }
-  writer.Raw(written.json);
+  json.EndArray();
+  written.spare = std::exchange(last.json, json.Take());
+  writer.Raw(last.json);
 }
 
 void BuildingData::Describe(Fields& field) {

@@ -20,8 +20,15 @@ struct MineralData {
 
   bool operator==(const MineralData&) const = default;
   void Describe(Fields& field);
-  /// Gives the JSON of the last save again while the record is unchanged, as most are: a world may
-  /// hold thousands of resources, and each is written twice.
+};
+
+/// Resources' records, as the save holds them. A world may hold thousands of resources, each
+/// written twice, and between two saves nearly all stay as they were: a list gives the JSON of the
+/// last save again for the records that are unchanged, and writes afresh only those that are not.
+struct MineralList : std::vector<std::shared_ptr<MineralData>> {
+  using vector::vector;
+  using vector::operator=;
+
   void WriteTo(JsonWriter& writer) const;
 };
 
@@ -108,14 +115,14 @@ struct EnemyData {
 /// copies; the live objects are found by id.
 struct MineralSelection {
   ItemType itemType = ItemType::Wood;
-  std::vector<std::shared_ptr<MineralData>> minerals;
+  MineralList minerals;
   std::vector<std::shared_ptr<AIWorkerData>> aiSelected;
 
   void Describe(Fields& field);
 };
 
 struct PlayerStorage {
-  std::vector<std::shared_ptr<MineralData>> minerals;
+  MineralList minerals;
   std::vector<std::shared_ptr<BuildingData>> buildings;
   std::vector<std::shared_ptr<ShipData>> ships;
   /// Cloud groups and ground groups alike.

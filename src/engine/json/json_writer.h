@@ -30,6 +30,8 @@ class JsonWriter {
   /// A value that is JSON already.
   void Raw(std::string_view json);
 
+  /// The length of what has been written so far.
+  std::size_t Size() const { return text_.size(); }
   std::string Take() { return std::move(text_); }
 
  private:

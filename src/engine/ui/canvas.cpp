@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include <optional>
 #include <tuple>
 
 #include "engine/base/ref_list.h"
@@ -21,22 +22,26 @@ std::vector<int> TreeOrder(const SceneObject& object) {
 }
 
 /// What a canvas is sorted by: its layer, its order, how near the bottom of the view it stands in
-/// the world, and last its place in the tree. Made once for each canvas, since its place in the
-/// tree takes a walk up to the root.
+/// the world, and last its place in the tree. Its place in the tree takes a walk up to the root
+/// past every sibling on the way, which in a large world is thousands, so it is found only for a
+/// canvas that ties with another on the rest, and then once.
 struct Depth {
   explicit Depth(Canvas* of)
-      : canvas(of),
-        layered(of->layer, of->order, of->IsOnScreen() ? 0 : -of->Position().y),
-        treeOrder(TreeOrder(of->Object())) {}
+      : canvas(of), layered(of->layer, of->order, of->IsOnScreen() ? 0 : -of->Position().y) {}
 
   bool IsInFront(const Depth& other) const {
     if (layered != other.layered) return layered > other.layered;
-    return treeOrder > other.treeOrder;
+    return TreePlace() > other.TreePlace();
+  }
+
+  const std::vector<int>& TreePlace() const {
+    if (!treeOrder) treeOrder = TreeOrder(canvas->Object());
+    return *treeOrder;
   }
 
   Canvas* canvas;
   std::tuple<Layer, int, float> layered;
-  std::vector<int> treeOrder;
+  mutable std::optional<std::vector<int>> treeOrder;
 };
 
 }  // namespace
