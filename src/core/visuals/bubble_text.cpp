@@ -83,10 +83,10 @@ void BubbleText::KeepOnScreen() {
   // It slides aside no farther than its width, beyond which its tail would point at nobody.
   const float aside = right - left - std::abs(shift.x);
   const Canvas* own = body.FindInParents<Canvas>();
-  shift += ClearanceOf(InTheWay(own), Moved(pixels, shift), std::max(0.f, aside));
+  std::vector<Rect> inTheWay = InTheWay(own);
+  shift += ClearanceOf(inTheWay, Moved(pixels, shift), std::max(0.f, aside));
   if (const HudCover* cover = HudCover::FindInstance()) {
     shift += cover->Clearance(Moved(pixels, shift));
-    std::vector<Rect> inTheWay = InTheWay(own);
     const std::vector<Rect> hud = cover->Parts();
     inTheWay.insert(inTheWay.end(), hud.begin(), hud.end());
     if (const std::optional<Vec2> way = WayOff(inTheWay, Moved(pixels, shift))) shift += *way;
