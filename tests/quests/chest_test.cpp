@@ -196,5 +196,28 @@ TEST_F(ChestLandingTest, AClaimChestThatLandsOnTheHeroOffersItselfOnceTheScreenI
   EXPECT_EQ(Data().Coin(), 10);
 }
 
+TEST_F(ChestLandingTest, AClaimChestThatLandedOnTheHeroLetsHimWalkOffIt) {
+  Start({"quest q_b_market", "coins 0"});
+  session.Wait(8);
+  CloseLoginReward();
+  // A lesson holds the screen, as the next quest's is shown after a claim, and leaves him free
+  // to walk.
+  SceneObject& lesson = PanelManager::Instance().tutPanelContainer->AddChild("lesson");
+  Quests().AwardChest({.coinValue = 10});
+  session.WaitUntil([] { return playtest::FindObject("Props/Chest"); }, "the chest");
+  session.Wait(2);
+  const Vec2 start = Player().Position();
+  bool isOffered = false;
+  for (int frame = 0; frame < 90 && !isOffered; ++frame) {
+    // The lesson ends as he sets off from the chest under him, which is not to stop him.
+    if (frame == 5) lesson.SetActive(false);
+    finger.Steer({0, -1});
+    isOffered = playtest::FindObject("PanelChest") != nullptr;
+  }
+  finger.Lift();
+  EXPECT_FALSE(isOffered);
+  EXPECT_GT(Distance(start, Player().Position()), 2);
+}
+
 }  // namespace
 }  // namespace game

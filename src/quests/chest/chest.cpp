@@ -80,6 +80,7 @@ void Chest::OnEnable() {
   isOpening_ = false;
   isPlayerEnter = false;
   isOffered_ = false;
+  isWalkedOnto_ = false;
   if (triggerCollider) triggerCollider->SetEnabled(true);
   Subscribe(*this, {KyrMessageType::OnPlayerStop});
 }
@@ -88,19 +89,22 @@ void Chest::OnDisable() { Unsubscribe(*this); }
 
 /// It offers itself as soon as his figure covers it, whether he walks across it, stands where it
 /// lands or stops on it while a window or a story holds the screen; once a stay, and not while he
-/// fights.
+/// fights, nor while he walks off one that landed under him.
 void Chest::Update() {
   const PlayerController* player = PlayerController::FindInstance();
   if (!player) return;
   const QuestController* quests = QuestController::FindInstance();
   const bool isFighting = player->state == PlayerState::Attack || !player->enemies.IsEmpty();
-  const bool isHeld = isFighting || player->state == PlayerState::Dead || player->isFreeze ||
-                      (quests && quests->IsScreenTaken());
+  const bool isWalkingOff = player->state == PlayerState::Moving && !isWalkedOnto_;
+  const bool isHeld = isFighting || isWalkingOff || player->state == PlayerState::Dead ||
+                      player->isFreeze || (quests && quests->IsScreenTaken());
   if (!isOffered_ && !isHeld) CheckPlayerStop();
 }
 
 void Chest::OnTriggerEnter(Collider& other) {
-  if (other.HasTag(PlayerController::kFigureTag)) isPlayerEnter = true;
+  if (!other.HasTag(PlayerController::kFigureTag)) return;
+  isPlayerEnter = true;
+  isWalkedOnto_ = PlayerController::Of(other).state == PlayerState::Moving;
 }
 
 void Chest::OnTriggerExit(Collider& other) {

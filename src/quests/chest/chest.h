@@ -71,6 +71,8 @@ class Chest : public Component, public IMessageHandle {
   bool isOpening_ = false;
   /// The offer has been made since the player last walked or came onto the chest.
   bool isOffered_ = false;
+  /// His figure came over the chest as he walked, rather than the chest landing under him.
+  bool isWalkedOnto_ = false;
 };
 
 /// Passes the opening animation's event on.
