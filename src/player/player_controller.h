@@ -128,6 +128,8 @@ class PlayerController : public Singleton<PlayerController>, public IMessageHand
   /// The same for the mines and the sawmill.
   void TakeGenerateHouse();
 
+  /// Whether his stop has gone out and he has not walked since.
+  bool HasStopped() const { return !canSendMessage_; }
   /// Whether he stands working `resource`.
   bool IsWorking(const MineralBig& resource) const;
   /// Calls `letGo` once he walks or works `resource` no more. Turning to work it mirrors his

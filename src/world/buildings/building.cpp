@@ -114,7 +114,11 @@ void Building::OnExitAppear() {
 
 void Building::OnPlayerEnter(Collider& other) {
   isPlayerEnter = true;
-  PlayerController::Of(other).listBuilding.Add(*this);
+  PlayerController& player = PlayerController::Of(other);
+  player.listBuilding.Add(*this);
+  // A zone that comes up under him, as a door does where he paid the last of the site, answers
+  // the stop that he made before it was there.
+  if (player.HasStopped()) CheckPlayerStop();
 }
 
 void Building::OnPlayerExit(Collider& other) {

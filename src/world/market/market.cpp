@@ -44,11 +44,8 @@ void Market::Init(std::shared_ptr<BuildingData> data) {
 
 void Market::CheckIfEnough() {
   if (!RefreshRequirements()) return;
-  // Standing on the site's pad, he stands where its door now is; leaving that pad is no leaving.
-  const bool isPlayerOnThePad = isPlayerEnter;
   FinishConstruction();
   SetActive(triggerObj, false);
-  isAwaitingLeave_ = isPlayerOnThePad;
   // The sign says that the whole bag is bought, so it is up before the player can stop at the door.
   SetActive(infoObj, true);
   SetActive(circleUnlock, true);
@@ -65,15 +62,10 @@ void Market::SetupInfoObj() {
 }
 
 void Market::CheckPlayerStop() {
-  if (!isPlayerEnter || !IsBuilt() || isAwaitingLeave_) return;
+  if (!isPlayerEnter || !IsBuilt()) return;
   const QuestData* quest = SavedPlayer().FindQuest(kWindowQuest);
   if (!quest) return;
   quest->isunlock ? UpgradeBtn() : OnSell();
-}
-
-void Market::OnPlayerExit(Collider& other) {
-  Building::OnPlayerExit(other);
-  isAwaitingLeave_ = false;
 }
 
 void Market::UpgradeBtn() {

@@ -28,7 +28,6 @@ class Market : public Building {
   void Init(std::shared_ptr<BuildingData> data) override;
   void CheckIfEnough() override;
   void CheckPlayerStop() override;
-  void OnPlayerExit(Collider& other) override;
 
   void SetupInfoObj();
   void OnSell();
@@ -41,9 +40,6 @@ class Market : public Building {
   Routine NoticeEmptyBag();
 
   RoutineHandle chekcShowNotiCor_;
-  /// The market rises under the player, on the pad where he paid for it and where its door now is.
-  /// What is left in his bag is bought only once he has stepped off and come back to sell it.
-  bool isAwaitingLeave_ = false;
 };
 
 }  // namespace game

@@ -48,6 +48,9 @@ void ShootOnPad(Gallery& gallery, const SceneObject& zone, const std::string& na
   const Vec2 spot{pad.min.x - feet + kOnThePad, pad.Centre().y};
   player.Object().SetPosition(spot - kRunUp);
   gallery.session.Wait(0.2);
+  // Set down still with his head over a door, he is answered as if he had stopped there; the
+  // walk up is what is pictured.
+  gallery.CloseWindows();
   if (!gallery.finger.TryWalkTo(spot, kStopWithin)) throw Stuck("no way onto " + zone.Path());
   gallery.session.Wait(kStandingSeconds);
   gallery.Shoot(name);
