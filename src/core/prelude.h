@@ -16,6 +16,7 @@ class ParticleSystem;
 class ScrollView;
 class Slider;
 class SpriteRenderer;
+class TriggerRelay;
 struct Sprite;
 }  // namespace engine
 

@@ -88,6 +88,8 @@ class PlayerController : public Singleton<PlayerController>, public IMessageHand
 
   // What is in range. The objects enter and leave these lists themselves.
   RefList<MineralBig> listMineralBig;
+  /// One more resource in his reach, while the guide's ring round it is under his figure.
+  Ref<MineralBig> markedInReach;
   RefList<Building> listBuilding;
   RefList<StorageHouse> storageHouses;
   RefList<GenerateHouse> generateHouses;

@@ -67,6 +67,8 @@ bool PlayerController::Enter(PlayerState next) {
 
 MineralBig* PlayerController::HarvestTarget() const {
   std::vector<MineralBig*> grown = listMineralBig.All();
+  if (markedInReach && !listMineralBig.Contains(*markedInReach))
+    grown.push_back(markedInReach.Get());
   std::erase_if(grown, [](const MineralBig* mineral) {
     return !mineral->IsStanding() || !mineral->isAppear;
   });

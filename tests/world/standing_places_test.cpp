@@ -19,7 +19,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "player/player_controller.h"
 #include "player/resources/mineral.h"
+#include "player/resources/mineral_big.h"
 #include "quests/chest/chest.h"
+#include "quests/quest_controller.h"
 #include "quests/tutorials/line_path.h"
 #include "scenes/resources/resource_template.h"
 #include "support/drawn_hero.h"
@@ -545,6 +547,82 @@ INSTANTIATE_TEST_SUITE_P(
                     MarkedPlace{"q_si_wood", "worker_1/appear_zone"},
                     MarkedPlace{"q_e_dungeon", "dungeon_gate/threshold", "land_ores", true}),
     [](const testing::TestParamInfo<MarkedPlace>& info) { return std::string(info.param.quest); });
+
+/// A quest whose ring marks a resource to work, and the land where it grows.
+struct MarkedResource {
+  const char* quest;
+  const char* land;
+};
+
+class RingedResourcesTest : public StandingPlacesTest,
+                            public testing::WithParamInterface<MarkedResource> {};
+
+/// The ring round a tree or a rock is drawn wider than what reaches it: wherever his figure covers
+/// the ring from any side, on foot or riding, he works what it marks, or a neighbour that is nearer
+/// him. Places where he cannot stand, for a neighbour's foot, are left out.
+TEST_P(RingedResourcesTest, WhatTheRingMarksIsWorkedWhereverTheFigureCoversTheRing) {
+  // Long enough for him to turn to it and land a blow.
+  constexpr double kWorkSeconds = 1.2;
+  constexpr int kRideSeconds = 3600;
+  // How far what is solid may push him off a place before it counts as one where he cannot stand.
+  constexpr float kPushed = 0.02f;
+  const MarkedResource& marked = GetParam();
+  Start({fmt::format("quest {}", marked.quest), fmt::format("land {}", marked.land), "tool axe",
+         "tool pickaxe", "tool scythe"});
+  session.Wait(2);
+  CloseLoginReward();
+  session.WaitUntil([] { return playtest::FindObject("guide_point/ring"); }, "the ring", 30);
+  const SceneObject* target = LinePath::Instance().Target();
+  ASSERT_NE(target, nullptr);
+  const std::vector<Mineral*> minerals = playtest::FindObject("Map")->FindAll<Mineral>();
+  const auto isAnyWorked = [&minerals] {
+    return std::ranges::any_of(
+        minerals, [](const Mineral* mineral) { return mineral->mineralData->hp < mineral->maxHp; });
+  };
+  ASSERT_FALSE(isAnyWorked());
+  std::vector<double>& progress = Quests().currentQuest->countRequires;
+  const Vec2 away = target->Position() - Vec2{0, kFarAway};
+  Vec2 facing{0, 0};
+  bool isStanding = true;
+  // What he has worked is undone, so that neither the resources nor the quest run out.
+  const Place ring = Ring([&](Vec2 at) {
+    Player().ChangePose(facing);
+    Player().Object().SetPosition(at);
+    const bool isWorked = session.TryWaitUntil(isAnyWorked, kWorkSeconds);
+    isStanding = Distance(Player().Position(), at) < kPushed;
+    for (Mineral* mineral : minerals) mineral->mineralData->hp = mineral->maxHp;
+    std::ranges::fill(progress, 0);
+    Player().Object().SetPosition(away);
+    finger.Steer({0, -1});
+    finger.Lift();
+    session.Step(2);
+    return isWorked;
+  });
+  SavedPlayer().mountData.timeMount = kRideSeconds;
+  int checked = 0;
+  ForEachFigure([&] {
+    facing = {-Player().anim->Object().Scale().x, 0};
+    const std::string how = HowHeIsDrawn();
+    for (const Approach& approach : ApproachesTo(ring, Hero())) {
+      const bool isWorked = ring.acts(approach.covering);
+      if (!isStanding) continue;
+      ++checked;
+      EXPECT_TRUE(isWorked) << "nothing worked round " << target->name << ", " << how << ", from "
+                            << approach.from;
+    }
+  });
+  EXPECT_GE(checked, 2 * kDirections) << "too few places round " << target->name;
+  EXPECT_EQ(LinePath::Instance().Target(), target) << "the ring moved on";
+}
+
+INSTANTIATE_TEST_SUITE_P(Hints, RingedResourcesTest,
+                         testing::Values(MarkedResource{"q_c_wood_10", "land_rocks"},
+                                         MarkedResource{"q_c_stone_10", "land_rocks"},
+                                         MarkedResource{"q_c_ironore", "land_ores"},
+                                         MarkedResource{"q_c_redWood", "land_grove"}),
+                         [](const testing::TestParamInfo<MarkedResource>& info) {
+                           return std::string(info.param.quest);
+                         });
 
 /// The gate and the cage are struck, as the ring before them says, with the club: while the figure
 /// covers the ring from any side, his blows reach what it marks, even once he has turned to it.

@@ -2,8 +2,10 @@
 
 #include "engine/navigation/nav_grid.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/trigger_relay.h"
 #include "player/player_controller.h"
 #include "player/resources/mineral.h"
+#include "player/resources/mineral_big.h"
 #include "quests/tutorials/guide_trail.h"
 #include "quests/tutorials/tut_variants.h"
 
@@ -52,12 +54,24 @@ void LinePath::HidePoint() {
 bool LinePath::IsPointShown() const { return triggerPoint->Object().IsActive(); }
 
 void LinePath::Update() {
+  KeepMarkedInReach();
   if (!target_ || !IsPointShown()) return;
   const auto* mineral = target_->Find<Mineral>();
   if (!mineral || IsGrown(*mineral)) return;
   const Mineral* next =
       FindGrownResource(mineral->itemType, PlayerController::Instance().Position());
   if (next && IsGrown(*next)) StartShowPath(next->Object());
+}
+
+void LinePath::KeepMarkedInReach() {
+  PlayerController& player = PlayerController::Instance();
+  const bool isCovered = target_ && IsPointShown() && ringCover->IsOccupied();
+  MineralBig* marked = isCovered ? target_->Find<MineralBig>() : nullptr;
+  if (marked) {
+    player.markedInReach = *marked;
+  } else if (!player.markedInReach || !player.IsWorking(*player.markedInReach)) {
+    player.markedInReach = nullptr;
+  }
 }
 
 Routine LinePath::PathCor(Vec2 goal) {

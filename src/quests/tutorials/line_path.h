@@ -17,6 +17,8 @@ struct GuideSpot : Component {
 class LinePath : public Singleton<LinePath> {
  public:
   Ref<Collider> triggerPoint;
+  /// Senses the player's figure on the ring.
+  Ref<TriggerRelay> ringCover;
   Ref<SceneObject> arrow;
   Ref<GuideTrail> line;
   /// Lights the circle up while the camera looks at it.
@@ -37,6 +39,10 @@ class LinePath : public Singleton<LinePath> {
  private:
   /// A resource that is used up hands the circle on to one of its kind that has grown.
   void Update() override;
+  /// The eye sees him at the resource that the ring marks while his figure covers the ring: it is
+  /// in his reach then. Turning to work it may take his figure off the ring, so it stays in reach
+  /// while he works it.
+  void KeepMarkedInReach();
   Routine PathCor(Vec2 goal);
   Routine StopShowCor();
 

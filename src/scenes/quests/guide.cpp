@@ -3,6 +3,7 @@
 #include "core/ui/hud_cover.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/trigger_relay.h"
 #include "player/player_controller.h"
 #include "quests/panels/tut_panel.h"
 #include "quests/tutorials/guide_trail.h"
@@ -72,6 +73,7 @@ LinePath& AddGuide(SceneObject& parent) {
   guide.triggerPoint = point.Add<Collider>(GuideRingOutline(), ColliderKind::Trigger);
   guide.triggerPoint->Sense(PlayerController::kFigureTag);
   point.Add<LineTriggerPoint>();
+  guide.ringCover = point.Add<TriggerRelay>(PlayerController::kFigureTag);
 
   guide.glow = AddSprite(point, "glow", "Fx/glow", {0, 0}, Layer::Ground);
   guide.glow->color = theme::kGold;
