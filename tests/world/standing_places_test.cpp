@@ -7,6 +7,7 @@
 #include <set>
 
 #include "ads/stations/ads_cart.h"
+#include "ads/stations/offer_stations.h"
 #include "combat/breakables/breakables.h"
 #include "core/save/data_controller.h"
 #include "core/ui/panel_manager.h"
@@ -17,6 +18,7 @@
 #include "engine/physics/trigger_relay.h"
 #include "engine/render/drawable.h"
 #include "engine/render/sprite_renderer.h"
+#include "home/offers/offer_panels.h"
 #include "player/player_controller.h"
 #include "player/resources/mineral.h"
 #include "player/resources/mineral_big.h"
@@ -505,6 +507,78 @@ TEST_F(StandingPlacesTest, TheCartSensesTheFigureWhereverItCoversTheCart) {
   session.Wait(kButtonSeconds);
   EXPECT_TRUE(cart.btnAds->IsActive()) << "no button for one whose figure covers the cart";
 }
+
+/// A station that offers a boost, and how deep a notch in its drawing its zone spans: each sprite's
+/// outline is convex, and the mount's post and pet are outlined apart, with the gap between them.
+struct OfferedPlace {
+  const char* station;
+  int notch;
+};
+
+class StationPlacesTest : public StandingPlacesTest,
+                          public testing::WithParamInterface<OfferedPlace> {};
+
+/// The stations have no pad either: each opens its offer wherever the figure covers what it stands
+/// on the ground, as drawn (the mount's post with its pet), and not where ground shows between.
+TEST_P(StationPlacesTest, AnOfferOpensWhereverTheFigureCoversTheStation) {
+  constexpr int kContactFrames = 3;
+  // How far what is solid may push him off a place before it counts as one where he cannot stand.
+  constexpr float kPushed = 0.02f;
+  const std::string name = GetParam().station;
+  Start({"quest q_c_wheat_20", "land land_rocks", "land land_farm", "tickets 0"});
+  session.Wait(8);
+  CloseLoginReward();
+  const OfferStation& station = playtest::FindObject(name)->Get<OfferStation>();
+  ASSERT_TRUE(station.triggerObj->IsActive()) << name << " offers nothing";
+
+  // What stands on the ground, as the rig draws it, without what floats over it.
+  SceneObject& stand = station.Object().AddChild("drawn_stand");
+  const auto& post = stand.Add<SpriteRenderer>(station.anim->skeleton->SpriteOf("stand"));
+  const SceneObject* pet = playtest::FindObject(name + "/look/prize/pet");
+  session.Step();
+  Rect drawn = InWorld(stand, post.sprite->trimmed);
+  if (pet) {
+    const Rect beside = pet->World().Apply(pet->Get<Skeleton>().RestBounds());
+    drawn = drawn.Including(beside.min).Including(beside.max);
+  }
+  Place place = DrawnIn(name, drawn, [&post, pet](const Drawable& drawable) {
+    return &drawable == &post || (pet && IsUnder(drawable.Object(), *pet));
+  });
+  stand.Destroy();
+  bool isStanding = true;
+  // He is put down at each place standing still, and taken far off again, which closes the offer.
+  place.acts = [&](Vec2 at) {
+    Player().Object().SetPosition(at);
+    session.Step(kContactFrames);
+    isStanding = Distance(Player().Position(), at) < kPushed;
+    const bool isOffered = station.panel && !station.panel->Object().IsDoomed();
+    PanelManager::Instance().panelContainer->DestroyChildren();
+    Player().Object().SetPosition(place.middle - Vec2{0, kFarAway});
+    session.Step(kContactFrames);
+    return isOffered;
+  };
+  ForEachFigure([&] {
+    const std::string how = HowHeIsDrawn();
+    for (const Approach& approach : ApproachesTo(place, Hero(), GetParam().notch)) {
+      const bool isOffered = place.acts(approach.covering);
+      const bool canStand = isStanding;
+      const bool isOfferedOff = place.acts(approach.clear);
+      if (!canStand || !isStanding) continue;
+      EXPECT_TRUE(isOffered) << name << " offers nothing, " << how << ", from " << approach.from;
+      EXPECT_FALSE(isOfferedOff) << name << " offers off the hero, " << how << ", from "
+                                 << approach.from;
+    }
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Stations, StationPlacesTest,
+                         testing::Values(OfferedPlace{"station_axe", 6},
+                                         OfferedPlace{"station_pickaxe", 6},
+                                         OfferedPlace{"station_mount", 24},
+                                         OfferedPlace{"station_scythe", 6}),
+                         [](const testing::TestParamInfo<OfferedPlace>& info) {
+                           return std::string(info.param.station);
+                         });
 
 /// A quest whose ring marks a place, and what acts there.
 struct MarkedPlace {

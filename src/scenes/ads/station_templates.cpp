@@ -21,7 +21,6 @@ namespace {
 
 constexpr Vec2 kFoot{0, 0.2f};
 constexpr float kSolidRadius = 0.55f;
-constexpr float kOfferReach = 0.85f;
 /// Over the middle of a cart, the card that says what it gives, under where its button comes.
 constexpr Vec2 kLoadTag{0, 2.3f};
 
@@ -83,9 +82,18 @@ SceneObject& AddTag(SceneObject& parent, Vec2 offset, std::string_view icon) {
 /// The slots of a station's rig that float over what stands on the ground.
 const std::vector<std::string_view> kOverStand{"rays", "prize", "badge"};
 
-/// What the station stands on the ground as drawn at rest, in its units.
-Shape DrawnStand(const AdvertStation& station) {
-  return Shape::Union(station.anim->skeleton->RestOutlines(kOverStand));
+/// What the station stands on the ground as drawn at rest, in its units, with what `beside` draws
+/// standing with it.
+Shape DrawnStand(const AdvertStation& station, const Skeleton* beside = nullptr) {
+  std::vector<std::vector<Vec2>> outlines = station.anim->skeleton->RestOutlines(kOverStand);
+  if (beside) {
+    const Vec2 offset = beside->Object().Position() - station.Object().Position();
+    for (std::vector<Vec2> outline : beside->RestOutlines()) {
+      for (Vec2& corner : outline) corner += offset;
+      outlines.push_back(std::move(outline));
+    }
+  }
+  return Shape::Union(outlines);
 }
 
 void FillStation(AdvertStation& station, const StationInfo& info) {
@@ -119,10 +127,15 @@ void AddStationZone(AdvertStation& station, const Shape& shape, const char* tag)
   zone.onExit.AddListener(station, [&station](Collider&) { station.OnExitAppear(); });
 }
 
-/// An offer that opens as the player's body comes up to the foot of the station.
+/// An offer that opens as soon as the player's figure covers the station, or what stands with it,
+/// as a player sees the two.
+void AddOfferZone(AdvertStation& station, const Skeleton* beside = nullptr) {
+  AddStationZone(station, DrawnStand(station, beside), PlayerController::kFigureTag);
+}
+
 void FillOfferStation(AdvertStation& station, const StationInfo& info) {
   FillStation(station, info);
-  AddStationZone(station, Shape::Circle(kOfferReach, kFoot), PlayerController::kTag);
+  AddOfferZone(station);
 }
 
 }  // namespace
@@ -162,9 +175,11 @@ void BuildScytheStation(SceneObject& object, const MapObject& placed) {
 void BuildMountStation(SceneObject& object, const MapObject& placed) {
   const StationInfo& info = InfoOf(placed);
   auto& station = object.Add<AdsMount>();
-  FillOfferStation(station, info);
+  FillStation(station, info);
   station.mountData = info.mount;
-  AddAnimatedSkeleton(station.appearanceObj->AddChild("pet", {0, -0.1f}), info.pet);
+  SceneObject& pet = station.appearanceObj->AddChild("pet", {0, -0.1f});
+  AddAnimatedSkeleton(pet, info.pet);
+  AddOfferZone(station, &pet.Get<Skeleton>());
 }
 
 }  // namespace game
