@@ -412,6 +412,33 @@ TEST_F(StandingPlacesTest, EverySitePadAndLandPadActsWhereverTheFigureCoversIt) 
   ExpectPadsAreTheirZones(20);
 }
 
+/// A site pays whoever covers its drawing, frame, plan and pile, as its pad does: one who comes
+/// from behind is held at the frame, over it, with the pad out of his reach.
+TEST_F(StandingPlacesTest, EverySiteActsWhereverTheFigureCoversItsDrawing) {
+  constexpr std::size_t kLeastSites = 10;
+  // The outline of a site is convex, so it spans the notch between the top of the frame and the
+  // ground before it, as deep as this.
+  constexpr int kNotch = 8;
+  StartWithEverythingOpen();
+  session.Wait(1);
+  std::vector<Place> sites;
+  for (Building* building : World().buildings.All()) {
+    SceneObject* rigged = building->unbuildObj->FindChild("rig");
+    if (!building->unbuildObj->IsActive() || !rigged) continue;
+    const SceneObject* zone = building->unbuildObj->FindChild("frame_zone");
+    ASSERT_NE(zone, nullptr) << building->id << " has no zone over its site";
+    const auto& rig = rigged->Get<Skeleton>();
+    const Rect drawn = rig.Object().World().Apply(rig.RestBounds());
+    Place& site = sites.emplace_back(DrawnIn(building->id, drawn, Under(rig.Object())));
+    const Collider* frame = &zone->Get<Collider>();
+    site.acts = [frame](Vec2 at) { return FigureTouches(at, *frame); };
+  }
+  ASSERT_GE(sites.size(), kLeastSites);
+  ForEachFigure([&] {
+    for (const Place& site : sites) ExpectActsWhereTheFigureCovers(site, kNotch);
+  });
+}
+
 TEST_F(StandingPlacesTest, EveryPadOfABuildingThatStandsActsWhereverTheFigureCoversIt) {
   StartWithEverythingOpen();
   FinishEveryBuilding();

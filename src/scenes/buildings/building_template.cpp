@@ -63,6 +63,37 @@ constexpr float kBoardSideways = 1;
 constexpr Vec2 kBubblePlace{0, 2};
 constexpr Vec2 kEffectPlace{0, 1};
 
+/// The name of a site's zone over its drawing, under the site.
+constexpr const char* kFrameZone = "frame_zone";
+
+/// The zones on which the player pays for a building: its pad and, while a site stands, its frame.
+std::vector<const TriggerRelay*> PayZones(Building& building) {
+  std::vector<const TriggerRelay*> zones{building.triggerObj->Find<TriggerRelay>()};
+  if (const SceneObject* frame = building.unbuildObj->FindChild(kFrameZone)) {
+    zones.push_back(frame->Find<TriggerRelay>());
+  }
+  return zones;
+}
+
+/// Whether the player is on one of the building's pay zones other than `zone`.
+bool IsOnAnotherZone(Building& building, const TriggerRelay& zone) {
+  const std::vector<const TriggerRelay*> zones = PayZones(building);
+  return std::ranges::any_of(
+      zones, [&zone](const TriggerRelay* other) { return other != &zone && other->IsOccupied(); });
+}
+
+/// Hands the building the player's coming onto `zone`, one of its pay zones, while its pad is open,
+/// and his leaving it: the pad and the frame take him as one, from the first that he covers until
+/// he covers neither.
+void JoinPayZones(Building& building, TriggerRelay& zone) {
+  zone.onEnter.AddListener(building, [&building](Collider& other) {
+    if (building.triggerObj->IsActive() && !building.isPlayerEnter) building.OnPlayerEnter(other);
+  });
+  zone.onExit.AddListener(building, [&building, &zone](Collider& other) {
+    if (building.isPlayerEnter && !IsOnAnotherZone(building, zone)) building.OnPlayerExit(other);
+  });
+}
+
 void AddZones(Building& building, const SiteLayout& layout) {
   SceneObject& object = building.Object();
   TriggerAppear& appear =
@@ -71,10 +102,9 @@ void AddZones(Building& building, const SiteLayout& layout) {
   appear.onExit.AddListener(building, [&building](Collider&) { building.OnExitAppear(); });
 
   OntriggerBuilding& build = AddZone(object, "build_zone", "build", layout.buildZone);
-  build.onEnter.AddListener(building, [&](Collider& other) { building.OnPlayerEnter(other); });
-  build.onExit.AddListener(building, [&](Collider& other) { building.OnPlayerExit(other); });
   building.triggerObj = build.Object();
   building.triggerObj->SetActive(false);
+  JoinPayZones(building, build);
 }
 
 void AddCost(Building& building, const BuildingInfo& info, Vec2 place) {
@@ -153,6 +183,24 @@ void AddUprights(SceneObject& site, const Skeleton& rig) {
   site.AddChild("standing").Add<Collider>(Shape::Hull(CornersOf(uprights)));
 }
 
+/// The site as drawn at rest, in the units of `zone`.
+Shape DrawnSite(const Skeleton& rig, const SceneObject& zone) {
+  const Affine toZone = zone.World().Inverse() * rig.Object().World();
+  std::vector<std::vector<Vec2>> outlines = rig.RestOutlines();
+  for (std::vector<Vec2>& outline : outlines) {
+    for (Vec2& corner : outline) corner = toZone.Apply(corner);
+  }
+  return Shape::Union(outlines);
+}
+
+/// A site takes payment from a player whose figure covers any of its drawing, as its pad does: one
+/// who comes from behind is stopped by the frame before he can see the way round to the pad, and
+/// stands over the frame.
+void AddFrameZone(Building& building, const Skeleton& rig) {
+  SceneObject& frame = building.unbuildObj->AddChild(kFrameZone);
+  JoinPayZones(building, AddTrigger(frame, DrawnSite(rig, frame), PlayerController::kFigureTag));
+}
+
 void AddLooks(Building& building) {
   SceneObject& looks = building.Object().AddChild("looks");
   looks.Add<Animator>("buildings/motion");
@@ -176,6 +224,7 @@ void AddBody(Building& building, const std::string& type) {
   Skeleton& site = *AddRig(*building.unbuildObj, "rig", "buildings/site").skeleton;
   site.SetSkins({type});
   AddUprights(*building.unbuildObj, site);
+  AddFrameZone(building, site);
   SceneObject& house = building.buildObj->AddChild("house");
   house.Add<Animator>("buildings/motion");
   building.animInOutBuilding = house.Add<AnimInOutBuilding>();
