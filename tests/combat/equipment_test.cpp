@@ -7,6 +7,7 @@
 #include "combat/equipment/info_equipment_panel.h"
 #include "combat/equipment/inventory_panel.h"
 #include "core/config/data_factory.h"
+#include "core/save/data_controller.h"
 #include "core/ui/panel_manager.h"
 #include "core/visuals/mecanim_animation_controller.h"
 #include "core/visuals/sprite_controller.h"
@@ -14,6 +15,7 @@
 #include "engine/assets/assets.h"
 #include "engine/localization/localization.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "player/player_controller.h"
 #include "support/game_test.h"
@@ -101,6 +103,32 @@ TEST_F(EquipmentTest, UpgradeMaxGoesAsFarAsCoinsBlueprintsAndTablesReach) {
     EXPECT_EQ(Carried().back()->level, given.level);
     EXPECT_GE(Data().Coin(), 0);
     EXPECT_GE(SavedPlayer().blueprintDatas[0].value, 0);
+  }
+}
+
+TEST_F(EquipmentTest, AMetCostShowsItsPriceAndAShortOneWhatIsHeldInRed) {
+  StartWith("");
+  SavedPlayer().AddNewEquipment("wp1", 0, Tier::Common);
+  const EquipmentScriptableObj& sword = *Carried().back()->GetScriptableObjEquipment();
+  const double coins = sword.GetPrice(0);
+  const double blueprints = sword.GetPriceBlueprint(0);
+  const struct {
+    double held;
+    std::string coinText;
+    std::string blueprintText;
+  } cases[] = {
+      {0, fmt::format("0/{}", coins), fmt::format("0/{}", blueprints)},
+      {coins + 1205, fmt::format("{}", coins), fmt::format("{}", blueprints)},
+  };
+  for (const auto& given : cases) {
+    SCOPED_TRACE(given.held);
+    Data().SetCoin(given.held);
+    SavedPlayer().blueprintDatas = {
+        {BlueprintType::BlueprintWeaponSword, static_cast<int>(given.held)}};
+    const InfoEquipmentPanel& panel = OpenInfo(Carried().back());
+    EXPECT_EQ(panel.cointxt->PlainText(), given.coinText);
+    EXPECT_EQ(panel.ticketxt->PlainText(), given.blueprintText);
+    EXPECT_EQ(panel.cointxt->Text().find("#c8463f") != std::string::npos, given.held < coins);
   }
 }
 

@@ -152,12 +152,38 @@ TEST_F(HudTest, BoardsBubblesAndButtonsUnderTheTopOfTheHudMoveBelowIt) {
   }
 }
 
+TEST_F(HudTest, BoardsRiseOffTheBottomButtonsAndTheBagsCount) {
+  Start({"quest q_b_market", R"({"showBtnBag": true})"});
+  session.Wait(3);
+  const HudCover& cover = HudCover::Instance();
+  const Rect bag = Shown(RectTransform::Of(Hud().buttonBag->Object()));
+  const Rect fill = Shown(RectTransform::Of(Hud().txtStorage->Object()));
+  const Rect shop = Shown(RectTransform::Of(Hud().buttonShop->Object()));
+  const std::pair<const char*, Vec2> places[] = {
+      {"on the bag's button", bag.Centre()},
+      {"on the bag's count", fill.Centre()},
+      {"on the shop's button", shop.Centre()},
+  };
+  for (const auto& [name, pixel] : places) {
+    SCOPED_TRACE(name);
+    SceneObject& root = Scenes::Active().AddChild("board", Camera::ScreenToWorld(pixel));
+    SceneObject& board = AddWorldCard(root, {300, 120});
+    session.Wait(0.5);
+    for (const Ref<RectTransform>& part : cover.bottom) {
+      EXPECT_FALSE(OnScreen(board).Overlaps(Shown(*part))) << part->Object().Path();
+    }
+    EXPECT_GE(OnScreen(board).min.y, 0);
+    root.Destroy();
+  }
+}
+
 TEST_F(HudTest, BubblesKeepClearOfTheHudAndTheBoardsAtOnce) {
   Start({"quest q_b_market", R"({"showBtnBag": true})"});
   session.Wait(3);
   const HudCover& cover = HudCover::Instance();
   const Rect card = Shown(*cover.top[1]);
   const Rect bag = Shown(RectTransform::Of(Hud().buttonBag->Object()));
+  const Rect fill = Shown(RectTransform::Of(Hud().txtStorage->Object()));
   const float perUnit = Camera::WorldToScreen({1, 0}).x - Camera::WorldToScreen({0, 0}).x;
   struct Case {
     const char* name;
@@ -170,6 +196,7 @@ TEST_F(HudTest, BubblesKeepClearOfTheHudAndTheBoardsAtOnce) {
   // just under the quest card, where his bubble can rise off the board only into the card.
   const Vec2 underCard{card.Centre().x, card.min.y - 0.4f * perUnit};
   for (const Case& placed : {Case{"behind the bag's button", bag.Centre(), std::nullopt},
+                             Case{"behind the bag's count", fill.Centre(), std::nullopt},
                              Case{"below a board under the quest card",
                                   underCard - Vec2{0, 1.3f * perUnit}, underCard}}) {
     SCOPED_TRACE(placed.name);
@@ -185,6 +212,7 @@ TEST_F(HudTest, BubblesKeepClearOfTheHudAndTheBoardsAtOnce) {
     session.Wait(0.5);
     const Rect balloon = OnScreen(bubble.balloon->Object());
     for (const Rect& part : cover.Parts()) EXPECT_FALSE(balloon.Overlaps(part));
+    EXPECT_FALSE(balloon.Overlaps(fill));
     if (board) EXPECT_FALSE(balloon.Overlaps(OnScreen(*board)));
     EXPECT_GE(balloon.min.y, 0);
     EXPECT_LE(balloon.max.y, Screen::Size().y);
@@ -318,7 +346,8 @@ TEST_F(HudTest, AStationsCountdownSlidesOutFromUnderTheMarketsSign) {
   station.SetupTut();
   SceneObject& countdown = station.restObj->Child("countdown/tag");
   SceneObject& market = *FindObject("market");
-  for (const auto& [width, height] : {std::pair{540, 960}, std::pair{768, 1024}}) {
+  for (const auto& [width, height] :
+       {std::pair{540, 960}, std::pair{768, 1024}, std::pair{1080, 1920}}) {
     Screen::Resize(width, height);
     for (const Vec2 offset : {Vec2{0, -2.5f}, Vec2{0, -4}, Vec2{-2, -4}, Vec2{2, -5}}) {
       SCOPED_TRACE(testing::Message()
@@ -327,7 +356,9 @@ TEST_F(HudTest, AStationsCountdownSlidesOutFromUnderTheMarketsSign) {
       session.Wait(2);
       const Rect sign = Shown(RectTransform::Of(*FindObject("market/sign/sells_everything/card")));
       const Rect tag = Shown(RectTransform::Of(countdown));
-      EXPECT_FALSE(tag.Overlaps(sign));
+      // Far enough apart at any size of the screen that each is seen to be its own.
+      const float gap = 0.1f * Length(Camera::WorldToScreen().xAxis);
+      EXPECT_FALSE(tag.Overlaps(sign.Grown(gap)));
       for (const Rect& part : HudCover::Instance().Parts()) EXPECT_FALSE(tag.Overlaps(part));
       EXPECT_TRUE(Rect({0, 0}, Screen::Size()).Contains(tag.Centre()));
       // It still stands by its own station.

@@ -17,6 +17,7 @@
 #include "world/mission_house/mission_house.h"
 #include "world/ship/ship.h"
 #include "world/storage/storage_house.h"
+#include "world/upgrades/building_upgrade_panel.h"
 
 namespace game {
 namespace {
@@ -140,6 +141,40 @@ TEST_F(VillageTest, EachRowRaisesItsOwnSubjectByWhatItPromises) {
   for (const char* quest : {"q_u_pickaxe_2", "q_u_sawmill_2", "q_u_storage_2", "q_u_workerTool_2",
                             "q_u_axe_4", "q_u_pickaxe_4", "q_u_storage_4"}) {
     EXPECT_TRUE(player.IsQuestComplete(quest)) << quest;
+  }
+}
+
+TEST_F(VillageTest, ABuildingCostsTheSameInItsOwnWindowAsInTheMainHousesList) {
+  Start({"quest q_b_storage", "built main_house", "built storage_house", "built sawmill",
+         "built stone_mine", "built iron_mine", "built gold_mine", "built plank_factory",
+         "built stone_workshop", "built bread_factory", "built weaving_factory",
+         "built iron_factory", "built gold_factory"});
+  WorldController& world = World();
+  const std::pair<const char*, Ref<Building>> buildings[] = {
+      {"UpgradeStorageHouse", world.storageHouse},
+      {"UpgradeSawmill", world.sawmill},
+      {"UpgradeStoneMine", world.stoneMine},
+      {"UpgradeIronMine", world.ironMine},
+      {"UpgradeGoldMine", world.goldMine},
+      {"UpgradePlankHouse", world.plankFactory},
+      {"UpgradeStoneWorkshop", world.stoneWorkshop},
+      {"UpgradeBreadFactory", world.breadFactory},
+      {"UpgradeWeavingFactory", world.weavingFactory},
+      {"UpgradeIronFactory", world.ironFactory},
+      {"UpgradeGoldFactory", world.goldFactory},
+  };
+  world.mainHouse->UpgradeBtn();
+  for (const auto& [kind, building] : buildings) {
+    building->UpgradeBtn();
+    auto& window =
+        PanelManager::Instance().panelContainer->Children().back()->Get<BuildingUpgradePanel>();
+    UpgradeItem& row = Row(kind);
+    for (const int level : {0, 1, 2, 10, 249, 250, 332, 333, 400}) {
+      building->buildingData->level = level;
+      row.level = level;
+      EXPECT_EQ(row.GetPrice(), window.GetPrice()) << kind << " at " << level;
+    }
+    window.Object().Destroy();
   }
 }
 

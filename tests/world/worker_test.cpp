@@ -1,4 +1,6 @@
+#include "core/save/data_controller.h"
 #include "engine/navigation/nav_agent.h"
+#include "player/player_controller.h"
 #include "player/resources/mineral.h"
 #include "scenes/buildings/building_content.h"
 #include "scenes/buildings/villager_templates.h"
@@ -14,6 +16,9 @@ namespace {
 
 using playtest::FindObject;
 using playtest::IsTextVisible;
+
+/// How long a worker may take to notice that the full house has room again.
+constexpr double kBubbleGrace = 0.3;
 
 class WorkerTest : public GameTest {
  protected:
@@ -132,6 +137,34 @@ TEST_F(WorkerTest, WorkersTurnedAwayByAFullHouseWaitAtItSideBySide) {
   for (const AIWorker* worker : workers) EXPECT_LT(Distance(worker->Position(), door), 3.5f);
   // Far enough apart that neither's button lies over the other's.
   EXPECT_GT(Distance(workers[0]->Position(), workers[1]->Position()), 1.3f);
+}
+
+TEST_F(WorkerTest, TheFullHouseBubbleGoesOnceTheHouseHasRoomAgain) {
+  const std::array<AIWorker*, 2> workers{&Worker(), &Worker("worker_2")};
+  Building& house = *World().storageHouse;
+  const auto isSaying = [] { return IsTextVisible("The storehouse is full!"); };
+  const Vec2 aside = PlayerController::Instance().Position();
+  const std::pair<const char*, std::function<void()>> waysToMakeRoom[] = {
+      {"the player takes",
+       [&] { finger.WalkTo(FindObject("storage_house/build_zone")->Position()); }},
+      {"an upgrade",
+       [&] {
+         Data().SetCoin(house.buildingData->level * 1000.0 + 1000);
+         house.UpgradeBtn();
+         finger.Tap("upgrade");
+       }},
+  };
+  for (const auto& [way, makeRoom] : waysToMakeRoom) {
+    SCOPED_TRACE(way);
+    finger.WalkTo(aside);
+    for (AIWorker* worker : workers) Assign(*worker, ItemType::Wood);
+    house.buildingData->itemsDatas = {{ItemType::Rock, house.GetMaxStorage()}};
+    session.WaitUntil([&] { return isSaying() && !house.CheckIfCanStore(); }, "a full house", 240);
+    makeRoom();
+    session.WaitUntil([&house] { return house.CheckIfCanStore(); }, "room in the house");
+    session.Wait(kBubbleGrace);
+    EXPECT_TRUE(!isSaying() || !house.CheckIfCanStore());
+  }
 }
 
 TEST_F(WorkerTest, TheWindowsMoveAWorkerBetweenOpenResourcesAndSendAllHome) {

@@ -48,11 +48,13 @@ std::string StatText(float now, float next) {
   return fmt::format("{} {}", now, Utils::AddColor(fmt::format("+{}", next - now), kGainColor));
 }
 
+/// A met cost reads as the price alone, as on the price buttons; a short one also shows, in red,
+/// how much of it is held.
 std::string CostText(double owned, double price) {
   if (std::isinf(price)) return "-";
-  const std::string amount = Common::CovertNum(owned);
-  return fmt::format("{}/{}", owned < price ? Utils::AddColor(amount, kShortColor) : amount,
-                     Common::CovertNum(price));
+  if (owned >= price) return Common::CovertNum(price);
+  const std::string amount = Utils::AddColor(Common::CovertNum(owned), kShortColor);
+  return fmt::format("{}/{}", amount, Common::CovertNum(price));
 }
 
 }  // namespace

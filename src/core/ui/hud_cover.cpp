@@ -18,6 +18,9 @@ namespace {
 
 /// Pixels kept between the HUD and what keeps clear of it.
 constexpr float kClearance = 8;
+/// World units kept between a card that slides off the others' cards and those cards, besides
+/// the clearance, so that each is seen to belong to its own place however large the screen.
+constexpr float kGapToOthers = 0.1f;
 
 /// The parts' rectangles on the screen, of those that are shown.
 std::vector<Rect> OnScreen(const std::vector<Ref<RectTransform>>& parts) {
@@ -250,6 +253,18 @@ bool LiesOverOthers(const SceneObject& object, const Rect& pixels) {
   return std::ranges::any_of(cards, [&pixels](const Rect& card) { return card.Overlaps(pixels); });
 }
 
+/// Whether `pixels` would lie over a pad or a ring, or over a card of the world other than the one
+/// that `object` is drawn on or draws. Bubbles are left out: they slide aside themselves.
+bool LiesOverAnother(const SceneObject& object, const Rect& pixels) {
+  std::vector<Rect> kept = GroundMark::Shown();
+  for (const WorldCard& card : ShownWorldCards()) {
+    const SceneObject& drawn = card.canvas->Object();
+    const bool isOwn = IsWithin(drawn, object) || IsWithin(object, drawn);
+    if (!isOwn && !drawn.FindInParents<BubbleText>()) kept.push_back(card.pixels);
+  }
+  return std::ranges::any_of(kept, [&pixels](const Rect& card) { return card.Overlaps(pixels); });
+}
+
 }  // namespace
 
 void KeepClearOfHud::Start() { restingPlace_ = Object().LocalPosition(); }
@@ -282,9 +297,16 @@ void KeepClearOfHud::LateUpdate() {
   const Affine toScreen = Camera::WorldToScreen();
   const Vec2 reach = room * Vec2(Length(toScreen.xAxis), Length(toScreen.yAxis));
   Vec2 shift = cover->Clearance(pixels);
+  // Up off the buttons along the bottom and the bag's count, unless that puts it onto a pad or
+  // another card, which it would hide where the HUD now hides it.
+  const float rise = cover->BottomRise({pixels.min + shift, pixels.max + shift});
+  const Vec2 risen = shift + Vec2{0, rise};
+  if (rise > 0 && !LiesOverAnother(object, {pixels.min + risen, pixels.max + risen})) shift = risen;
   if (slidesOffOthers) {
     // Aside from the others' cards, and not back under the HUD.
-    std::vector<Rect> inTheWay = OthersCards(object);
+    const float gap = kGapToOthers * Length(toScreen.xAxis);
+    std::vector<Rect> inTheWay;
+    for (const Rect& card : OthersCards(object)) inTheWay.push_back(card.Grown(gap));
     const std::vector<Rect> hud = cover->Parts();
     inTheWay.insert(inTheWay.end(), hud.begin(), hud.end());
     if (const std::optional<Vec2> way =

@@ -24,7 +24,7 @@ class HudCover : public Singleton<HudCover> {
   /// What a card may slide past sideways: the quest card, the settings button, the column of
   /// carried items and that of the boosts' countdowns.
   std::vector<Ref<RectTransform>> sides;
-  /// Along the bottom: the buttons of the menu and the bag.
+  /// Along the bottom: the buttons of the menu and the bag, and the count of the bag over it.
   std::vector<Ref<RectTransform>> bottom;
 
   /// The shown parts' rectangles on the screen, of the top, the sides and the bottom.
@@ -77,7 +77,8 @@ class GroundMark final : public Component {
   void OnDisable() override;
 };
 
-/// Slides a card or a button of the world sideways or down while the HUD would hide it.
+/// Slides a card or a button of the world sideways or down while the top of the HUD would hide it,
+/// and up while the bottom would.
 class KeepClearOfHud : public Component {
  public:
   /// The world units by which the card may move sideways and down. Where it would have to go

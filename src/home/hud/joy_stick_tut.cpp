@@ -111,6 +111,7 @@ void JoyStickTut::OnEnable() { Subscribe(*this, {KyrMessageType::OnShowTutJoysti
 void JoyStickTut::OnDisable() { Unsubscribe(*this); }
 
 void JoyStickTut::Update() {
+  if (KeepOffWindows()) return;
   if (SqrLength(GameManager::Instance().JoyStickPanel->joystick->Direction()) > kSqrDeadZone) {
     tutAnim->SetActive(false);
     timetmp_ = 0;
@@ -121,6 +122,17 @@ void JoyStickTut::Update() {
     if (walkedSeconds_ < kEnoughWalking && IsPlayerAtALoss()) tutAnim->SetActive(true);
     timetmp_ = 0;
   }
+}
+
+bool JoyStickTut::KeepOffWindows() {
+  const bool isWindowOpen = PanelManager::Instance().IsWindowOpen();
+  if (isWindowOpen && tutAnim->IsActive()) {
+    tutAnim->SetActive(false);
+    isHiddenByWindow_ = true;
+  } else if (!isWindowOpen && std::exchange(isHiddenByWindow_, false)) {
+    tutAnim->SetActive(true);
+  }
+  return isWindowOpen;
 }
 
 void JoyStickTut::LateUpdate() {

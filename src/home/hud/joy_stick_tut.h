@@ -22,6 +22,9 @@ class JoyStickTut : public Component, public IMessageHandle {
   void OnDisable() override;
   void Update() override;
   void LateUpdate() override;
+  /// Hides the hint while a window is open, which it would lie over, and shows it again once the
+  /// last window has closed. Whether a window is open.
+  bool KeepOffWindows();
   /// The offsets from the resting place, in canvas units, that the hint may take, nearest first,
   /// for a hint that spans `resting` of the screen there.
   std::vector<Vec2> Spots(const Rect& resting) const;
@@ -35,6 +38,7 @@ class JoyStickTut : public Component, public IMessageHandle {
   /// Which of the spots the hint has taken, since it showed.
   std::size_t spot_ = 0;
   bool isPlaced_ = false;
+  bool isHiddenByWindow_ = false;
 };
 
 }  // namespace game

@@ -163,9 +163,9 @@ void AddHud(Level& level) {
   cover.sides = {RectTransform::Of(card.imgBG->Object()), RectTransform::Of(*card.tutorialBack),
                  RectTransform::Of(hud.buttonSetting->Object()),
                  RectTransform::Of(*hud.contentItems), RectTransform::Of(boosts)};
-  cover.bottom = {RectTransform::Of(hud.buttonShop->Object()),
-                  RectTransform::Of(hud.buttonInventory->Object()),
-                  RectTransform::Of(hud.buttonBag->Object())};
+  cover.bottom = {
+      RectTransform::Of(hud.buttonShop->Object()), RectTransform::Of(hud.buttonInventory->Object()),
+      RectTransform::Of(hud.buttonBag->Object()), RectTransform::Of(hud.txtStorage->Object())};
   AddCloudIntro(AddCanvas(level.scene, "CloudCanvas", kIntroOrder));
 }
 

@@ -51,7 +51,7 @@ void ShowNewWeavingFactory() {
 
 void ShowNewStorageHouse() {
   ShowNewSkin(*World().storageHouse);
-  dynamic_cast<StorageHouse&>(*World().storageHouse).CheckShowAlert();
+  dynamic_cast<StorageHouse&>(*World().storageHouse).AnnounceRoom();
 }
 
 constexpr UpgradeKind kKinds[] = {

@@ -77,6 +77,11 @@ bool StorageHouse::CheckIfCanStore() { return IsBuilt() && Room() > 0; }
 
 void StorageHouse::CheckShowAlert() { ShowAlert(*capacitytxt, Room() == 0); }
 
+void StorageHouse::AnnounceRoom() {
+  CheckShowAlert();
+  if (Room() > 0) Send(KyrMessageType::OnStorageTaken);
+}
+
 void StorageHouse::CheckIfEnough() {
   if (!RefreshRequirements()) return;
   FinishConstruction();
@@ -172,6 +177,8 @@ Routine StorageHouse::TakeRow(Ref<PlayerController> player, std::size_t row) {
 void StorageHouse::AddItemToPlayer(ItemsData& /*playerItemdata*/, ItemsData& buildingItemdata) {
   MoveToBag(buildingItemdata, iteration.Next(buildingItemdata.value, StepSize::kSlow));
   SetupItemStorage();
+  // Each step makes room, which the workers waiting at the full house are told of at once.
+  AnnounceRoom();
 }
 
 }  // namespace game

@@ -49,6 +49,8 @@ class StorageHouse : public Building {
   void TakeStorage(PlayerController& player);
   bool CheckCanTakeStorage(PlayerController& player) const;
   void CheckShowAlert();
+  /// Clears the alert of a house that has room again, and calls back the workers who wait for it.
+  void AnnounceRoom();
 
  private:
   static void CheckBtn();

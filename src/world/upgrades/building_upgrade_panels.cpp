@@ -31,7 +31,7 @@ void RaiseStorage(Building& house) {
   Dress(house);
   if (house.buildingData->level == 1) Quests().CheckQuest("q_u_storage_2");
   if (house.buildingData->level == 3) Quests().CheckQuest("q_u_storage_4");
-  dynamic_cast<StorageHouse&>(house).CheckShowAlert();
+  dynamic_cast<StorageHouse&>(house).AnnounceRoom();
 }
 
 }  // namespace

@@ -44,7 +44,10 @@ void AIWorker::Handle(const Message& message) {
   using enum KyrMessageType;
   if (message.type == OnGameStart) World().AddAIWorker(*this);
   if (message.type != OnMineralRestore && message.type != OnStorageTaken) return;
-  const bool isWaiting = state == AIWorkerState::Idle && !settingOff_.IsRunning();
+  // One who was turned away by the full house and is still on his way to wait beside it is
+  // waiting too, so that he stops saying that it is full as soon as it has room.
+  const bool isIdle = state == AIWorkerState::Idle && !settingOff_.IsRunning();
+  const bool isWaiting = isIdle || (isStorageFull && state == AIWorkerState::MovingToStore);
   if (isWaiting && aIWorkerData->isAppear && aIWorkerData->isChoosedItem) CheckState();
 }
 
