@@ -73,7 +73,9 @@ void SaveFile::Save(const GameData& data, Files::Durability durability) {
   Writing()(path_);
   FileWriter& writer = Service<FileWriter>();
   try {
-    writer.Replace(path_, Encode(data), durability);
+    // The scramble is one more pass over the whole save, which the writer's thread makes.
+    writer.Replace(path_, Json(data), durability,
+                   [key = key_](std::string_view json) { return Utils::XOROperator(json, key); });
   } catch (const std::exception& error) {
     LogError("the game was not saved: {}", error.what());
   }
@@ -87,11 +89,11 @@ void SaveFile::ReportFailures() {
   }
 }
 
-std::string SaveFile::Encode(const GameData& data) {
+std::string SaveFile::Json(const GameData& data) {
   JsonWriter writer(std::move(json_));
   WriteJson(writer, data);
   json_ = writer.Take();
-  return Utils::XOROperator(json_, key_);
+  return json_;
 }
 
 Event<const std::string&>& SaveFile::Writing() { return Service<SaveEvents>().writing; }

@@ -41,7 +41,8 @@ class SaveFile {
 
  private:
   bool TrySetAside();
-  std::string Encode(const GameData& data);
+  /// The record as plain JSON, written in the room of the last.
+  std::string Json(const GameData& data);
 
   std::string path_;
   std::string key_;

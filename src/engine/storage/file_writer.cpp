@@ -20,15 +20,17 @@ FileWriter::~FileWriter() {
   for (const Failure& failure : failures_) LogError("{}", failure.message);
 }
 
-void FileWriter::Replace(std::string path, std::string bytes, Files::Durability durability) {
+void FileWriter::Replace(std::string path, std::string bytes, Files::Durability durability,
+                         Encoding encoding) {
   {
     const std::lock_guard lock(mutex_);
     const auto same = std::ranges::find(waiting_, path, &Write::path);
     if (same == waiting_.end()) {
-      waiting_.push_back({std::move(path), std::move(bytes), durability});
+      waiting_.push_back({std::move(path), std::move(bytes), durability, std::move(encoding)});
     } else {
       // The newer bytes take the older ones' turn, and whatever they promised.
       same->bytes = std::move(bytes);
+      same->encoding = std::move(encoding);
       same->durability = std::max(same->durability, durability);
     }
   }
@@ -70,6 +72,7 @@ void FileWriter::Work() {
 
 void FileWriter::Make(Write& write) {
   try {
+    if (write.encoding) write.bytes = write.encoding(write.bytes);
     Files::Replace(write.path, write.bytes, write.durability);
   } catch (const std::exception& error) {
     const std::lock_guard lock(mutex_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -22,15 +23,19 @@ class FileWriter {
     std::string message;
   };
 
+  /// Turns the bytes handed over into the file's, on the writer's thread, so that a long pass over
+  /// them, such as a scramble, does not hold up the main loop. It may use only what it holds.
+  using Encoding = std::function<std::string(std::string_view)>;
+
   FileWriter();
   FileWriter(const FileWriter&) = delete;
   FileWriter& operator=(const FileWriter&) = delete;
   /// Makes the writes that are waiting; a failure among them is only logged.
   ~FileWriter();
 
-  /// Hands `bytes` over to replace the file at `path`.
+  /// Hands `bytes` over to replace the file at `path`, as `encoding` turns them when it is given.
   void Replace(std::string path, std::string bytes,
-               Files::Durability durability = Files::Durability::Process);
+               Files::Durability durability = Files::Durability::Process, Encoding encoding = {});
   /// Returns once every write handed over has been made or has failed.
   void Flush();
   /// The failures of writes to `path` since the last call, the oldest first.
@@ -41,6 +46,7 @@ class FileWriter {
     std::string path;
     std::string bytes;
     Files::Durability durability;
+    Encoding encoding;
   };
 
   void Work();

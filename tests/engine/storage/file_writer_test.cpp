@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <functional>
+#include <system_error>
 #include <thread>
 
 #include "engine/base/service.h"
@@ -64,6 +66,34 @@ TEST_F(FileWriterTest, FlushWaitsForTheNewestBytesOfEveryFile) {
   EXPECT_EQ(Files::Read(Folder() + "/a"), "a3");
   EXPECT_EQ(Files::Read(Folder() + "/b"), "b1");
   EXPECT_THAT(Files::List(Folder()), ElementsAre("a", "b", "gate"));
+}
+
+TEST_F(FileWriterTest, TheNewestWriteOfAFileIsEncodedOffTheMainLoop) {
+  std::thread::id encoder;
+  const FileWriter::Encoding upper = [&](std::string_view bytes) {
+    encoder = std::this_thread::get_id();
+    std::string encoded(bytes);
+    for (char& unit : encoded) unit = static_cast<char>(std::toupper(unit));
+    return encoded;
+  };
+  const FileWriter::Encoding broken = [](std::string_view) -> std::string {
+    throw std::system_error(std::make_error_code(std::errc::invalid_argument), "encoding");
+  };
+  FileWriter writer;
+  Gate gate(writer, Folder());
+  // Each newer write brings its own encoding, or none, in place of the older one's.
+  writer.Replace(Folder() + "/plain", "p1", Files::Durability::Process, upper);
+  writer.Replace(Folder() + "/plain", "p2");
+  writer.Replace(Folder() + "/encoded", "e1");
+  writer.Replace(Folder() + "/encoded", "e2", Files::Durability::Process, upper);
+  writer.Replace(Folder() + "/broken", "b1", Files::Durability::Process, broken);
+  gate.Open();
+  writer.Flush();
+  EXPECT_EQ(Files::Read(Folder() + "/plain"), "p2");
+  EXPECT_EQ(Files::Read(Folder() + "/encoded"), "E2");
+  EXPECT_NE(encoder, std::this_thread::get_id());
+  EXPECT_FALSE(Files::Exists(Folder() + "/broken"));
+  EXPECT_THAT(writer.TakeFailures(Folder() + "/broken"), ElementsAre(HasSubstr("encoding")));
 }
 
 TEST_F(FileWriterTest, TheApplicationWaitsForTheWriterWhenItPausesQuitsOrEnds) {
