@@ -6,6 +6,7 @@
 #include "engine/navigation/nav_grid.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/tile_map.h"
 #include "player/player_test.h"
 #include "playtest/fixture.h"
@@ -134,6 +135,50 @@ INSTANTIATE_TEST_SUITE_P(, WalkingTest,
                          testing::Values("Village", "ForgeSite", "StorehouseSite", "EverySite",
                                          "AllBuilt"),
                          [](const auto& info) { return std::string(info.param); });
+
+/// The first bridge, from the beach up to the village, where the first tree to chop stands beside
+/// its top end: from anywhere on the top of its deck, a drag along the bank takes the hero off it
+/// round the end of its rail, and is not held by the rail's last post.
+TEST_F(PlayerTest, AHeroAtTheEndOfABridgeStepsOffItAlongTheBank) {
+  constexpr float kStep = 0.2f;
+  // Up to where the deck lies over water, down from the top of the drawing, whose posts stand up.
+  constexpr float kDeepest = 1.6f;
+  // Time enough to cross to the rail, round its end and step past the side of the drawing.
+  constexpr double kDragSeconds = 1;
+  Start({"quest q_c_wood_10"});
+  session.Wait(6);
+  CloseLoginReward();
+  const Vec2 start = Player().Position();
+  const SpriteRenderer* bridge = nullptr;
+  for (const SpriteRenderer* sprite : playtest::FindObject("Map")->FindAll<SpriteRenderer>()) {
+    const bool isBridge = sprite->sprite && sprite->sprite->name == "Nature/bridge_v";
+    const auto distance = [start](const SpriteRenderer* one) {
+      return Distance(one->Object().Position(), start);
+    };
+    if (isBridge && (!bridge || distance(sprite) < distance(bridge))) bridge = sprite;
+  }
+  ASSERT_NE(bridge, nullptr);
+  const Rect trimmed = bridge->sprite->trimmed;
+  const Rect deck = bridge->Object().World().Apply(
+      Rect{trimmed.min / kArtPixelsPerUnit, trimmed.max / kArtPixelsPerUnit});
+  for (float down = kStep; down <= kDeepest; down += kStep) {
+    for (const float side : {-1.f, 1.f}) {
+      const Vec2 place{deck.Centre().x, deck.max.y - down};
+      Player().Object().SetPosition(place);
+      session.Step(2);
+      // Over to the rail first, then along the bank.
+      for (int frame = 0; frame < kDragSeconds / playtest::Session::kFrame; ++frame) {
+        finger.Steer({side, 0});
+        session.Step();
+      }
+      finger.Lift();
+      session.Step();
+      const float x = Player().Position().x;
+      EXPECT_TRUE(x < deck.min.x || x > deck.max.x) << fmt::format(
+          "held on the deck {:.1f} below its top, going {}", down, side < 0 ? "left" : "right");
+    }
+  }
+}
 
 /// Each room of the dungeon is built on its own, far from the dungeon, with its doors shut, is
 /// furnished as its map and its part in the dungeon say, and is walked through; an ordinary room

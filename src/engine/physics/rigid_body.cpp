@@ -17,6 +17,12 @@ constexpr int kMaxStrides = 256;
 constexpr float kLeastGlide = 0.5f;
 /// The cosine of the angle by which the stick may waver while the body keeps gliding one way.
 constexpr float kSameHeading = 0.966f;
+/// How far along a shore or a fence that it meets head-on the body looks for its end, in radii: the
+/// post at the end of a bridge's rail, the corner of a bank.
+constexpr float kLineEndReach = 3;
+/// Meeting a line at more than this share of its speed, as the sine of the angle, it slides along
+/// the line as it is.
+constexpr float kLineHeadOn = 0.2f;
 
 struct Bodies : RefList<RigidBody> {};
 
@@ -40,20 +46,23 @@ class Slider {
   /// The way out of the solid that stood most squarely in its way in its last stride; zero when
   /// none did. Lines, which are shores and fences, count for none.
   Vec2 Normal() const { return normal_; }
+  /// The same for the lines alone.
+  Vec2 LineNormal() const { return lineNormal_; }
+  float Radius() const { return radius_; }
 
  private:
   void Stride(Vec2 move) {
     const Vec2 from = centre_;
     centre_ += move;
     normal_ = {0, 0};
+    lineNormal_ = {0, 0};
     // The deepest overlap goes first, which keeps the seams of a wall from catching.
     for (int i = 0; i < kMaxPushes; ++i) {
       const Contact contact = Deepest(centre_, from);
       const Convex::Push& push = contact.push;
       if (push.depth <= kSlack) return;
-      if (!contact.isLine && Dot(push.direction, move) < Dot(normal_, move)) {
-        normal_ = push.direction;
-      }
+      Vec2& kept = contact.isLine ? lineNormal_ : normal_;
+      if (Dot(push.direction, move) < Dot(kept, move)) kept = push.direction;
       centre_ += push.direction * push.depth;
     }
     const bool isWedgedDeeper =
@@ -90,7 +99,28 @@ class Slider {
   Vec2 centre_;
   float radius_;
   Vec2 normal_{0, 0};
+  Vec2 lineNormal_{0, 0};
 };
+
+/// Where a move that meets a shore or a fence head-on takes `body`, which `straight` has slid to
+/// `slid`: a long shore stops it, but where the line ends near by, it steps along to the end, to
+/// the side that the stick leans to first, and goes on the way that the stick points from there.
+Vec2 RoundLineEnd(const RigidBody& body, const Rect& bounds, Vec2 move, Vec2 slid,
+                  const Slider& straight) {
+  const float length = Length(move);
+  const Vec2 normal = straight.LineNormal();
+  if (normal == Vec2(0, 0) || Length(slid) >= kLineHeadOn * length) return slid;
+  const Vec2 along{-normal.y, normal.x};
+  const float lean = Dot(move, along) >= 0 ? 1.f : -1.f;
+  const float reach = kLineEndReach * straight.Radius();
+  for (const float side : {lean, -lean}) {
+    Slider probe(body, bounds);
+    const Vec2 stepped = probe.Slide(along * side * reach);
+    if (Length(stepped) < reach / 2 || Length(probe.Slide(move)) < kLeastGlide * length) continue;
+    return Slider(body, bounds).Slide(along * side * length);
+  }
+  return slid;
+}
 
 }  // namespace
 
@@ -129,7 +159,7 @@ Vec2 RigidBody::Glide(Vec2 move) {
   const bool keepsGliding =
       std::exchange(isGliding_, false) && Dot(heading, glideHeading_) > kSameHeading;
   if (!keepsGliding) shutSides_.clear();
-  if (normal == Vec2(0, 0)) return slid;
+  if (normal == Vec2(0, 0)) return RoundLineEnd(*this, bounds, move, slid, straight);
 
   // Round what it meets, it turns just enough to meet it at the least angle: to the side that the
   // stick leans to when it first meets it, and where that side is shut, to the other. While the

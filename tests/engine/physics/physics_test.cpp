@@ -101,16 +101,21 @@ TEST_F(PhysicsTest, CharactersBlockButDoNotPush) {
   EXPECT_EQ(standing.Position(), Vec2(0, 0));
 }
 
-TEST_F(PhysicsTest, ABodyGlidesRoundWhatItMeetsHeadOnButNotAlongALine) {
+TEST_F(PhysicsTest, ABodyGlidesRoundWhatItMeetsHeadOnButNotAlongALongLine) {
   struct Case {
     const char* name;
     std::vector<Shape> shapes;
     bool getsPast;
+    /// Where it is not held, it keeps at least this share of its speed.
+    float slowest = 0.49f;
   };
   const Case cases[] = {
       {"a box", {Shape::Box({2, 1})}, true},
       {"a circle", {Shape::Circle(0.5f)}, true},
       {"a line", {Shape::Chain({{0, -5}, {0, 5}})}, false},
+      // The post at the end of a rail, a little to the side: it steps round it, slowing as it
+      // turns round the end.
+      {"the end of a line", {Shape::Chain({{0, -5}, {0, 0.3f}})}, true, 0.3f},
       // The side that the body leans to is shut by a shore, so it takes the other.
       {"a rock by a shore", {Shape::Circle(0.5f), Shape::Chain({{-5, -0.9f}, {5, -0.9f}})}, true},
       {"a nook of three rocks",
@@ -131,8 +136,7 @@ TEST_F(PhysicsTest, ABodyGlidesRoundWhatItMeetsHeadOnButNotAlongALine) {
       slowest = std::min(slowest, Distance(std::exchange(last, body.Position()), last) * 30);
     }
     EXPECT_EQ(body.Position().x > 1, c.getsPast);
-    // Where it is not held, it keeps at least half its speed.
-    if (c.getsPast) EXPECT_GE(slowest, 0.49f);
+    if (c.getsPast) EXPECT_GE(slowest, c.slowest);
     EXPECT_FALSE(Physics::IsBlocked(body.Position(), kRadius - 0.01f));
     body.Object().Destroy();
     for (SceneObject* solid : solids) solid->Destroy();
