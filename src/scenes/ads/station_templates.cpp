@@ -149,7 +149,10 @@ void BuildCartStation(SceneObject& object, const MapObject& placed) {
   cart.itemsData = info.load;
   if (!info.countedBy.empty()) AddQuestCount(object, info.countedBy);
 
-  SceneObject& tag = AddTag(*cart.appearanceObj, kLoadTag, "");
+  SceneObject& load = cart.appearanceObj->AddChild("load", kLoadTag);
+  SceneObject& tag = AddTag(load, {0, 0}, "");
+  // The cart may stand beside the carried items or below the bag's count, which would hide it.
+  load.Add<KeepClearOfHud>().frame = RectTransform::Of(tag);
   cart.itemRequire = tag.Add<itemRequire>();
   cart.itemRequire->image = tag.Child("icon").Get<Image>();
   cart.itemRequire->txt = tag.Child("text").Get<Label>();
