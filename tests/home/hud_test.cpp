@@ -44,6 +44,9 @@ using playtest::FindObject;
 
 using HudTest = GameTest;
 
+/// Pixels by which a bubble's tail may miss the middle of its speaker.
+constexpr float kTailSlack = 2;
+
 /// Where a rectangle of the world lies on the screen, in pixels.
 Rect OnScreen(const Rect& world) {
   return {Camera::WorldToScreen(world.min), Camera::WorldToScreen(world.max)};
@@ -95,6 +98,8 @@ TEST_F(HudTest, BoardsAndBubblesSlideOutFromUnderTheCarriedItems) {
   session.Wait(0.5);
   for (SceneObject* card : {&board, &bubble.balloon->Object()}) {
     SCOPED_TRACE(card->Path());
+    // A bubble that would slide beyond its tail's reach is not drawn.
+    if (!card->IsActive()) continue;
     EXPECT_FALSE(overlap(OnScreen(*card), column));
     EXPECT_GT(OnScreen(*card).min.x, 0);
   }
@@ -140,6 +145,8 @@ TEST_F(HudTest, BoardsBubblesAndButtonsUnderTheTopOfTheHudMoveBelowIt) {
       session.Wait(0.5);
       for (SceneObject* shape : {&board, &bubble.balloon->Object(), &button.Child("look/canvas")}) {
         SCOPED_TRACE(shape->Path());
+        // A bubble that finds no room below the HUD is not drawn, as its speaker is hidden.
+        if (!shape->IsActive()) continue;
         for (const Ref<RectTransform>& part : parts) {
           if (part && part->Object().IsActive()) {
             EXPECT_FALSE(OnScreen(*shape).Overlaps(Shown(*part))) << part->Object().Path();
@@ -210,12 +217,15 @@ TEST_F(HudTest, BubblesKeepClearOfTheHudAndTheBoardsAtOnce) {
     BubbleText& bubble = AddBubble(speaker, {0, 0});
     bubble.ShowTerm("tut_d_villager_2");
     session.Wait(0.5);
-    const Rect balloon = OnScreen(bubble.balloon->Object());
-    for (const Rect& part : cover.Parts()) EXPECT_FALSE(balloon.Overlaps(part));
-    EXPECT_FALSE(balloon.Overlaps(fill));
-    if (board) EXPECT_FALSE(balloon.Overlaps(OnScreen(*board)));
-    EXPECT_GE(balloon.min.y, 0);
-    EXPECT_LE(balloon.max.y, Screen::Size().y);
+    // Where no way off both lies within its tail's reach, it is not drawn.
+    if (bubble.balloon->Object().IsActive()) {
+      const Rect balloon = OnScreen(bubble.balloon->Object());
+      for (const Rect& part : cover.Parts()) EXPECT_FALSE(balloon.Overlaps(part));
+      EXPECT_FALSE(balloon.Overlaps(fill));
+      if (board) EXPECT_FALSE(balloon.Overlaps(OnScreen(*board)));
+      EXPECT_GE(balloon.min.y, 0);
+      EXPECT_LE(balloon.max.y, Screen::Size().y);
+    }
     speaker.Destroy();
     if (board) board->Parent()->Destroy();
     session.Wait(0.1);
@@ -233,13 +243,15 @@ TEST_F(HudTest, BubblesKeepClearOfThePadsBoardsButtonsAndBubblesOfTheWorld) {
   const Vec2 middle = view.Centre();
   const Vec2 byTheRight{view.max.x - 1.2f, middle.y};
   // Where a pad, a board, a button or another speaker's bubble stood, and where the speaker stood
-  // below it, as a villager who says that the storehouse is full before its board.
-  enum class Kind { Pad, Board, Button, Bubble };
+  // below it, as a villager who says that the storehouse is full before its board. Some leave no
+  // room beside the speaker, where the bubble is not drawn rather than drawn apart from him.
+  enum class Kind { Pad, Board, TallBoard, Button, Bubble };
   struct Case {
     const char* name;
     Vec2 board;
     Vec2 speaker;
     Kind kind;
+    bool mayHide = false;
   };
   for (const Case& shown :
        {Case{"before a board", middle, middle - Vec2{0, 0.9f}, Kind::Board},
@@ -247,13 +259,17 @@ TEST_F(HudTest, BubblesKeepClearOfThePadsBoardsButtonsAndBubblesOfTheWorld) {
         Case{"by the right edge", byTheRight, byTheRight - Vec2{0, 0.9f}, Kind::Board},
         Case{"before a button", middle, middle - Vec2{0, 1}, Kind::Button},
         Case{"before another speaker", middle, middle - Vec2{0.5f, 0.6f}, Kind::Bubble},
-        Case{"before a pad", middle + Vec2{0.3f, 0.6f}, middle, Kind::Pad}}) {
+        Case{"before a pad", middle + Vec2{0.3f, 0.6f}, middle, Kind::Pad},
+        Case{"under a tall board", middle + Vec2{0, 1.2f}, middle, Kind::TallBoard, true},
+        Case{"under the side of a tall board", middle + Vec2{0.5f, 1.2f}, middle, Kind::TallBoard,
+             true}}) {
     SCOPED_TRACE(shown.name);
     SceneObject& root = Scenes::Active().AddChild("board", shown.board);
     SceneObject& speaker = Scenes::Active().AddChild("speaker", shown.speaker);
     const auto other = [&root](Kind kind) -> SceneObject& {
       if (kind == Kind::Pad) return AddPad(root, "take");
       if (kind == Kind::Board) return AddWorldCard(root, {450, 170});
+      if (kind == Kind::TallBoard) return AddWorldCard(root, {260, 300});
       if (kind == Kind::Button) {
         return AddWorldButton(root, "button", {0, 0}, "Ui/icon_worker")
             .Object()
@@ -267,14 +283,39 @@ TEST_F(HudTest, BubblesKeepClearOfThePadsBoardsButtonsAndBubblesOfTheWorld) {
     BubbleText& bubble = AddBubble(speaker, {0, 0});
     bubble.ShowTerm("tut_d_villager_2");
     session.Wait(0.5);
-    const Rect balloon = onScreen(bubble.balloon->Object());
-    EXPECT_FALSE(balloon.Overlaps(onScreen(board)));
-    EXPECT_GE(balloon.min.x, 0);
-    EXPECT_LE(balloon.max.x, Screen::Size().x);
-    // It has slid no farther from the speaker than its width, and its tail still points at him.
-    const float said = Camera::WorldToScreen(shown.speaker).x;
-    EXPECT_LE(std::abs(said - balloon.Centre().x), balloon.Size().x);
+    if (!shown.mayHide) EXPECT_TRUE(bubble.balloon->Object().IsActive());
+    if (bubble.balloon->Object().IsActive()) {
+      const Rect balloon = onScreen(bubble.balloon->Object());
+      EXPECT_FALSE(balloon.Overlaps(onScreen(board)));
+      EXPECT_GE(balloon.min.x, 0);
+      EXPECT_LE(balloon.max.x, Screen::Size().x);
+      // Its tail still points at the speaker.
+      const float said = Camera::WorldToScreen(shown.speaker).x;
+      EXPECT_NEAR(onScreen(bubble.tail->Object()).Centre().x, said, kTailSlack);
+    }
     root.Destroy();
+    speaker.Destroy();
+    session.Wait(0.1);
+  }
+}
+
+TEST_F(HudTest, ABubbleWhoseSpeakerIsOffTheScreenIsNotDrawn) {
+  Start({"quest q_b_market"});
+  session.Wait(3);
+  // Beyond each side of the screen, by more than the camera drifts in a moment.
+  for (const Vec2 side : {Vec2{-1, 0}, Vec2{1, 0}, Vec2{0, -1}}) {
+    SCOPED_TRACE(testing::Message() << "beyond " << side.x << ", " << side.y);
+    const Rect view = Camera::View();
+    const Vec2 place = view.Centre() + side * (view.Size() / 2.f + Vec2{1.5f, 1.5f});
+    SceneObject& speaker = Scenes::Active().AddChild("speaker", place);
+    BubbleText& bubble = AddBubble(speaker, {0, 0});
+    bubble.ShowTerm("tut_d_villager_2");
+    session.Wait(0.5);
+    EXPECT_FALSE(bubble.balloon->Object().IsActive());
+    // It comes as soon as he does.
+    speaker.SetPosition(Camera::View().Centre());
+    session.Wait(0.1);
+    EXPECT_TRUE(bubble.balloon->Object().IsActive());
     speaker.Destroy();
     session.Wait(0.1);
   }
@@ -366,6 +407,26 @@ TEST_F(HudTest, AStationsCountdownSlidesOutFromUnderTheMarketsSign) {
       EXPECT_LE(std::abs(tag.Centre().x - below), tag.Size().x);
     }
   }
+}
+
+TEST_F(HudTest, ACartsLoadSlidesOutFromUnderTheCarriedItems) {
+  Start({"quest q_c_plank_20", "item Wood 40", "item Plank 4"});
+  session.Wait(3);
+  auto& cart = FindObject("station_cart")->Get<AdvertStation>();
+  cart.SetupTut();
+  SceneObject& load = cart.appearanceObj->Child("load/tag");
+  ASSERT_TRUE(load.IsActive());
+  // From the middle of the screen, where it rests clear of the HUD.
+  cart.Object().SetPosition(Camera::View().Centre());
+  session.Wait(0.1);
+  const Vec2 offset = load.Position() - cart.Position();
+  // Where the cart stood as its load lay over the plank counter, as long as the player liked.
+  const Rect planks = Shown(RectTransform::Of(Hud().GetItemTransform(ItemType::Plank)));
+  cart.Object().SetPosition(Camera::ScreenToWorld(planks.Centre() - Vec2{40, 0}) - offset);
+  session.Wait(0.5);
+  const Rect tag = Shown(RectTransform::Of(load));
+  for (const Rect& part : HudCover::Instance().Parts()) EXPECT_FALSE(tag.Overlaps(part));
+  EXPECT_TRUE(Rect({0, 0}, Screen::Size()).Contains(tag.Centre()));
 }
 
 TEST_F(HudTest, TheStoredLevelOnlyRisesAndTheBarEndsFull) {

@@ -30,6 +30,11 @@ class BubbleText : public Component {
   void Start() override;
   void LateUpdate() override { KeepOnScreen(); }
   void KeepOnScreen();
+  /// How far the tail may slide from the middle of the balloon, in its units.
+  float TailReach() const;
+  /// The balloon's move, in its units, from where it rests to where it is drawn; none where it is
+  /// not to be drawn.
+  std::optional<Vec2> Place() const;
   Routine HideLater();
 
   RoutineHandle hiding_;

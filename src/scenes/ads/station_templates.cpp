@@ -149,7 +149,13 @@ void BuildCartStation(SceneObject& object, const MapObject& placed) {
   cart.itemsData = info.load;
   if (!info.countedBy.empty()) AddQuestCount(object, info.countedBy);
 
-  SceneObject& tag = AddTag(*cart.appearanceObj, kLoadTag, "");
+  SceneObject& load = cart.appearanceObj->AddChild("load", kLoadTag);
+  SceneObject& tag = AddTag(load, {0, 0}, "");
+  // The cart may stand beside the carried items or below the bag's count, which would hide it,
+  // and then before a neighbour's board.
+  auto& clear = load.Add<KeepClearOfHud>();
+  clear.frame = RectTransform::Of(tag);
+  clear.slidesOffOthers = true;
   cart.itemRequire = tag.Add<itemRequire>();
   cart.itemRequire->image = tag.Child("icon").Get<Image>();
   cart.itemRequire->txt = tag.Child("text").Get<Label>();
