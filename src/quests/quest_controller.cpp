@@ -165,7 +165,9 @@ void QuestController::AwardChest(const ChestData& contents) {
   } else {
     chest = std::make_shared<ChestData>(contents.Copy());
   }
-  RestartRoutine(chestRoutine_, PriceCor());
+  // A chest on its way keeps its time and brings this reward too: waiting again from this claim
+  // kept it back while the player claimed one done quest after another, and it came a quest late.
+  if (!chestRoutine_.IsRunning()) RestartRoutine(chestRoutine_, PriceCor());
 }
 
 Routine QuestController::PriceCor() {

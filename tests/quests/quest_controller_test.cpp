@@ -82,6 +82,27 @@ TEST_F(QuestTest, TheChestComesOnceAfterAWhile) {
   EXPECT_EQ(Chests()[0]->chestData, Saved().lastChest);
 }
 
+TEST_F(QuestTest, AChestOnItsWayKeepsItsTimeAndBringsTheRewardsClaimedMeanwhile) {
+  // The claim's chest lands this long after it, and the next quest's reward is claimed while it
+  // is on its way.
+  constexpr double kChestDelay = 5.5;
+  constexpr double kLate = 0.5;
+  Start({"quest q_c_coin_20"});
+  Quests().CheckQuest("q_u_Axe_2");
+  const double before = Data().Coin();
+  FinishCurrent();
+  const double claimedAt = Time::Elapsed();
+  // The card shows the next quest's reward as soon as it has introduced that quest.
+  session.WaitUntil([] { return IsTextVisible("GET REWARD"); }, "the next reward", 2);
+  session.Wait(1);
+  finger.Tap("quest_button");
+  ASSERT_TRUE(Record("q_u_Axe_2").isClaim);
+  session.Wait(claimedAt + kChestDelay + kLate - Time::Elapsed());
+  ASSERT_EQ(Chests().size(), 1u);
+  Chests()[0]->PlayAnimOpen();
+  EXPECT_EQ(Data().Coin(), before + CoinsOf("q_c_coin_20") + CoinsOf("q_u_Axe_2"));
+}
+
 TEST_F(QuestTest, AChestSurvivesACrashRightAfterTheClaim) {
   Start({"quest q_c_coin_20"});
   FinishCurrent();
