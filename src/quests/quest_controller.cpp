@@ -133,6 +133,10 @@ void QuestController::ShowCompleteQuest() {
   if (missionUI) missionUI->ShowComplete();
 }
 
+bool QuestController::IsClaimOffered() const {
+  return !isCleared && currentQuest->isComplete && !currentQuest->isClaim;
+}
+
 void QuestController::CheckQuest(std::string_view id, double value, int index) {
   const QuestScriptable* quest = FindScriptable(id);
   if (quest && !isCleared) quest->CheckQuest(value, index);
@@ -165,11 +169,16 @@ void QuestController::AwardChest(const ChestData& contents) {
   } else {
     chest = std::make_shared<ChestData>(contents.Copy());
   }
-  RestartRoutine(chestRoutine_, PriceCor());
+  // A chest on its way keeps its time and brings this reward too: waiting again from this claim
+  // kept it back while the player claimed one done quest after another.
+  if (!chestRoutine_.IsRunning()) RestartRoutine(chestRoutine_, PriceCor());
 }
 
 Routine QuestController::PriceCor() {
   co_await Seconds(kChestDelay);
+  // Landing now, the chest would open over the card's offer of the next reward and tell of one
+  // quest while the card tells of another; it waits for that claim and brings its reward too.
+  co_await Until([this] { return !IsClaimOffered(); });
   const std::shared_ptr<ChestData> contents = Saved().lastChest;
   if (contents->collected) co_return;
   const Vec2 place = PlayerController::Instance().chestPos->Position();

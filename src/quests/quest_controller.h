@@ -42,7 +42,8 @@ class QuestController : public Singleton<QuestController>, public IMessageHandle
   void StartTut();
   void ShowCompleteQuest();
 
-  /// Keeps the chest in the save from now on, and puts it beside the player a little later.
+  /// Keeps the chest in the save from now on, and puts it beside the player a little later, once
+  /// the card offers no reward to claim.
   /// A chest that is still unopened takes the new contents in, since the save holds only one.
   void AwardChest(const ChestData& contents);
   /// Pays a claim's experience at once; the icons that then fly to the level only show it.
@@ -51,6 +52,8 @@ class QuestController : public Singleton<QuestController>, public IMessageHandle
   /// Whether a window, a guided panel or a hint holds the screen, or the current quest's story or
   /// hint is still to come: what opens by itself waits for them.
   bool IsScreenTaken() const;
+  /// The current quest is done and waits for its claim.
+  bool IsClaimOffered() const;
 
   /// None when no quest has that id.
   const QuestScriptable* FindScriptable(std::string_view id) const;

@@ -82,6 +82,33 @@ TEST_F(QuestTest, TheChestComesOnceAfterAWhile) {
   EXPECT_EQ(Chests()[0]->chestData, Saved().lastChest);
 }
 
+/// The seconds for which the player leaves the next quest's reward on the card, when that quest
+/// was done already.
+class NextRewardTest : public QuestTest, public testing::WithParamInterface<double> {};
+
+TEST_P(NextRewardTest, TheChestComesWithNoRewardLeftOnTheCardAndBringsThoseClaimedMeanwhile) {
+  // The claim's chest lands this long after it, at the soonest.
+  constexpr double kChestDelay = 5.5;
+  constexpr double kLate = 0.5;
+  Start({"quest q_c_coin_20"});
+  Quests().CheckQuest("q_u_Axe_2");
+  const double before = Data().Coin();
+  FinishCurrent();
+  const double claimedAt = Time::Elapsed();
+  // The card shows the next quest's reward as soon as it has introduced that quest.
+  session.WaitUntil([] { return IsTextVisible("GET REWARD"); }, "the next reward", 2);
+  session.Wait(GetParam());
+  EXPECT_TRUE(Chests().empty());
+  finger.Tap("quest_button");
+  ASSERT_TRUE(Record("q_u_Axe_2").isClaim);
+  session.Wait(std::max(claimedAt + kChestDelay - Time::Elapsed(), 0.0) + kLate);
+  ASSERT_EQ(Chests().size(), 1u);
+  Chests()[0]->PlayAnimOpen();
+  EXPECT_EQ(Data().Coin(), before + CoinsOf("q_c_coin_20") + CoinsOf("q_u_Axe_2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seconds, NextRewardTest, testing::Values(1, 8));
+
 TEST_F(QuestTest, AChestSurvivesACrashRightAfterTheClaim) {
   Start({"quest q_c_coin_20"});
   FinishCurrent();

@@ -191,6 +191,20 @@ TEST_F(WorkerTest, TheWindowsMoveAWorkerBetweenOpenResourcesAndSendAllHome) {
   EXPECT_EQ(Worker("worker_2").state, AIWorkerState::Idle);
 }
 
+TEST_F(WorkerTest, TheListStepsAsideWhileAWorkersWindowIsOpenAndComesBackAfter) {
+  World().buildings.Find("worker_house_1")->UpgradeBtn();
+  session.Wait(1);
+  ASSERT_TRUE(IsTextVisible("Villagers"));
+  finger.Tap("PanelManageWorker/worker_1/switch");
+  session.Wait(1);
+  EXPECT_TRUE(IsTextVisible("What shall I gather?"));
+  EXPECT_FALSE(IsTextVisible("Villagers"));
+  finger.Tap("AiBuildingPanel/close");
+  session.Wait(1);
+  EXPECT_FALSE(FindObject("AiBuildingPanel"));
+  EXPECT_TRUE(IsTextVisible("Villagers"));
+}
+
 TEST_F(WorkerTest, TheFirstVillagerStrollsBetweenHerPoints) {
   auto& villager = FindObject("first_villager")->Get<AI1stVillager>();
   session.WaitUntil([&] { return villager.state == AINormalState::Moving; }, "a stroll");

@@ -14,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/label.h"
@@ -30,6 +31,9 @@ constexpr std::size_t kLastGuidedQuest = 1;
 /// Seconds of walking after which the player plainly knows how: the hint no longer shows when he
 /// stands idle, which he does after every quest while he reads and claims it.
 constexpr float kEnoughWalking = 30;
+/// Where the seconds walked are kept between runs: one who has learnt to walk has not forgotten it
+/// when he comes back to the game.
+constexpr std::string_view kWalkedKey = "walkedSeconds";
 /// Pixels kept between the hint's base and the player: the swinging hand reaches below the base
 /// by less.
 constexpr float kPlayerClearance = 48;
@@ -106,9 +110,15 @@ float OverlapArea(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-void JoyStickTut::OnEnable() { Subscribe(*this, {KyrMessageType::OnShowTutJoystick}); }
+void JoyStickTut::OnEnable() {
+  Subscribe(*this, {KyrMessageType::OnShowTutJoystick});
+  walkedSeconds_ = Preferences::GetFloat(kWalkedKey);
+}
 
-void JoyStickTut::OnDisable() { Unsubscribe(*this); }
+void JoyStickTut::OnDisable() {
+  Unsubscribe(*this);
+  Preferences::SetFloat(kWalkedKey, walkedSeconds_);
+}
 
 void JoyStickTut::Update() {
   if (KeepOffWindows()) return;

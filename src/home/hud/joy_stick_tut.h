@@ -6,7 +6,7 @@
 namespace game {
 
 /// Shows how to walk to a player who has left the joystick alone for a while, until he has walked
-/// enough in this run to know how.
+/// enough to know how, in this run or in those before it.
 class JoyStickTut : public Component, public IMessageHandle {
  public:
   Ref<SceneObject> tutAnim;
@@ -33,7 +33,7 @@ class JoyStickTut : public Component, public IMessageHandle {
   void KeepClearOfWhatMatters();
 
   float timetmp_ = 0;
-  /// The seconds for which the stick has been held over in this run.
+  /// The seconds for which the stick has been held over, in this run and those before it.
   float walkedSeconds_ = 0;
   /// Which of the spots the hint has taken, since it showed.
   std::size_t spot_ = 0;

@@ -65,7 +65,8 @@ TutPanel::Spot TutPanelAiBuilding::FindSpot() const {
 void TutPanelAiBuilding::Press() {
   switch (index++) {
     case 0:
-      aiBuildingPanel = AiBuildingPanel::Open(*panelManageWorker->villagerItems.front()->aiWorker);
+      aiBuildingPanel = AiBuildingPanel::OpenOver(
+          *panelManageWorker->villagerItems.front()->aiWorker, *panelManageWorker);
       break;
     case 1: Assign(ItemType::Rock); break;
     default: Close();

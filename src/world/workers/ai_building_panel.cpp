@@ -71,6 +71,18 @@ AiBuildingPanel& AiBuildingPanel::Open(AIWorker& worker) {
   return panel;
 }
 
+AiBuildingPanel& AiBuildingPanel::OpenOver(AIWorker& worker, UIWindow& from) {
+  AiBuildingPanel& panel = Open(worker);
+  // Two frames one above the other would show both titles and both close buttons.
+  panel.opener = from.Object();
+  from.Object().SetActive(false);
+  return panel;
+}
+
+void AiBuildingPanel::OnDestroy() {
+  if (opener && !opener->IsDoomed()) opener->SetActive(true);
+}
+
 int AiBuildingPanel::CountChoices() {
   const auto& selections = Saved().playerStorage.mineralSelections;
   return static_cast<int>(std::count_if(selections.begin(), selections.end(), IsOpenToWorkers));

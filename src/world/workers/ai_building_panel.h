@@ -50,8 +50,12 @@ class AiBuildingPanel : public UIWindow {
   // Says whose window it is.
   Ref<Image> ava;
   Ref<Label> nametxt;
+  /// The window it was opened from, which steps aside until this one has gone.
+  Ref<SceneObject> opener;
 
   static AiBuildingPanel& Open(AIWorker& worker);
+  /// Opens the window in place of `from`, which comes back when it closes.
+  static AiBuildingPanel& OpenOver(AIWorker& worker, UIWindow& from);
   /// How many tiles a window would show now.
   static int CountChoices();
 
@@ -63,6 +67,7 @@ class AiBuildingPanel : public UIWindow {
 
  private:
   void OnShow() override;
+  void OnDestroy() override;
   void AddTile(ItemType type);
 };
 

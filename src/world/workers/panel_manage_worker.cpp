@@ -13,7 +13,11 @@
 
 namespace game {
 
-void VillagerItem::OnEnable() { Subscribe(*this, {KyrMessageType::OnUpdateManageAi}); }
+void VillagerItem::OnEnable() {
+  Subscribe(*this, {KyrMessageType::OnUpdateManageAi});
+  // The list is hidden while a worker's window is open, and misses the changes made there.
+  if (aiWorker) UpdateItem();
+}
 
 void VillagerItem::OnDisable() { Unsubscribe(*this); }
 
@@ -35,7 +39,10 @@ void VillagerItem::UpdateItem() {
   infotxt->SetTerm(record.isChoosedItem ? "UI_villager_status_2" : "UI_villager_status_1");
 }
 
-void VillagerItem::OnClickBtn() { AiBuildingPanel::Open(*aiWorker); }
+void VillagerItem::OnClickBtn() {
+  // A row lives in the list.
+  AiBuildingPanel::OpenOver(*aiWorker, *Object().FindInParents<PanelManageWorker>());
+}
 
 int PanelManageWorker::CountRows() {
   const std::vector<AIWorker*> workers = World().aiWorkers.All();
