@@ -659,8 +659,9 @@ class RingedResourcesTest : public StandingPlacesTest,
                             public testing::WithParamInterface<MarkedResource> {};
 
 /// The ring round a tree or a rock is drawn wider than what reaches it: wherever his figure covers
-/// the ring from any side, on foot or riding, he works what it marks, or a neighbour that is nearer
-/// him. Places where he cannot stand, for a neighbour's foot, are left out.
+/// the ring from any side, on foot or riding, or stops just short of it, he works what it marks, or
+/// a neighbour that is nearer him. Places where he cannot stand, for a neighbour's foot, are left
+/// out.
 TEST_P(RingedResourcesTest, WhatTheRingMarksIsWorkedWhereverTheFigureCoversTheRing) {
   // Long enough for him to turn to it and land a blow.
   constexpr double kWorkSeconds = 1.2;
@@ -706,10 +707,14 @@ TEST_P(RingedResourcesTest, WhatTheRingMarksIsWorkedWhereverTheFigureCoversTheRi
     const std::string how = HowHeIsDrawn();
     for (const Approach& approach : ApproachesTo(ring, Hero())) {
       const bool isWorked = ring.acts(approach.covering);
-      if (!isStanding) continue;
+      const bool canStand = isStanding;
+      const bool isWorkedBeside = ring.acts(approach.clear);
+      if (!canStand || !isStanding) continue;
       ++checked;
       EXPECT_TRUE(isWorked) << "nothing worked round " << target->name << ", " << how << ", from "
                             << approach.from;
+      EXPECT_TRUE(isWorkedBeside) << "nothing worked just short of the ring round " << target->name
+                                  << ", " << how << ", from " << approach.from;
     }
   });
   EXPECT_GE(checked, 2 * kDirections) << "too few places round " << target->name;

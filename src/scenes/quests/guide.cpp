@@ -25,6 +25,9 @@ constexpr Vec2 kWorldButtonTouch{10, 30};
 /// Farther than any screen reaches from the highlight.
 constexpr float kShadeReach = 4000;
 constexpr const char* kRingSprite = "Ui/guide_ring";
+/// How near the ring round a tree or a rock his figure puts what it marks in his reach: a player
+/// stops beside what he is to work, about a step short of the ring.
+constexpr float kMarkedReach = 0.3f;
 
 /// Darkens all that lies round the rectangle of `hole`.
 void AddShadeAround(SceneObject& hole) {
@@ -54,6 +57,14 @@ void Dress(TutPanel& panel) {
   panel.hand->SetActive(false);
 }
 
+/// The ring as drawn, and a step round it.
+Shape MarkedReach() {
+  const std::vector<Vec2> drawn = GuideRingOutline().points;
+  Rect bounds = Rect::Around(drawn.front(), {0, 0});
+  for (const Vec2 corner : drawn) bounds = bounds.Including(corner);
+  return Shape::Ellipse(bounds.Grown(kMarkedReach));
+}
+
 }  // namespace
 
 void LeadToWhatIsShort(Component& owner, ShortNotice& notice, Lacking lacking) {
@@ -73,7 +84,8 @@ LinePath& AddGuide(SceneObject& parent) {
   guide.triggerPoint = point.Add<Collider>(GuideRingOutline(), ColliderKind::Trigger);
   guide.triggerPoint->Sense(PlayerController::kFigureTag);
   point.Add<LineTriggerPoint>();
-  guide.ringCover = point.Add<TriggerRelay>(PlayerController::kFigureTag);
+  guide.ringCover =
+      AddTrigger(point.AddChild("marked_reach"), MarkedReach(), PlayerController::kFigureTag);
 
   guide.glow = AddSprite(point, "glow", "Fx/glow", {0, 0}, Layer::Ground);
   guide.glow->color = theme::kGold;
