@@ -143,7 +143,8 @@ TEST_F(WorkerTest, TheFullHouseBubbleGoesOnceTheHouseHasRoomAgain) {
   const std::array<AIWorker*, 2> workers{&Worker(), &Worker("worker_2")};
   Building& house = *World().storageHouse;
   const auto isSaying = [] { return IsTextVisible("The storehouse is full!"); };
-  const Vec2 aside = PlayerController::Instance().Position();
+  // Off the pad, below it, where those who wait beside the full house and say so are in sight.
+  const Vec2 aside = house.circleUnlock->Position() + Vec2{0, -4.5f};
   const std::pair<const char*, std::function<void()>> waysToMakeRoom[] = {
       {"the player takes",
        [&] { finger.WalkTo(FindObject("storage_house/build_zone")->Position()); }},

@@ -14,7 +14,11 @@
 #include "engine/ui/label.h"
 #include "engine/ui/pointer.h"
 #include "player/player_controller.h"
+#include "player/resources/mineral.h"
+#include "quests/tutorials/tut_variants.h"
+#include "scenes/quests/guide.h"
 #include "world/buildings/item_require.h"
+#include "world/world_controller.h"
 
 namespace playtest {
 namespace {
@@ -98,6 +102,19 @@ void AddWorldButtons(std::vector<Mark>& marks) {
   }
 }
 
+/// Where the guide would draw its ring round each tree, rock or crop that can be worked now.
+void AddFeet(std::vector<Mark>& marks) {
+  const std::vector<Vec2> ring = GuideRingOutline().points;
+  Rect outline = Rect::Around(ring.front(), {0, 0});
+  for (const Vec2 point : ring) outline = outline.Including(point);
+  for (const Mineral* resource : World().minerals.All()) {
+    if (!IsGrown(*resource) || !IsSeen(resource->Object())) continue;
+    const Vec2 at = resource->Position();
+    const Rect drawn{outline.min + at, outline.max + at};
+    AddMark(marks, Mark::Kind::Foot, resource->Object(), Camera::WorldToScreen().Apply(drawn));
+  }
+}
+
 }  // namespace
 
 std::vector<SceneObject*> FindObjects(std::string_view name) {
@@ -172,6 +189,7 @@ std::vector<Mark> VisibleMarks() {
   AddBoards(marks);
   AddPads(marks);
   AddWorldButtons(marks);
+  AddFeet(marks);
   return marks;
 }
 

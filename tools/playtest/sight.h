@@ -34,7 +34,8 @@ std::optional<Rect> FindDrawnPlace(SceneObject& owner, std::string_view name);
 
 /// Something drawn in the world that a player tells apart by where it is.
 struct Mark {
-  enum class Kind { Board, Pad, Button };
+  /// A foot is where the guide's ring would lie round a tree or a rock that stands.
+  enum class Kind { Board, Pad, Button, Foot };
 
   Kind kind;
   const SceneObject* object;
@@ -42,8 +43,8 @@ struct Mark {
   Rect pixels;
 };
 
-/// The boards, the pads and guide rings, and the buttons that float in the world, that are drawn
-/// on the screen now.
+/// The boards, the pads and guide rings, the buttons that float in the world and the feet of the
+/// trees and rocks, that are drawn on the screen now.
 std::vector<Mark> VisibleMarks();
 
 }  // namespace playtest

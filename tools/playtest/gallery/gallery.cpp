@@ -56,7 +56,7 @@ void CheckLayout(std::string_view picture) {
 }
 
 /// Whether `a` hides a part of `b`, or, for two boards, comes so near it that a player cannot tell
-/// which is whose.
+/// which is whose. A board over the foot of a tree or a rock hides the guide's ring round it.
 bool Crowds(const Mark& a, const Mark& b, float boardGap) {
   using enum Mark::Kind;
   if (a.kind == Board && b.kind == Board) return a.pixels.Grown(boardGap).Overlaps(b.pixels);
