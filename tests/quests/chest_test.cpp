@@ -171,6 +171,51 @@ TEST_F(ChestTest, AClaimChestLandsWhereNoBuildingIsDrawnOverIt) {
   EXPECT_GE(claims, 10);
 }
 
+/// Beside a building's walls, or behind them, the foot of the building stands between the player
+/// and the ground below him. Shown a chest there, a player drags straight at it and it opens on the
+/// way, without his gliding along the foot first.
+TEST_F(ChestTest, AClaimChestLandsWhereAStraightDragReachesIt) {
+  // The time a straight walk takes, and a little more for the joystick to take hold.
+  constexpr float kSlack = 1.25f;
+  constexpr double kTakingHold = 0.3;
+  StartWithEverythingOpen();
+  FinishEveryBuilding();
+  int claims = 0;
+  for (Building* building : World().buildings.All()) {
+    const Rect drawn = Drawn(*building);
+    for (const Vec2 share : {Vec2{0.1f, 0.4f}, Vec2{0.9f, 0.4f}, Vec2{0.5f, 1}}) {
+      const Vec2 aim{Lerp(drawn.min.x, drawn.max.x, share.x), building->Position().y + share.y};
+      const Vec2 start = NavGrid::Current()->NearestReachable(playtest::PlayerPosition(), aim);
+      if (Distance(start, aim) > 0.5f) continue;
+      SCOPED_TRACE(fmt::format("{} from {:.2f} {:.2f}", building->id, start.x, start.y));
+      Player().Object().SetPosition(start);
+      session.Wait(1);
+      DismissWindows();
+      Quests().AwardChest({.coinValue = 1});
+      session.WaitUntil([] { return playtest::FindObject("Props/Chest"); }, "the chest");
+      session.Wait(kLanding);
+      const Vec2 chest = playtest::FindObject("Props/Chest")->Position();
+      const Vec2 way = chest - Player().Position();
+      const double seconds = kSlack * Length(way) / PlayerController::kWalkSpeed + kTakingHold;
+      bool isOffered = playtest::FindObject("PanelChest") != nullptr;
+      for (double held = 0; held < seconds && !isOffered; held += playtest::Session::kFrame) {
+        finger.Steer(Normalized(way));
+        isOffered = playtest::FindObject("PanelChest") != nullptr;
+      }
+      finger.Lift();
+      EXPECT_TRUE(isOffered) << "not reached in " << seconds << " s, the chest at " << chest.x
+                             << " " << chest.y << ", he stopped at " << Player().Position().x << " "
+                             << Player().Position().y;
+      if (!isOffered) finger.WalkTo(chest);
+      session.WaitUntil([] { return playtest::FindObject("PanelChest"); }, "the offer");
+      finger.Tap("PanelChest/claim");
+      session.WaitUntil([] { return !playtest::FindObject("Props/Chest"); }, "the chest to go");
+      ++claims;
+    }
+  }
+  EXPECT_GE(claims, 10);
+}
+
 /// The hero stands still as his claim chest lands, covered by his figure as drawn, while a window
 /// holds the screen: it offers itself as soon as the window is closed, without a touch.
 class ChestLandingTest : public PictureTest {};

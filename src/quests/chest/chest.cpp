@@ -31,6 +31,14 @@ constexpr float kSelfOpeningDelay = 5;
 constexpr float kHiddenReach = 1.2f;
 /// How many times its first distance from the player a chest may land, looking for a place in view.
 constexpr int kFarthestStep = 3;
+/// A chest that lands as near him as this, as a claim's does, is one that he drags straight to;
+/// one farther off, as in a room of the dungeon, lands where it was put.
+constexpr float kAtHisFeet = 2;
+/// The share of his body that has to pass what stands beside his way to a chest: he may stand
+/// pressed against a wall as he starts.
+constexpr float kPassingBody = 0.9f;
+/// How far apart, in body radii, his way to a chest is looked at.
+constexpr float kWayStep = 0.5f;
 
 /// Whether a tall thing, such as a building, stands in front of `place` and hides a chest there.
 bool IsHidden(Vec2 place) {
@@ -38,6 +46,19 @@ bool IsHidden(Vec2 place) {
   return std::ranges::any_of(touched, [](const Collider* collider) {
     return collider->Object().Find<RendererFader>() != nullptr;
   });
+}
+
+/// Whether a body of `radius` walks from `from` to `to` in a straight line with nothing solid in
+/// its way: a player sees a chest just below him and drags straight to it, and would otherwise
+/// glide along the foot of a wall that he is not shown to stand behind.
+bool IsStraightWalk(Vec2 from, Vec2 to, float radius) {
+  const float passing = radius * kPassingBody;
+  const int steps = std::max(1, Truncate(Distance(from, to) / (radius * kWayStep)) + 1);
+  for (int step = 1; step <= steps; ++step) {
+    const float share = static_cast<float>(step) / static_cast<float>(steps);
+    if (Physics::IsBlocked(from + (to - from) * share, passing)) return false;
+  }
+  return true;
 }
 
 /// How much of `amount` one icon stands for.
@@ -64,15 +85,21 @@ Vec2 Chest::ReachablePlace(Vec2 position) {
   const Vec2 below = position - from;
   const Vec2 beside{-below.y, below.x};
   const Vec2 first = grid->NearestReachable(from, position);
-  // Below him, then beside him either way, then above him, each a step farther out in turn.
+  const float radius = player->walkReach.radius;
+  // Below him, then beside him either way, then above him, each a step farther out in turn: the
+  // first place in view, and of one at his feet, the first that he walks straight to if any.
+  const bool isAtHisFeet = Length(below) <= kAtHisFeet;
+  std::optional<Vec2> inView;
   for (int step = 1; step <= kFarthestStep; ++step) {
     const auto scale = static_cast<float>(step);
     for (const Vec2 way : {below, beside, -beside, -below}) {
       const Vec2 place = grid->NearestReachable(from, from + way * scale);
-      if (!IsHidden(place)) return place;
+      if (IsHidden(place)) continue;
+      if (!isAtHisFeet || IsStraightWalk(from, place, radius)) return place;
+      if (!inView) inView = place;
     }
   }
-  return first;
+  return inView.value_or(first);
 }
 
 void Chest::OnEnable() {
