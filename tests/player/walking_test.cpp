@@ -29,6 +29,15 @@ struct Lines {
 /// Over the land, and more closely in the dungeon's small rooms.
 constexpr Lines kLandLines{2, 8};
 constexpr Lines kRoomLines{1, 16};
+
+/// Of the rows of starting points, those whose index leaves `band` over `bands`: a large world is
+/// walked in several tests, each short enough under the sanitizers, which run side by side.
+struct Rows {
+  int band = 0;
+  int bands = 1;
+
+  bool Holds(int row) const { return row % bands == band; }
+};
 /// The longest a straight line is held.
 constexpr double kLineSeconds = 6;
 constexpr int kTries = 3;
@@ -38,11 +47,13 @@ constexpr int kTries = 3;
 class StraightLinesTest : public PlayerTest {
  protected:
   /// From the points of `area` that can be reached from `home`. Returns each stall.
-  std::vector<std::string> WalkEverywhere(const Rect& area, Vec2 home, Lines lines) {
+  std::vector<std::string> WalkEverywhere(const Rect& area, Vec2 home, Lines lines,
+                                          Rows rows = {}) {
     std::vector<std::string> stalls;
     for (float x = area.min.x + lines.spacing / 2; x < area.max.x; x += lines.spacing) {
-      for (float y = area.min.y + lines.spacing / 2; y < area.max.y; y += lines.spacing) {
-        if (!CanStartAt(home, {x, y})) continue;
+      int row = 0;
+      for (float y = area.min.y + lines.spacing / 2; y < area.max.y; y += lines.spacing, ++row) {
+        if (!rows.Holds(row) || !CanStartAt(home, {x, y})) continue;
         for (int turn = 0; turn < lines.directions; ++turn) {
           const Line line = WalkLine({x, y}, Heading(turn, lines.directions));
           if (line.stall) stalls.push_back(fmt::format("from ({}, {}): {}", x, y, *line.stall));
@@ -99,7 +110,13 @@ class StraightLinesTest : public PlayerTest {
   }
 };
 
-class WalkingTest : public StraightLinesTest, public testing::WithParamInterface<const char*> {};
+/// A world, and the rows of it that one test walks.
+struct WalkedWorld {
+  const char* world;
+  Rows rows;
+};
+
+class WalkingTest : public StraightLinesTest, public testing::WithParamInterface<WalkedWorld> {};
 
 /// What the save holds in each of the worlds walked through.
 std::vector<std::string> GivensOf(std::string_view world) {
@@ -123,18 +140,26 @@ std::vector<std::string> GivensOf(std::string_view world) {
 }
 
 TEST_P(WalkingTest, NoSpotHoldsThePlayer) {
-  for (const std::string& given : GivensOf(GetParam())) playtest::Give(session, given);
+  const WalkedWorld& walked = GetParam();
+  for (const std::string& given : GivensOf(walked.world)) playtest::Give(session, given);
   session.Start();
   CloseLoginReward();
   session.Wait(8);
   const Rect land = Scenes::Active().FindAll<TileMap>().front()->Map().Bounds();
-  EXPECT_THAT(WalkEverywhere(land, playtest::PlayerPosition(), kLandLines), IsEmpty());
+  EXPECT_THAT(WalkEverywhere(land, playtest::PlayerPosition(), kLandLines, walked.rows), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(, WalkingTest,
-                         testing::Values("Village", "ForgeSite", "StorehouseSite", "EverySite",
-                                         "AllBuilt"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(
+    , WalkingTest,
+    testing::Values(WalkedWorld{"Village"}, WalkedWorld{"ForgeSite"}, WalkedWorld{"StorehouseSite"},
+                    WalkedWorld{"EverySite", {0, 2}}, WalkedWorld{"EverySite", {1, 2}},
+                    WalkedWorld{"AllBuilt", {0, 4}}, WalkedWorld{"AllBuilt", {1, 4}},
+                    WalkedWorld{"AllBuilt", {2, 4}}, WalkedWorld{"AllBuilt", {3, 4}}),
+    [](const testing::TestParamInfo<WalkedWorld>& info) {
+      const Rows& rows = info.param.rows;
+      if (rows.bands == 1) return std::string(info.param.world);
+      return fmt::format("{}{}of{}", info.param.world, rows.band + 1, rows.bands);
+    });
 
 /// The first bridge, from the beach up to the village, where the first tree to chop stands beside
 /// its top end: from anywhere on the top of its deck, a drag along the bank takes the hero off it
