@@ -14,6 +14,8 @@
 #include "scenes/buildings/building_content.h"
 #include "scenes/dungeon/dungeon_content.h"
 #include "scenes/dungeon/room_template.h"
+#include "world/buildings/building.h"
+#include "world/world_controller.h"
 
 namespace game {
 namespace {
@@ -203,6 +205,43 @@ TEST_F(PlayerTest, AHeroAtTheEndOfABridgeStepsOffItAlongTheBank) {
           "held on the deck {:.1f} below its top, going {}", down, side < 0 ? "left" : "right");
     }
   }
+}
+
+/// Standing behind a building, a player who drags straight down at its pads means to go round it:
+/// the hero glides along its back to the nearer end of its drawing, even where the drag leans a
+/// little the other way, and comes out in front.
+TEST_F(PlayerTest, AHeroBehindABuildingGoesRoundItsNearerEnd) {
+  // Behind the foot of the front wall, where he is drawn over the building.
+  constexpr float kBehind = 0.8f;
+  // Time enough to glide the rest of the back and step down past the front.
+  constexpr double kDragSeconds = 2.5;
+  StartWithEverythingOpen();
+  FinishEveryBuilding();
+  DismissWindows();
+  int walks = 0;
+  for (const Building* building : World().buildings.All()) {
+    const Rect drawn = Drawn(*building);
+    const float front = building->Position().y;
+    for (const float share : {0.2f, 0.35f, 0.65f, 0.8f}) {
+      const Vec2 start{Lerp(drawn.min.x, drawn.max.x, share), front + kBehind};
+      const Vec2 reached = NavGrid::Current()->NearestReachable(playtest::PlayerPosition(), start);
+      if (Physics::IsBlocked(start, Body()) || Distance(reached, start) > kBehind / 2) continue;
+      const float nearer = share < 0.5f ? -1.f : 1.f;
+      for (const float lean : {0.f, -0.1f * nearer}) {
+        const auto isOut = [&](Vec2, Vec2 after) { return after.y < front - 1; };
+        if (!WalkFrom(start, {lean, -1}, kDragSeconds, isOut)) continue;
+        ++walks;
+        const Vec2 end = Player().Position();
+        EXPECT_LT(end.y, front - 1)
+            << fmt::format("held behind {} from {:.0f}% across, leaning {}, at ({:.2f}, {:.2f})",
+                           building->id, share * 100, lean, end.x, end.y);
+        EXPECT_GT((end.x - drawn.Centre().x) * nearer, 0)
+            << fmt::format("round the farther end of {} from {:.0f}% across, leaning {}",
+                           building->id, share * 100, lean);
+      }
+    }
+  }
+  EXPECT_GE(walks, 30);
 }
 
 /// Each room of the dungeon is built on its own, far from the dungeon, with its doors shut, is

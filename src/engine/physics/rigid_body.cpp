@@ -1,5 +1,7 @@
 #include "engine/physics/rigid_body.h"
 
+#include <array>
+
 #include "engine/base/ref_list.h"
 #include "engine/base/service.h"
 #include "engine/physics/collision_world.h"
@@ -23,6 +25,14 @@ constexpr float kLineEndReach = 3;
 /// Meeting a line at more than this share of its speed, as the sine of the angle, it slides along
 /// the line as it is.
 constexpr float kLineHeadOn = 0.2f;
+/// How far along what it meets head-on the body looks for the nearer way past, in radii: as far
+/// as the foot of a building reaches to either side of the middle of its back.
+constexpr int kWayPastReach = 8;
+/// The sine of the angle from head-on below which the stick is taken to point straight at what
+/// the body meets.
+constexpr float kNearlyStraightAt = 0.25f;
+/// The share of its move that the body makes where it has got past.
+constexpr float kWayPast = 0.9f;
 
 struct Bodies : RefList<RigidBody> {};
 
@@ -122,6 +132,28 @@ Vec2 RoundLineEnd(const RigidBody& body, const Rect& bounds, Vec2 move, Vec2 sli
   return slid;
 }
 
+/// The side, along `along`, on which `move` gets past what it has met the sooner: the first from
+/// which it goes on freely once the body has stepped along that way, `first` on a tie; none when
+/// neither side has a way past within reach. A player who drags straight at a pad below a building
+/// that he stands behind means to go round its nearer end.
+std::optional<float> NearerWayPast(const RigidBody& body, const Rect& bounds, Vec2 move, Vec2 along,
+                                   float first) {
+  const float length = Length(move);
+  std::array<Slider, 2> probes{Slider(body, bounds), Slider(body, bounds)};
+  const std::array<float, 2> sides{first, -first};
+  std::array<bool, 2> isShut{false, false};
+  const float stride = probes[0].Radius();
+  for (int step = 0; step < kWayPastReach; ++step) {
+    for (std::size_t i = 0; i < sides.size(); ++i) {
+      if (isShut[i]) continue;
+      isShut[i] = Length(probes[i].Slide(along * sides[i] * stride)) < stride / 2;
+      Slider ahead = probes[i];
+      if (!isShut[i] && Length(ahead.Slide(move)) >= kWayPast * length) return sides[i];
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void RigidBody::StepAll(float seconds) {
@@ -162,16 +194,20 @@ Vec2 RigidBody::Glide(Vec2 move) {
   if (normal == Vec2(0, 0)) return RoundLineEnd(*this, bounds, move, slid, straight);
 
   // Round what it meets, it turns just enough to meet it at the least angle: to the side that the
-  // stick leans to when it first meets it, and where that side is shut, to the other. While the
-  // stick keeps its heading, so does the body keep its side, which takes it out of a nook, as
-  // between a rock and a shore, where sliding would carry it back in; once both sides have been
-  // found shut, it stays where it is.
+  // stick leans to when it first meets it, or, met nearly head-on, to the nearer way past, and
+  // where that side is shut, to the other. While the stick keeps its heading, so does the body
+  // keep its side, which takes it out of a nook, as between a rock and a shore, where sliding
+  // would carry it back in; once both sides have been found shut, it stays where it is.
   const Vec2 along{-normal.y, normal.x};
   const float lean = Dot(move, along);
   const bool slidesWell = Length(slid) >= kLeastGlide * length;
   if (!keepsGliding) {
     if (slidesWell) return slid;
     if (std::abs(lean) > kSlack * length) glideSide_ = lean > 0 ? 1.f : -1.f;
+    const std::optional<float> nearer = std::abs(lean) < kNearlyStraightAt * length
+                                            ? NearerWayPast(*this, bounds, move, along, glideSide_)
+                                            : std::nullopt;
+    if (nearer) glideSide_ = *nearer;
   } else if (slidesWell && lean * glideSide_ > 0) {
     isGliding_ = true;
     return slid;

@@ -67,12 +67,20 @@ TEST_F(PhysicsTest, ABodySlidesAlongSeamsAtFullSpeed) {
 }
 
 TEST_F(PhysicsTest, ABodyIsNotSqueezedThroughAGapButMayBeTeleported) {
+  // The gap between the two is narrower than the body: it may go round them, never between.
+  constexpr float kBesideTheGap = 1.5f;
   Solid(Shape::Circle(1, {0, 1.25f}));
   Solid(Shape::Circle(1, {0, -1.25f}));
   RigidBody& body = Character({-3, 0.1f});
   body.velocity = {8, 0};
-  for (int i = 0; i < 30; ++i) app->Step(0.1);
-  EXPECT_LT(body.Position().x, 0);
+  for (int i = 0; i < 30; ++i) {
+    const Vec2 before = body.Position();
+    app->Step(0.1);
+    const Vec2 after = body.Position();
+    if (before.x >= 0 || after.x < 0) continue;
+    const float crossing = Lerp(before.y, after.y, -before.x / (after.x - before.x));
+    EXPECT_GT(std::abs(crossing), kBesideTheGap) << "squeezed through at " << crossing;
+  }
 
   body.velocity = {0, 0};
   body.MovePosition({-2, 0});
