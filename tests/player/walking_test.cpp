@@ -172,9 +172,7 @@ TEST_F(PlayerTest, AHeroAtTheEndOfABridgeStepsOffItAlongTheBank) {
   constexpr float kDeepest = 1.6f;
   // Time enough to cross to the rail, round its end and step past the side of the drawing.
   constexpr double kDragSeconds = 1;
-  Start({"quest q_c_wood_10"});
-  session.Wait(6);
-  CloseLoginReward();
+  StartSettled({"quest q_c_wood_10"}, 6);
   const Vec2 start = Player().Position();
   const SpriteRenderer* bridge = nullptr;
   for (const SpriteRenderer* sprite : playtest::FindObject("Map")->FindAll<SpriteRenderer>()) {

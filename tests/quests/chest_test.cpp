@@ -222,9 +222,7 @@ class ChestLandingTest : public PictureTest {};
 
 TEST_F(ChestLandingTest, AClaimChestThatLandsOnTheHeroOffersItselfOnceTheScreenIsFree) {
   constexpr double kLanded = 2;
-  Start({"quest q_b_market", "coins 0"});
-  session.Wait(8);
-  CloseLoginReward();
+  StartSettled({"quest q_b_market", "coins 0"}, 8);
   finger.Tap("HomePanel/settings");
   Quests().AwardChest({.coinValue = 10});
   session.WaitUntil([] { return playtest::FindObject("Props/Chest"); }, "the chest");
@@ -242,9 +240,7 @@ TEST_F(ChestLandingTest, AClaimChestThatLandsOnTheHeroOffersItselfOnceTheScreenI
 }
 
 TEST_F(ChestLandingTest, AClaimChestThatLandedOnTheHeroLetsHimWalkOffIt) {
-  Start({"quest q_b_market", "coins 0"});
-  session.Wait(8);
-  CloseLoginReward();
+  StartSettled({"quest q_b_market", "coins 0"}, 8);
   // A lesson holds the screen, as the next quest's is shown after a claim, and leaves him free
   // to walk.
   SceneObject& lesson = PanelManager::Instance().tutPanelContainer->AddChild("lesson");

@@ -41,6 +41,12 @@ void GameTest::Start(std::initializer_list<std::string_view> givens) {
   Service<FileWriter>().Flush();
 }
 
+void GameTest::StartSettled(std::initializer_list<std::string_view> givens, double seconds) {
+  Start(givens);
+  session.Wait(seconds);
+  CloseLoginReward();
+}
+
 void GameTest::StartWithEverythingOpen() {
   Start({"quest end", "land land_ores", "land land_grove"});
   session.Wait(3);

@@ -27,6 +27,9 @@ class GameTest : public SandboxTest {
 
   /// Starts the game from the lines that `playtest::Give` takes, and runs it up to the world.
   void Start(std::initializer_list<std::string_view> givens = {});
+  /// Starts the game as `Start` does, lets the world settle for `seconds` and closes the login
+  /// reward, so that the hero stands where a run puts him and the screen is free.
+  void StartSettled(std::initializer_list<std::string_view> givens, double seconds);
   /// Starts the game with every quest claimed and all land open, and lets the world settle.
   void StartWithEverythingOpen();
   /// Hands every building all that it asks for, so that each stands finished.

@@ -140,10 +140,9 @@ class BridgeEndsTest : public PictureTest {
 };
 
 TEST_F(BridgeEndsTest, EachBridgeEndLeadsTheHeroOntoTheDeck) {
-  Start({"quest end", "land land_rocks", "land land_farm", "land land_red_forest", "land land_ores",
-         "land land_grove"});
-  session.Wait(3);
-  CloseLoginReward();
+  StartSettled({"quest end", "land land_rocks", "land land_farm", "land land_red_forest",
+                "land land_ores", "land land_grove"},
+               3);
   // He is drawn facing either way before he walks, which takes a while.
   for (const float side : {-1.f, 1.f}) {
     Player().ChangePose({side, 0});

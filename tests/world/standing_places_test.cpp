@@ -466,9 +466,7 @@ TEST_F(StandingPlacesTest, AChestOffersItselfWhereverTheFigureCoversIt) {
   // Where the chest stands, nothing solid so near pushes him off the places round it, from which a
   // rider's head reaches it.
   constexpr float kClearRadius = 3.6f;
-  Start({"quest q_b_market"});
-  session.Wait(8);
-  CloseLoginReward();
+  StartSettled({"quest q_b_market"}, 8);
   const Vec2 start = Player().Position();
   const std::optional<Vec2> open = OpenGroundNear(start, kClearRadius);
   ASSERT_TRUE(open) << "no open ground near the start";
@@ -508,9 +506,7 @@ TEST_F(StandingPlacesTest, TheCartSensesTheFigureWhereverItCoversTheCart) {
   constexpr int kHandleNotch = 12;
   // Longer than the cart's bounce, after which the button comes.
   constexpr double kButtonSeconds = 0.8;
-  Start({"quest q_c_plank_20", "land land_rocks", "land land_farm", "tickets 0"});
-  session.Wait(8);
-  CloseLoginReward();
+  StartSettled({"quest q_c_plank_20", "land land_rocks", "land land_farm", "tickets 0"}, 8);
   const AdsCart& cart = playtest::FindObject("station_cart")->Get<AdsCart>();
   const Collider& zone = cart.triggerObj->Get<Collider>();
 
@@ -552,9 +548,7 @@ TEST_P(StationPlacesTest, AnOfferOpensWhereverTheFigureCoversTheStation) {
   // How far what is solid may push him off a place before it counts as one where he cannot stand.
   constexpr float kPushed = 0.02f;
   const std::string name = GetParam().station;
-  Start({"quest q_c_wheat_20", "land land_rocks", "land land_farm", "tickets 0"});
-  session.Wait(8);
-  CloseLoginReward();
+  StartSettled({"quest q_c_wheat_20", "land land_rocks", "land land_farm", "tickets 0"}, 8);
   const OfferStation& station = playtest::FindObject(name)->Get<OfferStation>();
   ASSERT_TRUE(station.triggerObj->IsActive()) << name << " offers nothing";
 
@@ -623,9 +617,7 @@ class RingedPlacesTest : public StandingPlacesTest,
 
 TEST_P(RingedPlacesTest, WhatTheRingMarksActsWhereverTheFigureCoversTheRing) {
   const MarkedPlace& place = GetParam();
-  Start({fmt::format("quest {}", place.quest), fmt::format("land {}", place.land)});
-  session.Wait(2);
-  CloseLoginReward();
+  StartSettled({fmt::format("quest {}", place.quest), fmt::format("land {}", place.land)}, 2);
   session.WaitUntil([] { return playtest::FindObject("guide_point/ring"); }, "the ring", 30);
   const Collider& zone = playtest::FindObject(place.zone)->Get<Collider>();
   const Place ring = Ring([&zone](Vec2 at) { return FigureTouches(at, zone); });
@@ -669,10 +661,9 @@ TEST_P(RingedResourcesTest, WhatTheRingMarksIsWorkedWhereverTheFigureCoversTheRi
   // How far what is solid may push him off a place before it counts as one where he cannot stand.
   constexpr float kPushed = 0.02f;
   const MarkedResource& marked = GetParam();
-  Start({fmt::format("quest {}", marked.quest), fmt::format("land {}", marked.land), "tool axe",
-         "tool pickaxe", "tool scythe"});
-  session.Wait(2);
-  CloseLoginReward();
+  StartSettled({fmt::format("quest {}", marked.quest), fmt::format("land {}", marked.land),
+                "tool axe", "tool pickaxe", "tool scythe"},
+               2);
   session.WaitUntil([] { return playtest::FindObject("guide_point/ring"); }, "the ring", 30);
   const SceneObject* target = LinePath::Instance().Target();
   ASSERT_NE(target, nullptr);
