@@ -79,8 +79,10 @@ void MissionUI::UpdateProgress(const QuestScriptable& quest, const QuestData& re
 
 void MissionUI::ShowComplete() {
   if (state_ == State::Complete) return;
+  // Looked at from the next update on: the event that completed the quest may call up a window
+  // of its own right after (the forge calls up the mount's), and a card that offered its reward
+  // now would lie under that window's shade while it came in, its first tap lost.
   isClaimWaiting_ = true;
-  ShowCompleteWhenUncovered();
 }
 
 bool MissionUI::CanBeTapped() {

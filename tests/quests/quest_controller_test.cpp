@@ -51,6 +51,8 @@ TEST_F(QuestTest, OnlyTheCurrentQuestCountsUnlessAnotherAllowsIt) {
   EXPECT_FALSE(Record("q_c_coin_20").isClaim);
 
   Quests().CheckQuest("q_c_coin_20", 30, 0);
+  // From the next update on, once nothing that the same event called up covers the card.
+  session.Step();
   EXPECT_TRUE(IsTextVisible("GET REWARD"));
   finger.Tap("quest_button");
   EXPECT_EQ(Quests().currentQuest->id, "q_u_Axe_2");
