@@ -225,16 +225,20 @@ TEST_F(PlayerTest, AHeroBehindABuildingGoesRoundItsNearerEnd) {
       const Vec2 reached = NavGrid::Current()->NearestReachable(playtest::PlayerPosition(), start);
       if (Physics::IsBlocked(start, Body()) || Distance(reached, start) > kBehind / 2) continue;
       const float nearer = share < 0.5f ? -1.f : 1.f;
-      for (const float lean : {0.f, -0.1f * nearer}) {
+      // Straight down, a hair towards the middle, and straight at the pads below the middle of
+      // its front, which leans towards the farther end by as much as the building is wide.
+      const Vec2 atThePads = Vec2{drawn.Centre().x, front - kBehind} - start;
+      for (const Vec2 heading : {Vec2{0, -1}, Vec2{-0.1f * nearer, -1}, atThePads}) {
         const auto isOut = [&](Vec2, Vec2 after) { return after.y < front - 1; };
-        if (!WalkFrom(start, {lean, -1}, kDragSeconds, isOut)) continue;
+        if (!WalkFrom(start, heading, kDragSeconds, isOut)) continue;
         ++walks;
         const Vec2 end = Player().Position();
-        EXPECT_LT(end.y, front - 1)
-            << fmt::format("held behind {} from {:.0f}% across, leaning {}, at ({:.2f}, {:.2f})",
-                           building->id, share * 100, lean, end.x, end.y);
+        const float lean = heading.x / Length(heading);
+        EXPECT_LT(end.y, front - 1) << fmt::format(
+            "held behind {} from {:.0f}% across, leaning {:.2f}, at ({:.2f}, {:.2f})", building->id,
+            share * 100, lean, end.x, end.y);
         EXPECT_GT((end.x - drawn.Centre().x) * nearer, 0)
-            << fmt::format("round the farther end of {} from {:.0f}% across, leaning {}",
+            << fmt::format("round the farther end of {} from {:.0f}% across, leaning {:.2f}",
                            building->id, share * 100, lean);
       }
     }

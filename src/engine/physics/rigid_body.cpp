@@ -33,6 +33,13 @@ constexpr int kWayPastReach = 8;
 constexpr float kNearlyStraightAt = 0.25f;
 /// The share of its move that the body makes where it has got past.
 constexpr float kWayPast = 0.9f;
+/// What is at least this long along the way the body meets it, in radii, is a wall: the foot of a
+/// building, a long fence.
+constexpr float kWallLength = 6;
+/// The sine of the angle from head-on below which a body that meets a wall goes round its nearer
+/// end, even where the stick leans towards the farther: from behind a building, the stick points
+/// at the pads below the middle of its front.
+constexpr float kTowardsAPad = 0.8f;
 
 struct Bodies : RefList<RigidBody> {};
 
@@ -58,6 +65,8 @@ class Slider {
   Vec2 Normal() const { return normal_; }
   /// The same for the lines alone.
   Vec2 LineNormal() const { return lineNormal_; }
+  /// What `Normal()` leads out of.
+  const Collider* Met() const { return met_; }
   float Radius() const { return radius_; }
 
  private:
@@ -66,13 +75,17 @@ class Slider {
     centre_ += move;
     normal_ = {0, 0};
     lineNormal_ = {0, 0};
+    met_ = nullptr;
     // The deepest overlap goes first, which keeps the seams of a wall from catching.
     for (int i = 0; i < kMaxPushes; ++i) {
       const Contact contact = Deepest(centre_, from);
       const Convex::Push& push = contact.push;
       if (push.depth <= kSlack) return;
       Vec2& kept = contact.isLine ? lineNormal_ : normal_;
-      if (Dot(push.direction, move) < Dot(kept, move)) kept = push.direction;
+      if (Dot(push.direction, move) < Dot(kept, move)) {
+        kept = push.direction;
+        if (!contact.isLine) met_ = contact.collider;
+      }
       centre_ += push.direction * push.depth;
     }
     const bool isWedgedDeeper =
@@ -83,6 +96,7 @@ class Slider {
   struct Contact {
     Convex::Push push;
     bool isLine = false;
+    const Collider* collider = nullptr;
   };
 
   Contact Deepest(Vec2 centre, Vec2 from) const {
@@ -93,7 +107,7 @@ class Slider {
       // A character only keeps the body from coming closer than it was.
       if (!piece.collider->IsObstacle()) push.depth -= piece.convex.PushOut(from, radius_).depth;
       if (push.depth <= deepest.push.depth) return;
-      deepest = {push, piece.collider->GetShape().kind == Shape::Kind::Chain};
+      deepest = {push, piece.collider->GetShape().kind == Shape::Kind::Chain, piece.collider};
     };
     Service<CollisionWorld>().ForEachNear(Convex::Circle(centre, radius_), consider);
     return deepest;
@@ -110,6 +124,7 @@ class Slider {
   float radius_;
   Vec2 normal_{0, 0};
   Vec2 lineNormal_{0, 0};
+  const Collider* met_ = nullptr;
 };
 
 /// Where a move that meets a shore or a fence head-on takes `body`, which `straight` has slid to
@@ -134,8 +149,8 @@ Vec2 RoundLineEnd(const RigidBody& body, const Rect& bounds, Vec2 move, Vec2 sli
 
 /// The side, along `along`, on which `move` gets past what it has met the sooner: the first from
 /// which it goes on freely once the body has stepped along that way, `first` on a tie; none when
-/// neither side has a way past within reach. A player who drags straight at a pad below a building
-/// that he stands behind means to go round its nearer end.
+/// neither side has a way past within reach. A player who drags at a pad below a building that he
+/// stands behind means to go round its nearer end.
 std::optional<float> NearerWayPast(const RigidBody& body, const Rect& bounds, Vec2 move, Vec2 along,
                                    float first) {
   const float length = Length(move);
@@ -152,6 +167,13 @@ std::optional<float> NearerWayPast(const RigidBody& body, const Rect& bounds, Ve
     }
   }
   return std::nullopt;
+}
+
+/// Whether `met` is long along `along`, for a body of `radius`.
+bool IsWall(const Collider* met, Vec2 along, float radius) {
+  if (!met) return false;
+  const Vec2 size = met->Bounds().Size();
+  return std::abs(along.x) * size.x + std::abs(along.y) * size.y >= kWallLength * radius;
 }
 
 }  // namespace
@@ -202,11 +224,16 @@ Vec2 RigidBody::Glide(Vec2 move) {
   const float lean = Dot(move, along);
   const bool slidesWell = Length(slid) >= kLeastGlide * length;
   if (!keepsGliding) {
-    if (slidesWell) return slid;
     if (std::abs(lean) > kSlack * length) glideSide_ = lean > 0 ? 1.f : -1.f;
-    const std::optional<float> nearer = std::abs(lean) < kNearlyStraightAt * length
-                                            ? NearerWayPast(*this, bounds, move, along, glideSide_)
-                                            : std::nullopt;
+    // Along a wall, the way past is the way straight out past its end, whichever way the stick
+    // leans; anything shorter the body gets round as the stick leans.
+    const bool isWall = IsWall(straight.Met(), along, straight.Radius());
+    const float headOn = isWall ? kTowardsAPad : kNearlyStraightAt;
+    const std::optional<float> nearer =
+        std::abs(lean) < headOn * length
+            ? NearerWayPast(*this, bounds, isWall ? -normal * length : move, along, glideSide_)
+            : std::nullopt;
+    if (slidesWell && (!nearer || *nearer == glideSide_)) return slid;
     if (nearer) glideSide_ = *nearer;
   } else if (slidesWell && lean * glideSide_ > 0) {
     isGliding_ = true;
