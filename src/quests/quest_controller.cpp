@@ -179,6 +179,9 @@ Routine QuestController::PriceCor() {
   // Landing now, the chest would open over the card's offer of the next reward and tell of one
   // quest while the card tells of another; it waits for that claim and brings its reward too.
   co_await Until([this] { return !IsClaimOffered(); });
+  // Landing under one who walks on, it would offer itself in the middle of his next walk and
+  // take the drag; it lands at his feet where he stops.
+  co_await Until([] { return PlayerController::Instance().state != PlayerState::Moving; });
   const std::shared_ptr<ChestData> contents = Saved().lastChest;
   if (contents->collected) co_return;
   const Vec2 place = PlayerController::Instance().chestPos->Position();

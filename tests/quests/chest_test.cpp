@@ -171,6 +171,24 @@ TEST_F(ChestTest, AClaimChestLandsWhereNoBuildingIsDrawnOverIt) {
   EXPECT_GE(claims, 10);
 }
 
+/// A player who claims a reward and walks on at once is not stopped by its chest: the chest lands
+/// at his feet once he stops, and offers itself there.
+TEST_F(ChestTest, AClaimChestLandsOnceTheHeroStops) {
+  // Past the time that a chest takes to come, and a little more.
+  constexpr double kWalking = 9;
+  StartSettled({"quest q_b_market", "coins 0"}, 8);
+  Quests().AwardChest({.coinValue = 1});
+  // Up and down the path for as long, never stopping.
+  bool hasLanded = false;
+  for (double held = 0; held < kWalking && !hasLanded; held += playtest::Session::kFrame) {
+    finger.Steer({0, std::fmod(held, 2) < 1 ? -1.f : 1.f});
+    hasLanded = playtest::FindObject("Props/Chest") != nullptr;
+  }
+  EXPECT_FALSE(hasLanded);
+  finger.Lift();
+  EXPECT_TRUE(session.TryWaitUntil([] { return playtest::FindObject("PanelChest"); }, 3));
+}
+
 /// Beside a building's walls, or behind them, the foot of the building stands between the player
 /// and the ground below him. Shown a chest there, a player drags straight at it and it opens on the
 /// way, without his gliding along the foot first.
