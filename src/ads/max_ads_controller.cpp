@@ -31,6 +31,11 @@ const AdvertKeys& Keys() { return Settings::Current().adverts; }
 
 const AdsConfig& Config() { return DataFactory::Instance().GetAdsConfig(); }
 
+bool IsHeroWalking() {
+  const PlayerController* player = PlayerController::FindInstance();
+  return player && player->state == PlayerState::Moving;
+}
+
 /// Counts one more advert of the installation, of which the third and the fifth are milestones.
 void CountAdvert(std::string_view key, void (AdjustController::*third)(),
                  void (AdjustController::*fifth)()) {
@@ -57,6 +62,7 @@ void MaxAdsController::Start() {
 void MaxAdsController::Update() {
   RunCooldown(isDelaying_, time_, Config().timeCheck);
   RunCooldown(isDelayingAfterRW, timeAfterRW_, Config().timeCheckAfterRW);
+  if (atStop_ && !IsHeroWalking()) ShowInterstitial({*this, [] {}}, *std::exchange(atStop_, {}));
 }
 
 void MaxAdsController::SetAdsTrackingAndInitMax() {
@@ -137,6 +143,11 @@ void MaxAdsController::ShowInterstitial(Callback<> onAdClosed, std::string type)
   mediation->Show(AdFormat::Interstitial, Keys().interstitialUnit, adsName_);
   ReportAdvert(AdType::interstitial, adsName_, AdActionType::show);
   CountAdvert("intercount", &AdjustController::LogShowAdFull3, &AdjustController::LogShowAdFull5);
+}
+
+void MaxAdsController::OfferInterstitial(std::string type) {
+  if (!IsHeroWalking()) return ShowInterstitial({*this, [] {}}, std::move(type));
+  if (!atStop_) atStop_ = std::move(type);
 }
 
 void MaxAdsController::ShowVideoAds(Callback<> onUserEarnedReward, Callback<> onAdClosed,
@@ -259,8 +270,6 @@ void WatchAdvert(const Referable& owner, std::string placement, std::function<vo
   Ads().ShowVideoAds({owner, onEarned}, {owner, onClosed}, std::move(placement));
 }
 
-void OfferInterstitial(std::string placement) {
-  Ads().ShowInterstitial({Ads(), [] {}}, std::move(placement));
-}
+void OfferInterstitial(std::string placement) { Ads().OfferInterstitial(std::move(placement)); }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/prelude.h"
@@ -26,6 +27,9 @@ class MaxAdsController : public Singleton<MaxAdsController> {
 
   /// Does nothing at all unless an advert is ready, no cooldown runs and the quest gate is open.
   void ShowInterstitial(Callback<> onAdClosed, std::string type);
+  /// The same, once the hero is not walking: in the middle of a walk it would take the drag.
+  /// Of several offered on the way, the first is shown.
+  void OfferInterstitial(std::string type);
   /// With a ticket both callbacks run at once. With neither a ticket nor an advert, or while an
   /// advert shows, neither runs.
   void ShowVideoAds(Callback<> onUserEarnedReward, Callback<> onAdClosed, std::string type);
@@ -71,6 +75,8 @@ class MaxAdsController : public Singleton<MaxAdsController> {
   Callback<> onAdClosed_;
   /// The placement of the last request.
   std::string adsName_;
+  /// Of an interstitial that waits for the hero to stop.
+  std::optional<std::string> atStop_;
 };
 
 inline MaxAdsController& Ads() { return MaxAdsController::Instance(); }

@@ -124,6 +124,25 @@ TEST_F(AdvertControllerTest, InterstitialsWaitForTheirQuestAndForBothCooldowns) 
   EXPECT_TRUE(ShowsInterstitial());
 }
 
+/// One offered at a pad that the hero walks off, as a give ends, would take his drag: it waits
+/// until he stops.
+TEST_F(AdvertControllerTest, AnInterstitialOfferedOnTheWayWaitsForTheHeroToStop) {
+  constexpr int kFrames = 30;
+  StartSettled({"quest q_b_storage", "tickets 0"}, 3);
+  for (int frame = 0; frame < kFrames; ++frame) {
+    ASSERT_TRUE(finger.Steer({frame < kFrames / 2 ? 1.f : -1.f, 0}));
+    if (frame == 1) OfferInterstitial("give_ad");
+    if (frame == 2) OfferInterstitial("sell_r_ad");
+    EXPECT_FALSE(Ads().IsShowingAdvert());
+  }
+  finger.Lift();
+  session.Step();
+  EXPECT_TRUE(Ads().IsShowingAdvert());
+  finger.Tap("advert_close");
+  session.Wait(1);
+  EXPECT_FALSE(Ads().IsShowingAdvert());
+}
+
 TEST_F(AdvertControllerTest, ReportsAnAdvertAndTheThirdAndFifthOfTheInstallation) {
   StartPastTheGates();
   for (int i = 0; i < 6; ++i) {
