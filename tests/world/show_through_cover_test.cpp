@@ -29,6 +29,7 @@ constexpr float kVisible = 0.1f;
 constexpr float kShownShare = 0.75f;
 /// The least alpha of what he draws opaque.
 constexpr float kOpaque = 0.9f;
+constexpr double kCameraCatchesUp = 1.5;
 
 float Difference(const Color& a, const Color& b) {
   return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
@@ -40,7 +41,9 @@ class ShowThroughCoverTest : public PictureTest {
   /// visibly from the same picture without him.
   float ShownShareAt(Vec2 feet) {
     Player().Object().SetPosition(feet);
-    session.Step(2);
+    // Once the camera has caught up with him, as it has with one who walked there: the cards that
+    // keep clear of the HUD move with it.
+    session.Wait(kCameraCatchesUp);
     // The windows that come up on their own lie over all the world.
     PanelManager::Instance().panelContainer->DestroyChildren();
     session.Step();

@@ -284,6 +284,15 @@ std::optional<Rect> KeepClearOfHud::StoodAt() {
   return std::nullopt;
 }
 
+namespace {
+
+bool IsOnScreen(const Rect& world) {
+  const Rect pixels{Camera::WorldToScreen(world.min), Camera::WorldToScreen(world.max)};
+  return pixels.Overlaps(Rect({0, 0}, Screen::Size()));
+}
+
+}  // namespace
+
 void KeepClearOfHud::LateUpdate() {
   SceneObject& object = Object();
   object.SetLocalPosition(restingPlace_);
@@ -294,6 +303,7 @@ void KeepClearOfHud::LateUpdate() {
   restingRect_ = place;
   const Rect pixels{Camera::WorldToScreen(place.min), Camera::WorldToScreen(place.max)};
   if (pixels.max.x <= pixels.min.x) return;
+  if (tellsOf && !IsOnScreen(tellsOf())) return;
   const Affine toScreen = Camera::WorldToScreen();
   const Vec2 reach = room * Vec2(Length(toScreen.xAxis), Length(toScreen.yAxis));
   Vec2 shift = cover->Clearance(pixels);

@@ -97,6 +97,10 @@ class KeepClearOfHud : public Component {
   /// Whether the player stands at what the card tells of, as on a site's pad: where the card
   /// cannot slide far enough, the camera frames it clear of the HUD instead.
   std::function<bool()> isStoodAt;
+  /// The world rectangle of what it tells of, where that is not what it stands over: while that is
+  /// wholly off the screen, the card stays where it is, which is off the screen too, rather than
+  /// come in on its own and look like a part of the HUD.
+  std::function<Rect()> tellsOf;
 
   /// The world rectangle, where it rests, of a shown card whose player stands at what it tells of;
   /// none while he stands at none.

@@ -96,6 +96,14 @@ Shape DrawnStand(const AdvertStation& station, const Skeleton* beside = nullptr)
   return Shape::Union(outlines);
 }
 
+/// Keeps `card` off the screen while `station` is.
+void TellOf(KeepClearOfHud& card, const AdvertStation& station) {
+  card.tellsOf = [&station] {
+    const Skeleton& rig = *station.anim->skeleton;
+    return rig.Object().World().Apply(rig.RestBounds());
+  };
+}
+
 void FillStation(AdvertStation& station, const StationInfo& info) {
   SceneObject& object = station.Object();
   object.AddChild("obstacle").Add<Collider>(Shape::Circle(kSolidRadius, kFoot));
@@ -111,6 +119,7 @@ void FillStation(AdvertStation& station, const StationInfo& info) {
   auto& clear = countdown.Add<KeepClearOfHud>();
   clear.frame = RectTransform::Of(tag);
   clear.slidesOffOthers = true;
+  TellOf(clear, station);
   station.appearanceObj = AddHiddenChild(look, "prize");
   station.anim = AddRig(*station.appearanceObj, "rig", info.rig);
   station.glowParticle = AddHiddenChild(look, "glow", {0, 1.3f});
@@ -156,6 +165,7 @@ void BuildCartStation(SceneObject& object, const MapObject& placed) {
   auto& clear = load.Add<KeepClearOfHud>();
   clear.frame = RectTransform::Of(tag);
   clear.slidesOffOthers = true;
+  TellOf(clear, cart);
   cart.itemRequire = tag.Add<itemRequire>();
   cart.itemRequire->image = tag.Child("icon").Get<Image>();
   cart.itemRequire->txt = tag.Child("text").Get<Label>();
