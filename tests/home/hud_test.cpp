@@ -60,19 +60,6 @@ Rect Shown(const RectTransform& part) {
   return part.Object().FindInParents<Canvas>()->ToScreen().Apply(part.WorldRect());
 }
 
-/// Keeps `cart` for half a second, frame by frame as the camera moves, where the point `share` of
-/// its drawing (0 to 1 across and up) lies at the screen's pixel `pixel`.
-void KeepCartAt(playtest::Session& session, AdvertStation& cart, Vec2 pixel, Vec2 share) {
-  constexpr double kHeld = 0.5;
-  const Skeleton& rig = *cart.anim->skeleton;
-  for (double held = 0; held < kHeld; held += playtest::Session::kFrame) {
-    const Rect drawn = rig.Object().World().Apply(rig.RestBounds());
-    const Vec2 point = drawn.min + drawn.Size() * share;
-    cart.Object().SetPosition(cart.Position() + Camera::ScreenToWorld(pixel) - point);
-    session.Step();
-  }
-}
-
 TEST_F(HudTest, TheBagsFillAndStacksFollowItsChanges) {
   Start({"quest q_b_market", R"({"showBtnBag": true})", "item Wood 499"});
   const auto& alarm = Hud().txtStorage->Object().Get<Animator>();
@@ -422,35 +409,52 @@ TEST_F(HudTest, AStationsCountdownSlidesOutFromUnderTheMarketsSign) {
   }
 }
 
-TEST_F(HudTest, ACartsLoadSlidesOutFromUnderTheCarriedItems) {
-  Start({"quest q_c_plank_20", "item Wood 40", "item Plank 4"});
-  session.Wait(3);
-  auto& cart = FindObject("station_cart")->Get<AdvertStation>();
-  cart.SetupTut();
-  SceneObject& load = cart.appearanceObj->Child("load/tag");
-  ASSERT_TRUE(load.IsActive());
+/// The cart of the plank quest with its load shown, and the plank counter beside which it goes.
+class CartLoadTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    Start({"quest q_c_plank_20", "item Wood 40", "item Plank 4"});
+    session.Wait(3);
+    cart = &FindObject("station_cart")->Get<AdvertStation>();
+    cart->SetupTut();
+    planks = Shown(RectTransform::Of(Hud().GetItemTransform(ItemType::Plank)));
+  }
+  SceneObject& Load() const { return cart->appearanceObj->Child("load/tag"); }
+  /// Keeps the cart for half a second, frame by frame as the camera moves, where the point `share`
+  /// of its drawing (0 to 1 across and up) lies at the screen's pixel `pixel`.
+  void KeepCartAt(Vec2 pixel, Vec2 share) {
+    constexpr double kHeld = 0.5;
+    const Skeleton& rig = *cart->anim->skeleton;
+    for (double held = 0; held < kHeld; held += playtest::Session::kFrame) {
+      const Rect drawn = rig.Object().World().Apply(rig.RestBounds());
+      const Vec2 point = drawn.min + drawn.Size() * share;
+      cart->Object().SetPosition(cart->Position() + Camera::ScreenToWorld(pixel) - point);
+      session.Step();
+    }
+  }
+
+  AdvertStation* cart = nullptr;
+  Rect planks;
+};
+
+TEST_F(CartLoadTest, ACartsLoadSlidesOutFromUnderTheCarriedItems) {
+  ASSERT_TRUE(Load().IsActive());
   // Where the cart stood as its load lay over the plank counter, as long as the player liked:
   // the cart in view just below the counter, its load over it, wherever the camera goes.
-  const Rect planks = Shown(RectTransform::Of(Hud().GetItemTransform(ItemType::Plank)));
-  KeepCartAt(session, cart, {planks.Centre().x - 40, planks.min.y}, {0.5f, 1});
-  const Rect tag = Shown(RectTransform::Of(load));
+  KeepCartAt({planks.Centre().x - 40, planks.min.y}, {0.5f, 1});
+  const Rect tag = Shown(RectTransform::Of(Load()));
   for (const Rect& part : HudCover::Instance().Parts()) EXPECT_FALSE(tag.Overlaps(part));
   EXPECT_TRUE(Rect({0, 0}, Screen::Size()).Contains(tag.Centre()));
 }
 
 /// A cart off the side of the screen keeps its load there: pulled in beside the counters, it lay
 /// apart from anything and looked like a button of the HUD.
-TEST_F(HudTest, ACartsLoadStaysWithACartOffTheScreen) {
-  Start({"quest q_c_plank_20", "item Wood 40", "item Plank 4"});
-  session.Wait(3);
-  auto& cart = FindObject("station_cart")->Get<AdvertStation>();
-  cart.SetupTut();
-  SceneObject& load = cart.appearanceObj->Child("load/tag");
-  ASSERT_TRUE(load.IsActive());
+TEST_F(CartLoadTest, ACartsLoadStaysWithACartOffTheScreen) {
+  ASSERT_TRUE(Load().IsActive());
   // The cart wholly past the right edge, its load at the height of the counters.
-  const Rect planks = Shown(RectTransform::Of(Hud().GetItemTransform(ItemType::Plank)));
-  KeepCartAt(session, cart, {Screen::Size().x + 10, planks.min.y}, {0, 1});
-  EXPECT_FALSE(Shown(RectTransform::Of(load)).Overlaps(Rect({0, 0}, Screen::Size())));
+  KeepCartAt({Screen::Size().x + 10, planks.min.y}, {0, 1});
+  EXPECT_FALSE(Shown(RectTransform::Of(Load())).Overlaps(Rect({0, 0}, Screen::Size())));
 }
 
 TEST_F(HudTest, TheStoredLevelOnlyRisesAndTheBarEndsFull) {
