@@ -209,10 +209,10 @@ TEST_F(PlayerTest, AHeroAtTheEndOfABridgeStepsOffItAlongTheBank) {
 /// the hero glides along its back to the nearer end of its drawing, even where the drag leans a
 /// little the other way, and comes out in front.
 TEST_F(PlayerTest, AHeroBehindABuildingGoesRoundItsNearerEnd) {
-  // Behind the foot of the front wall, where he is drawn over the building.
-  constexpr float kBehind = 0.8f;
-  // Time enough to glide the rest of the back and step down past the front.
-  constexpr double kDragSeconds = 2.5;
+  // Just behind its drawing.
+  constexpr float kBehind = 0.5f;
+  // Time enough to glide the rest of the back, down the side and past the front.
+  constexpr double kDragSeconds = 3.5;
   StartWithEverythingOpen();
   FinishEveryBuilding();
   DismissWindows();
@@ -221,13 +221,13 @@ TEST_F(PlayerTest, AHeroBehindABuildingGoesRoundItsNearerEnd) {
     const Rect drawn = Drawn(*building);
     const float front = building->Position().y;
     for (const float share : {0.2f, 0.35f, 0.65f, 0.8f}) {
-      const Vec2 start{Lerp(drawn.min.x, drawn.max.x, share), front + kBehind};
+      const Vec2 start{Lerp(drawn.min.x, drawn.max.x, share), drawn.max.y + kBehind};
       const Vec2 reached = NavGrid::Current()->NearestReachable(playtest::PlayerPosition(), start);
       if (Physics::IsBlocked(start, Body()) || Distance(reached, start) > kBehind / 2) continue;
       const float nearer = share < 0.5f ? -1.f : 1.f;
       // Straight down, a hair towards the middle, and straight at the pads below the middle of
       // its front, which leans towards the farther end by as much as the building is wide.
-      const Vec2 atThePads = Vec2{drawn.Centre().x, front - kBehind} - start;
+      const Vec2 atThePads = Vec2{drawn.Centre().x, front - 1} - start;
       for (const Vec2 heading : {Vec2{0, -1}, Vec2{-0.1f * nearer, -1}, atThePads}) {
         const auto isOut = [&](Vec2, Vec2 after) { return after.y < front - 1; };
         if (!WalkFrom(start, heading, kDragSeconds, isOut)) continue;

@@ -153,11 +153,12 @@ TEST_F(ChestTest, AClaimChestLandsWhereNoBuildingIsDrawnOverIt) {
     const auto isBehind = [&](Vec2 point) {
       return point.y > building->Position().y && drawn.Contains(point);
     };
-    // Where the player is hidden behind it, and a chest below his feet would be too.
-    for (const Vec2 share : {Vec2{0.25f, 1}, Vec2{0.5f, 1}, Vec2{0.75f, 1}, Vec2{0.5f, 2}}) {
-      const Vec2 aim{Lerp(drawn.min.x, drawn.max.x, share.x), building->Position().y + share.y};
+    // Where the player stands just behind it, and a chest below his feet would be hidden.
+    for (const Vec2 share :
+         {Vec2{0.25f, 0.5f}, Vec2{0.5f, 0.5f}, Vec2{0.75f, 0.5f}, Vec2{0.5f, 1}}) {
+      const Vec2 aim{Lerp(drawn.min.x, drawn.max.x, share.x), drawn.max.y + share.y};
       const Vec2 behind = NavGrid::Current()->NearestReachable(playtest::PlayerPosition(), aim);
-      if (!isBehind(behind)) continue;
+      if (Distance(behind, aim) > share.y) continue;
       PlayerController::Instance().Object().SetPosition(behind);
       session.Wait(1);
       Quests().AwardChest({.coinValue = 1});
@@ -201,8 +202,10 @@ TEST_F(ChestTest, AClaimChestLandsWhereAStraightDragReachesIt) {
   int claims = 0;
   for (Building* building : World().buildings.All()) {
     const Rect drawn = Drawn(*building);
-    for (const Vec2 share : {Vec2{0.1f, 0.4f}, Vec2{0.9f, 0.4f}, Vec2{0.5f, 1}}) {
-      const Vec2 aim{Lerp(drawn.min.x, drawn.max.x, share.x), building->Position().y + share.y};
+    // Beside its walls, and behind it.
+    const float front = building->Position().y;
+    for (const Vec2 aim : {Vec2{drawn.min.x - 0.5f, front + 1}, Vec2{drawn.max.x + 0.5f, front + 1},
+                           Vec2{drawn.Centre().x, drawn.max.y + 0.5f}}) {
       const Vec2 start = NavGrid::Current()->NearestReachable(playtest::PlayerPosition(), aim);
       if (Distance(start, aim) > 0.5f) continue;
       SCOPED_TRACE(fmt::format("{} from {:.2f} {:.2f}", building->id, start.x, start.y));

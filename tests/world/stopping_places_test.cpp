@@ -1,8 +1,10 @@
-// What stands in the player's way stops him where it stands as drawn: at its base, the ground
-// that its shadow covers. He walks up to each kind of solid scenery and to each building from all
-// round, and where it first stops him, he and what stops him are drawn alone, as a player at
-// 540×960 sees them: his figure must reach its base, over it from in front, up to it from behind
-// or beside it, with no more ground between them than the faint edges of two shadows.
+// What stands in the player's way stops him where it stands as drawn. Scenery stops him at its
+// base, the ground that its shadow covers; a building, whose picture stands for its depth as well
+// as its height, where he meets its picture. He walks up to each kind of solid scenery and to each
+// building from all round, and where it first stops him, he and what stops him are drawn alone,
+// as a player at 540×960 sees them: his figure must reach the scenery's base, over it from in
+// front, up to it from behind or beside it, and the building's picture without standing on it,
+// with no more ground between them than the faint edges of two shadows.
 
 #include <map>
 
@@ -22,11 +24,14 @@ namespace {
 /// How many pixels of ground may show between the two: the faint edges of two shadows, which
 /// fade out below the tint that the base is told by, filtered.
 constexpr int kTolerance = 6;
+/// The same for a building: it stops his round body along the straight edges of its outline,
+/// which bridge the nooks of its roof, as beside a chimney.
+constexpr int kBuildingTolerance = 24;
 constexpr int kDirections = 16;
 /// How far from the foot of a piece of scenery, and of a building, he sets off: beyond what each
 /// draws on the ground.
 constexpr float kFromScenery = 2;
-constexpr float kFromBuilding = 4;
+constexpr float kFromBuilding = 5;
 constexpr double kLongestWalk = 3;
 /// A frame in which he comes less far than this share of a stride is one in which he met
 /// something.
@@ -46,8 +51,9 @@ struct Obstacle {
   Vec2 foot{0, 0};
   float away = 0;
   /// Before and beside the foot of its front wall, a building keeps the ground clear for what its
-  /// higher levels put there, which BuildingFrontTest sees to; it is walked at from behind.
-  bool isFromBehindOnly = false;
+  /// higher levels put there, which BuildingFrontTest sees to; it is walked at from behind, and
+  /// stops him at its picture.
+  bool isBuilding = false;
 };
 
 /// The place where something first stopped him, and that thing.
@@ -93,6 +99,18 @@ int PixelsShort(const Picture& hero, Vec2 at, const Picture& base) {
   return pixels;
 }
 
+/// How many pixels `feet`, standing at `at`, reach into `drawing`: how far they would have to move
+/// along `out` to clear it.
+int PixelsOn(const Picture& feet, Vec2 at, Vec2 out, const Picture& drawing) {
+  constexpr int kFarthest = 100;
+  int pixels = 0;
+  while (pixels < kFarthest &&
+         feet.Overlaps(at + out * (static_cast<float>(pixels) / feet.PixelsPerUnit()), drawing)) {
+    ++pixels;
+  }
+  return pixels;
+}
+
 /// What draws the thing that `collider` makes solid, when it is a piece of scenery or a building:
 /// shores, fences and ponds are edges, and the rest is not this test's.
 Keep DrawingOf(const Collider& collider) {
@@ -128,16 +146,21 @@ class StoppingPlacesTest : public PictureTest {
   }
 
   /// The base of what `holder` makes solid, drawn while the hero is away and it has not faded;
-  /// what casts no shadow is taken whole.
-  const Picture& BaseOf(const Collider& holder, const Keep& keep) {
+  /// what casts no shadow is taken whole. Of a building, its whole picture, or only what it draws
+  /// opaque, without its shadow, when `isOpaque`.
+  const Picture& BaseOf(const Collider& holder, const Keep& keep, bool isOpaque = false) {
     const Building* building = holder.Object().FindInParents<Building>();
     const SceneObject& owner = building ? building->Object() : holder.Object();
-    auto [cached, isNew] = bases_.try_emplace(owner.Path());
+    auto [cached, isNew] = bases_.try_emplace(owner.Path() + (isOpaque ? "/opaque" : ""));
     if (!isNew) return cached->second;
     const Vec2 away = playtest::PlayerPosition();
     Player().Object().SetPosition(owner.Position() + Vec2{0, -2 * kFromBuilding});
     session.Wait(1);
-    cached->second = Picture::Base(owner.Position(), keep);
+    if (isOpaque) {
+      cached->second = Picture::Opaque(owner.Position(), keep);
+    } else if (!building) {
+      cached->second = Picture::Base(owner.Position(), keep);
+    }
     if (cached->second.IsEmpty()) cached->second = Picture::Drawn(owner.Position(), keep);
     Player().Object().SetPosition(away);
     session.Step(2);
@@ -150,7 +173,7 @@ class StoppingPlacesTest : public PictureTest {
     int stops = 0;
     for (int turn = 0; turn < kDirections; ++turn) {
       const Vec2 out = Heading(turn, kDirections);
-      if (obstacle.isFromBehindOnly && out.y < kBehind) continue;
+      if (obstacle.isBuilding && out.y < kBehind) continue;
       const Vec2 start = obstacle.foot + out * obstacle.away;
       if (Physics::IsBlocked(start, Body())) continue;
       const std::optional<Stop> stop = WalkUntilStopped(start, -out);
@@ -160,11 +183,16 @@ class StoppingPlacesTest : public PictureTest {
       ++stops;
       const Picture& hero = Hero();
       const Picture& base = BaseOf(*stop->holder, keep);
-      EXPECT_TRUE(hero.Touches(stop->at, base, kTolerance)) << fmt::format(
-          "walking at {} from ({:.2f}, {:.2f}), {} stops the hero at ({:.2f}, {:.2f}), {} pixels "
-          "short of its base",
-          obstacle.name, out.x, out.y, stop->holder->Object().Path(), stop->at.x, stop->at.y,
-          PixelsShort(hero, stop->at, base));
+      const std::string walk = fmt::format(
+          "walking at {} from ({:.2f}, {:.2f}), {} stops the hero at ({:.2f}, {:.2f})",
+          obstacle.name, out.x, out.y, stop->holder->Object().Path(), stop->at.x, stop->at.y);
+      const int tolerance = obstacle.isBuilding ? kBuildingTolerance : kTolerance;
+      EXPECT_TRUE(hero.Touches(stop->at, base, tolerance))
+          << walk << ", " << PixelsShort(hero, stop->at, base) << " pixels short of it";
+      if (stop->holder->Object().FindInParents<Building>()) {
+        const int over = PixelsOn(Feet(), stop->at, out, BaseOf(*stop->holder, keep, true));
+        EXPECT_LE(over, kTolerance) << walk << ", his feet " << over << " pixels into it";
+      }
     }
     return stops;
   }
@@ -172,7 +200,7 @@ class StoppingPlacesTest : public PictureTest {
   std::map<std::string, Picture> bases_;
 };
 
-TEST_F(StoppingPlacesTest, SceneryAndBuildingsStopTheHeroAtTheirDrawnBases) {
+TEST_F(StoppingPlacesTest, SceneryAndBuildingsStopTheHeroWhereTheyAreDrawn) {
   StartWithEverythingOpen();
   FinishEveryBuilding();
   session.Wait(3);

@@ -25,8 +25,8 @@ constexpr float kLineEndReach = 3;
 /// Meeting a line at more than this share of its speed, as the sine of the angle, it slides along
 /// the line as it is.
 constexpr float kLineHeadOn = 0.2f;
-/// How far along what it meets head-on the body looks for the nearer way past, in radii: as far
-/// as the foot of a building reaches to either side of the middle of its back.
+/// How far along what it meets head-on the body looks for the nearer way past, in radii: farther
+/// than a tree or a rock reaches to either side of where it is met.
 constexpr int kWayPastReach = 8;
 /// The sine of the angle from head-on below which the stick is taken to point straight at what
 /// the body meets.
@@ -149,8 +149,7 @@ Vec2 RoundLineEnd(const RigidBody& body, const Rect& bounds, Vec2 move, Vec2 sli
 
 /// The side, along `along`, on which `move` gets past what it has met the sooner: the first from
 /// which it goes on freely once the body has stepped along that way, `first` on a tie; none when
-/// neither side has a way past within reach. A player who drags at a pad below a building that he
-/// stands behind means to go round its nearer end.
+/// neither side has a way past within reach.
 std::optional<float> NearerWayPast(const RigidBody& body, const Rect& bounds, Vec2 move, Vec2 along,
                                    float first) {
   const float length = Length(move);
@@ -167,6 +166,15 @@ std::optional<float> NearerWayPast(const RigidBody& body, const Rect& bounds, Ve
     }
   }
   return std::nullopt;
+}
+
+/// The side, along `along`, of the end of `wall` that is nearer to `centre`, across `heading`: the
+/// side of the line that the body takes on which the middle of the wall does not lie. A player
+/// who drags from behind a building at a pad below it means to go round its nearer end.
+float NearerEnd(const Collider& wall, Vec2 centre, Vec2 heading, Vec2 along) {
+  const Vec2 across{-heading.y, heading.x};
+  const float side = Dot(centre - wall.Bounds().Centre(), across) < 0 ? -1.f : 1.f;
+  return Dot(across * side, along) < 0 ? -1.f : 1.f;
 }
 
 /// Whether `met` is long along `along`, for a body of `radius`.
@@ -225,15 +233,25 @@ Vec2 RigidBody::Glide(Vec2 move) {
   const bool slidesWell = Length(slid) >= kLeastGlide * length;
   if (!keepsGliding) {
     if (std::abs(lean) > kSlack * length) glideSide_ = lean > 0 ? 1.f : -1.f;
-    // Along a wall, the way past is the way straight out past its end, whichever way the stick
-    // leans; anything shorter the body gets round as the stick leans.
-    const bool isWall = IsWall(straight.Met(), along, straight.Radius());
-    const float headOn = isWall ? kTowardsAPad : kNearlyStraightAt;
-    const std::optional<float> nearer =
-        std::abs(lean) < headOn * length
-            ? NearerWayPast(*this, bounds, isWall ? -normal * length : move, along, glideSide_)
-            : std::nullopt;
-    if (slidesWell && (!nearer || *nearer == glideSide_)) return slid;
+    // Met from behind, along a wall, the way past is round its nearer end, whichever way the
+    // stick leans; anything shorter, or met from elsewhere, the body gets round as the stick
+    // leans.
+    const bool isBehindAWall = normal.y > 0 && IsWall(straight.Met(), along, straight.Radius());
+    std::optional<float> nearer;
+    if (isBehindAWall && std::abs(lean) < kTowardsAPad * length) {
+      nearer = NearerEnd(*straight.Met(), bounds.Centre(), heading, along);
+    } else if (std::abs(lean) < kNearlyStraightAt * length) {
+      nearer = NearerWayPast(*this, bounds, move, along, glideSide_);
+    }
+    if (slidesWell && (!nearer || *nearer == glideSide_)) {
+      // Sliding the way it is to go past, it keeps to that way over the corners of what it meets,
+      // where the nearer way, looked for anew, could turn it back.
+      if (nearer || lean * glideSide_ > 0) {
+        isGliding_ = true;
+        glideHeading_ = heading;
+      }
+      return slid;
+    }
     if (nearer) glideSide_ = *nearer;
   } else if (slidesWell && lean * glideSide_ > 0) {
     isGliding_ = true;

@@ -21,12 +21,6 @@ namespace {
 /// planters and a lamp post stand. A building is drawn as one, by the foot of its front wall, so
 /// the player is kept off this ground: there he would be drawn over what stands in front of him.
 constexpr Rect kFront{{-2.3f, -0.3f}, {2.3f, 0}};
-/// Behind the foot of its front wall a building stands on no more ground than its shadow covers,
-/// rounded as the shadow is: a player who walks round behind it stops where his own shadow meets
-/// it. The shadow reaches 0.45 back, his 0.15 down, and his body 0.35 round his feet.
-constexpr float kGroundBehind = 0.25f;
-/// So few that the ground is one piece for the physics.
-constexpr int kBackCorners = 5;
 /// What stands up from the ground of each kind of site in the site rig, and so stops the player:
 /// the feet of the frame's posts, the stacked blocks and stakes, the rock of a mine. In the art's
 /// pixels from the site's foot, downwards as in the art; the rest of the ground is walked over.
@@ -134,14 +128,29 @@ std::string PadSprite(std::string_view kind) { return fmt::format("Buildings/zon
 /// The pad as drawn: it senses the player's figure, so it acts while any of him covers it.
 Shape PadZone(std::string_view kind) { return DrawnOutline(Sprites::Get(PadSprite(kind))); }
 
-/// The ground before the walls, and behind their foot as far as the shadow.
-Shape FootprintShape() {
-  std::vector<Vec2> corners{kFront.min, {kFront.max.x, kFront.min.y}};
-  for (int corner = 0; corner <= kBackCorners; ++corner) {
-    const float angle = kPi * static_cast<float>(corner) / kBackCorners;
-    corners.emplace_back(kFront.max.x * std::cos(angle), kGroundBehind * std::sin(angle));
+/// What of a building's drawing is not of its walls and roof: the cart beside the factories, and
+/// the flagpole over the mission house.
+const std::vector<std::string_view> kNotOfTheWalls{"cart", "pole", "flag"};
+/// The round of the player's body reaches this much farther from his feet than his shadow does
+/// below them.
+constexpr float kBodyPastShadow = 0.1f;
+
+/// The ground before the walls and all that the walls and roof cover as drawn. The picture stands
+/// for the building's depth as well as its height, so a player who comes from behind or beside it
+/// stops where his shadow meets the drawing, in sight of the way round; had he walked on into it,
+/// he would be drawn over the building, his way down seemingly clear and yet barred.
+Shape FootprintShape(const Skeleton& rig, const SceneObject& footprint) {
+  std::vector<Vec2> corners{
+      kFront.min, {kFront.max.x, kFront.min.y}, kFront.max, {kFront.min.x, kFront.max.y}};
+  const Affine toFootprint = footprint.World().Inverse() * rig.Object().World();
+  for (const std::vector<Vec2>& outline : rig.RestOutlines(kNotOfTheWalls)) {
+    for (const Vec2 drawn : outline) {
+      const Vec2 corner = toFootprint.Apply(drawn);
+      corners.emplace_back(corner.x,
+                           corner.y > 0 ? std::max(0.f, corner.y - kBodyPastShadow) : corner.y);
+    }
   }
-  return Shape::Polygon(std::move(corners));
+  return Shape::Hull(std::move(corners));
 }
 
 /// The rectangles of what stands up on a site, as drawn, in the site's units.
@@ -231,7 +240,7 @@ void AddBody(Building& building, const std::string& type) {
   building.anim = AddRig(house, "rig", "buildings/" + type);
   building.anim->Object().Add<BuildingAnimEvent>();
   building.footprint = building.Object().AddChild("footprint");
-  building.footprint->Add<Collider>(FootprintShape());
+  building.footprint->Add<Collider>(FootprintShape(*building.anim->skeleton, *building.footprint));
   // Onto the pad on which the building was finished.
   building.footprint->Add<Footprint>().wayOut = kDoorstep;
 }
