@@ -651,10 +651,13 @@ class RingedResourcesTest : public StandingPlacesTest,
                             public testing::WithParamInterface<MarkedResource> {};
 
 /// The ring round a tree or a rock is drawn wider than what reaches it: wherever his figure covers
-/// the ring from any side, on foot or riding, or stops just short of it, he works what it marks, or
-/// a neighbour that is nearer him. Places where he cannot stand, for a neighbour's foot, are left
-/// out.
+/// the ring from any side, on foot or riding, or stops a step short of it, he works what it marks,
+/// or a neighbour that is nearer him. Places where he cannot stand, for a neighbour's foot, are
+/// left out.
 TEST_P(RingedResourcesTest, WhatTheRingMarksIsWorkedWhereverTheFigureCoversTheRing) {
+  // As far short of the ring as players have stopped beside a tree or a rock and waited, at
+  // 540×960.
+  constexpr int kStepShort = 28;
   // Long enough for him to turn to it and land a blow.
   constexpr double kWorkSeconds = 1.2;
   constexpr int kRideSeconds = 3600;
@@ -696,16 +699,17 @@ TEST_P(RingedResourcesTest, WhatTheRingMarksIsWorkedWhereverTheFigureCoversTheRi
   ForEachFigure([&] {
     facing = {-Player().anim->Object().Scale().x, 0};
     const std::string how = HowHeIsDrawn();
-    for (const Approach& approach : ApproachesTo(ring, Hero())) {
+    for (const Approach& approach : ApproachesTo(ring, Hero(), kStepShort)) {
       const bool isWorked = ring.acts(approach.covering);
       const bool canStand = isStanding;
       const bool isWorkedBeside = ring.acts(approach.clear);
-      if (!canStand || !isStanding) continue;
+      if (!canStand) continue;
       ++checked;
       EXPECT_TRUE(isWorked) << "nothing worked round " << target->name << ", " << how << ", from "
                             << approach.from;
-      EXPECT_TRUE(isWorkedBeside) << "nothing worked just short of the ring round " << target->name
-                                  << ", " << how << ", from " << approach.from;
+      if (!isStanding) continue;
+      EXPECT_TRUE(isWorkedBeside) << "nothing worked a step short of the ring round "
+                                  << target->name << ", " << how << ", from " << approach.from;
     }
   });
   EXPECT_GE(checked, 2 * kDirections) << "too few places round " << target->name;

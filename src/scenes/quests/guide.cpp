@@ -26,8 +26,9 @@ constexpr Vec2 kWorldButtonTouch{10, 30};
 constexpr float kShadeReach = 4000;
 constexpr const char* kRingSprite = "Ui/guide_ring";
 /// How near the ring round a tree or a rock his figure puts what it marks in his reach: a player
-/// stops beside what he is to work, about a step short of the ring.
-constexpr float kMarkedReach = 0.3f;
+/// stops beside what he is to work, as much as a step short of the ring, and takes him to be at
+/// it.
+constexpr float kMarkedReach = 0.75f;
 
 /// Darkens all that lies round the rectangle of `hole`.
 void AddShadeAround(SceneObject& hole) {
