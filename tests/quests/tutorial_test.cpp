@@ -174,6 +174,28 @@ TEST_F(TutorialTest, AUsedUpResourceHandsTheCircleToAGrownOneOfItsKind) {
   EXPECT_FALSE(LinePath::Instance().line->IsEmpty());
 }
 
+/// Short of wood at the forge's site, on the quarry's island with its two lone trees far apart,
+/// the player is led to a grove, where the next tree is at hand once one is cut.
+TEST_F(TutorialTest, ASiteShortOfWoodLeadsToAGroveRatherThanALoneTree) {
+  Start({"quest q_b_forge", "land land_rocks", "tool axe", "coins 0"});
+  session.Wait(4);
+  finger.WalkTo(FindObject("mission_house/build_zone")->Position());
+  session.WaitUntil(
+      [] {
+        const SceneObject* target = LinePath::Instance().Target();
+        return target && target->Find<Mineral>();
+      },
+      "a lead to wood", 10);
+  const Mineral& tree = LinePath::Instance().Target()->Get<Mineral>();
+  EXPECT_EQ(tree.itemType, ItemType::Wood);
+  const auto isNeighbour = [&tree](const Mineral* other) {
+    return other != &tree && other->itemType == ItemType::Wood && IsGrown(*other) &&
+           Distance(other->Position(), tree.Position()) < 3;
+  };
+  EXPECT_TRUE(std::ranges::any_of(FindObject("Map")->FindAll<Mineral>(), isNeighbour))
+      << "led to " << tree.Object().Path() << ", which stands alone";
+}
+
 /// The item that the guide's target gives: a resource, or the pad of a factory that makes it.
 std::optional<ItemType> ItemOf(const SceneObject& place) {
   if (const auto* resource = place.Find<Mineral>()) return resource->itemType;

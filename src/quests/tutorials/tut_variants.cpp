@@ -56,9 +56,28 @@ void TutSetupWoodenClub::OnClickShowTut() {
 
 bool IsGrown(const Mineral& mineral) { return mineral.isAppear && !mineral.isCounting; }
 
+namespace {
+
+/// How near one another resources of a kind stand to be a grove.
+constexpr float kGroveReach = 4;
+/// How many times its walk a resource that stands alone is worth: its wood or stone runs out at
+/// the first blows, and the next is far, where in a grove it is at hand.
+constexpr float kLoneWalk = 2;
+
+/// Whether another of `mineral`'s kind that can be harvested now stands in its grove.
+bool HasNeighbour(const Mineral& mineral) {
+  return std::ranges::any_of(World().minerals.All(), [&mineral](const Mineral* other) {
+    return other != &mineral && other->itemType == mineral.itemType && IsGrown(*other) &&
+           Distance(other->Position(), mineral.Position()) < kGroveReach;
+  });
+}
+
+}  // namespace
+
 const Mineral* FindGrownResource(ItemType type, Vec2 near) {
   const auto effort = [near](const Mineral* mineral) {
-    return std::pair(mineral->isCounting, Distance(near, mineral->Position()));
+    const float walk = Distance(near, mineral->Position());
+    return std::pair(mineral->isCounting, HasNeighbour(*mineral) ? walk : walk * kLoneWalk);
   };
   const Mineral* best = nullptr;
   for (const Mineral* mineral : World().minerals.All()) {

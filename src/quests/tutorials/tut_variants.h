@@ -75,7 +75,7 @@ class TutSetupResource : public TutSetupVariant {
 /// It can be harvested now.
 bool IsGrown(const Mineral& mineral);
 /// The nearest resource of a kind that can be harvested now, else the nearest that regrows; or
-/// none.
+/// none. The walk to one that stands alone counts double.
 const Mineral* FindGrownResource(ItemType type, Vec2 near);
 
 /// Where coins are to be had now: the nearest reward chest that waits to be opened, else the
