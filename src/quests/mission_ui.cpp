@@ -43,6 +43,9 @@ void MissionUI::ShowCompleteWhenUncovered() {
   if (!isClaimWaiting_ || introduceCor_.IsRunning() || !CanBeTapped()) return;
   SetState(State::Complete, false);
   descriptiontxt->SetTerm("UI_q_complete");
+  tutorialtxt->SetTerm(shownName_);
+  if (shownCount_) tutorialtxt->SetParameter("count", fmt::format("{}", *shownCount_));
+  tutorialBack->SetActive(true);
   RestartRoutine(handCor_, HandCor());
 }
 
@@ -59,10 +62,11 @@ void MissionUI::SetupMission(const QuestScriptable& quest, const QuestData& reco
   shownId_ = quest.id;
   SetState(State::InProgress, !quest.maxRequires.empty());
   iconImage->SetSprite(quest.sprite);
-  descriptiontxt->SetTerm(quest.localizeDescription());
-  if (!quest.maxRequires.empty()) {
-    descriptiontxt->SetParameter("count", fmt::format("{}", quest.maxRequires.front()));
-  }
+  shownName_ = quest.localizeDescription();
+  shownCount_.reset();
+  if (!quest.maxRequires.empty()) shownCount_ = quest.maxRequires.front();
+  descriptiontxt->SetTerm(shownName_);
+  if (shownCount_) descriptiontxt->SetParameter("count", fmt::format("{}", *shownCount_));
   tutorialtxt->SetTerm(quest.localizedTutorial());
   UpdateProgress(quest, record);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/prelude.h"
 
 namespace game {
@@ -55,6 +57,11 @@ class MissionUI : public Component {
   State state_ = State::InProgress;
   /// The quest that the card shows; empty until the first.
   std::string shownId_;
+  /// The name of the quest shown, with its count, which the strip under the card keeps while the
+  /// card offers its reward: a card that moved on to a quest done at once, and so offered a reward
+  /// again, would otherwise look as if the tap had done nothing.
+  std::string shownName_;
+  std::optional<double> shownCount_;
   /// The quest is complete and the card waits to be uncovered to show it.
   bool isClaimWaiting_ = false;
   RoutineHandle handCor_;
