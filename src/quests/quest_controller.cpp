@@ -187,8 +187,9 @@ Routine QuestController::PriceCor() {
   const Vec2 place = PlayerController::Instance().chestPos->Position();
   if (SceneObject* waiting = FindChest(contents)) {
     waiting->SetPosition(Chest::ReachablePlace(place));
+    waiting->Get<Chest>().isBrought = true;
   } else {
-    Chest::Spawn(contents, place);
+    Chest::Spawn(contents, place).isBrought = true;
   }
 }
 

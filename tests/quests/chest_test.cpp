@@ -190,6 +190,23 @@ TEST_F(ChestTest, AClaimChestLandsOnceTheHeroStops) {
   EXPECT_TRUE(session.TryWaitUntil([] { return playtest::FindObject("PanelChest"); }, 3));
 }
 
+/// Just behind a tree, under its crown, the ground round his feet is drawn over by the forest, and
+/// a claim's chest lands some steps away from him; it offers itself all the same once he stands
+/// still, as one that lands at his feet does.
+TEST_F(ChestTest, AClaimChestThatLandsStepsAwayOffersItself) {
+  Start({"quest q_b_market", "coins 0"});
+  session.Wait(3);
+  DismissWindows();
+  const Vec2 behind = playtest::FindObject("home_tree_6")->Position() + Vec2{0, 1};
+  Player().Object().SetPosition(NavGrid::Current()->NearestReachable(Player().Position(), behind));
+  session.Wait(1);
+  Quests().AwardChest({.coinValue = 1});
+  session.WaitUntil([] { return playtest::FindObject("Props/Chest"); }, "the chest");
+  const Vec2 chest = playtest::FindObject("Props/Chest")->Position();
+  ASSERT_GT(Distance(chest, Player().Position()), 2) << "it landed at his feet";
+  EXPECT_TRUE(session.TryWaitUntil([] { return playtest::FindObject("PanelChest"); }, 3));
+}
+
 /// Beside a building's walls, or behind them, the foot of the building stands between the player
 /// and the ground below him. Shown a chest there, a player drags straight at it and it opens on the
 /// way, without his gliding along the foot first.

@@ -106,6 +106,7 @@ void Chest::OnEnable() {
   isClaim = false;
   isOpening_ = false;
   isPlayerEnter = false;
+  isBrought = false;
   isOffered_ = false;
   isWalkedOnto_ = false;
   if (triggerCollider) triggerCollider->SetEnabled(true);
@@ -141,8 +142,10 @@ void Chest::OnTriggerExit(Collider& other) {
 }
 
 void Chest::CheckPlayerStop() {
-  if (!isPlayerEnter || isOpening_) return;
+  if ((!isPlayerEnter && !isBrought) || isOpening_) return;
   isOffered_ = true;
+  // Left shut, it waits where it stands for him to come back to it.
+  isBrought = false;
   auto& panel = OpenWindow(&PanelManager::panelChest).Get<PanelChest>();
   panel.SetupPanel(!chestData->ismultiply, Truncate(chestData->coinValue),
                    Truncate(chestData->gemValue), chestData->mulValue);

@@ -32,6 +32,9 @@ class Chest : public Component, public IMessageHandle {
   bool isClaim = false;
   /// The player's figure covers the chest.
   bool isPlayerEnter = false;
+  /// Brought to the player as the reward of a quest: it offers itself once he stands still,
+  /// wherever it had to land, which is not at his feet where the forest is drawn over them; once.
+  bool isBrought = false;
 
   /// Once a stay, however he came to it: across it, or by stopping on it.
   void Handle(const Message& /*message*/) override {
