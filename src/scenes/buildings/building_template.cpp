@@ -131,8 +131,9 @@ Shape PadZone(std::string_view kind) { return DrawnOutline(Sprites::Get(PadSprit
 /// What of a building's drawing is not of its walls and roof: the cart beside the factories, and
 /// the flagpole over the mission house.
 const std::vector<std::string_view> kNotOfTheWalls{"cart", "pole", "flag"};
-/// The round of the player's body reaches this much farther from his feet than his shadow does
-/// below them.
+/// How far the drawing is lowered where it stands above the foot: the round of the player's body
+/// reaches 0.2 farther past his feet than his shadow does below them, and half of that lets his
+/// shadow meet the drawing from straight behind without reaching into a roof's slope from aslant.
 constexpr float kBodyPastShadow = 0.1f;
 
 /// The ground before the walls and all that the walls and roof cover as drawn. The picture stands
