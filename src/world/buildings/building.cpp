@@ -118,7 +118,7 @@ void Building::OnPlayerEnter(Collider& other) {
   player.listBuilding.Add(*this);
   // A zone that comes up under him, as a door does where he paid the last of the site, answers
   // the stop that he made before it was there.
-  if (player.HasStopped()) CheckPlayerStop();
+  if (player.HasStopped() && AnswersAStopMadeBeforeItsDoor()) CheckPlayerStop();
 }
 
 void Building::OnPlayerExit(Collider& other) {

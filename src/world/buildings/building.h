@@ -110,6 +110,8 @@ class Building : public Component, public IMessageHandle, public IActiveWithGrou
   virtual void CheckShowAd() {}
   virtual void PlayParticle();
   virtual void CheckPlayerStop() {}
+  /// Whether its door, coming up under a player who has already stopped there, answers that stop.
+  virtual bool AnswersAStopMadeBeforeItsDoor() const { return true; }
 
   void AddItemBuild(const ItemsData& playerItemdata, ItemsData& buildingItemdata,
                     const ItemsData& itemsRequire);

@@ -28,6 +28,9 @@ class Market : public Building {
   void Init(std::shared_ptr<BuildingData> data) override;
   void CheckIfEnough() override;
   void CheckPlayerStop() override;
+  /// It rises where the player paid the last of it, and what he still carries is wanted at the next
+  /// site; it buys the bag once he steps onto its door.
+  bool AnswersAStopMadeBeforeItsDoor() const override { return false; }
 
   void SetupInfoObj();
   void OnSell();
