@@ -136,7 +136,9 @@ Routine Building::Deliver(Ref<SceneObject> from) {
   for (std::size_t row = 0; row < listRequireItems.size(); ++row) co_await DeliverRow(row, from);
   // A cost that was met without a step, because it is 0 or has been lowered, completes here.
   if (!IsBuilt() && canBuild && RefreshRequirements()) CheckIfEnough();
-  OfferInterstitial(kGiveAdPlacement);
+  // Not while he is told what is still short and led to where it is to be had: the advert would
+  // hide both.
+  if (Lacking().empty()) OfferInterstitial(kGiveAdPlacement);
 }
 
 Routine Building::DeliverRow(std::size_t row, Ref<SceneObject> from) {
