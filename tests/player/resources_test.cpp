@@ -63,7 +63,7 @@ class ResourceTest : public PlayerTest {
 
   static constexpr Vec2 kInReach{1.1f, 0};
   /// Too far to harvest, yet near enough to collect what it drops.
-  static constexpr Vec2 kNearby{2, 0};
+  static constexpr Vec2 kNearby{2.5f, 0};
 };
 
 TEST_F(ResourceTest, EachKindYieldsItsGrowthAndRegrowsInItsTime) {

@@ -855,6 +855,23 @@ TEST_P(WorkedPlacesTest, AResourceIsWorkedWhereverTheFigureCoversIt) {
           << type << " not worked over his feet, " << how << ", from " << approach.from;
     }
   });
+  // What he chops or mines he also works from a step off its drawing, beside it: players stop
+  // about that far off and take him to be at it.
+  constexpr int kStepOff = 16;
+  const std::set<std::string> kWorkedFromAStepOff{"tree", "red_tree", "rock", "salt", "apple"};
+  if (!kWorkedFromAStepOff.contains(type)) return;
+  ForEachFigure(
+      [&] {
+        facing = {-Player().anim->Object().Scale().x, 0};
+        for (const Approach& approach : ApproachesTo(crown, Hero(), kStepOff)) {
+          // Before it, his figure reaches it with his head as his feet come near, and behind it
+          // what covers his feet holds, as above.
+          if (approach.direction.y > 0.01f || std::abs(approach.direction.x) < 0.8f) continue;
+          EXPECT_TRUE(crown.acts(approach.clear))
+              << type << " not worked a step off, " << HowHeIsDrawn() << ", from " << approach.from;
+        }
+      },
+      true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, WorkedPlacesTest,

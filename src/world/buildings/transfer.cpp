@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/save/data_controller.h"
+#include "engine/localization/localization.h"
 #include "player/player_controller.h"
 #include "player/props/item_prop.h"
 
@@ -66,7 +67,11 @@ bool CheckBagRoom(PlayerController& player) {
 }
 
 void ShortNotice::Tell(ItemType type) {
-  PlayerController::Instance().SayHere("tut_d_noresources");
+  // Named, as the board is not always in view: the guide may already be taking the camera to
+  // where it is to be had.
+  std::string named = fmt::format("tut_d_short_{}", NameOf(type));
+  PlayerController::Instance().SayHere(Localization::HasTerm(named) ? std::move(named)
+                                                                    : "tut_d_noresources");
   if (!std::exchange(isTold_, true)) onShort(type);
 }
 
