@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -194,6 +195,35 @@ TEST_F(TutorialTest, ASiteShortOfWoodLeadsToAGroveRatherThanALoneTree) {
   };
   EXPECT_TRUE(std::ranges::any_of(FindObject("Map")->FindAll<Mineral>(), isNeighbour))
       << "led to " << tree.Object().Path() << ", which stands alone";
+}
+
+TEST_F(TutorialTest, TheTrailLaysNoDotOnAPadThatItCrosses) {
+  // At the quarry, a way that runs past the forge over its pad, where the trail looked to end.
+  Start({"quest q_b_plankFactory", "land land_rocks", "built mission_house"});
+  session.Wait(4);
+  const SceneObject& pad = *FindObject("mission_house/pay_pad");
+  const Rect drawn = pad.World().Apply(*pad.Get<SpriteRenderer>().LocalBounds());
+  const Vec2 across{drawn.Size().x / 2 + 3, 0};
+  finger.WalkTo(drawn.Centre() - across);
+  SceneObject* goal = nullptr;
+  Scenes::Active().Instantiate("goal", [&](SceneObject& object) {
+    object.SetPosition(drawn.Centre() + across);
+    goal = &object;
+  });
+  LinePath::Instance().StartShowPath(*goal);
+  const GuideTrail& trail = *LinePath::Instance().line;
+  session.WaitUntil([&trail] { return !trail.Dots().empty(); }, "the trail", 10);
+  const std::vector<GuideTrail::Dot> dots = trail.Dots();
+  const auto isOnSide = [&](float side) {
+    return std::ranges::any_of(dots, [&](const GuideTrail::Dot& dot) {
+      return dot.place.y > drawn.min.y && dot.place.y < drawn.max.y &&
+             (side < 0 ? dot.place.x < drawn.min.x : dot.place.x > drawn.max.x);
+    });
+  };
+  ASSERT_TRUE(isOnSide(-1) && isOnSide(1)) << "the way does not cross the forge's pad";
+  EXPECT_FALSE(std::ranges::any_of(dots, [&drawn](const GuideTrail::Dot& dot) {
+    return drawn.Contains(dot.place);
+  })) << "a dot lies on the forge's pad";
 }
 
 /// The item that the guide's target gives: a resource, or the pad of a factory that makes it.

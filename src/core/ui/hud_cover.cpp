@@ -211,12 +211,18 @@ Vec2 HudCover::Clearance(const Rect& pixels) const {
 }
 
 std::vector<Rect> GroundMark::Shown() {
+  std::vector<Rect> shown = ShownOnGround();
+  for (Rect& mark : shown) mark = Camera::WorldToScreen().Apply(mark);
+  return shown;
+}
+
+std::vector<Rect> GroundMark::ShownOnGround() {
   std::vector<Rect> shown;
   for (GroundMark* mark : ShownMarks().All()) {
     const auto* sprite = mark->Object().Find<SpriteRenderer>();
     const std::optional<Rect> bounds = sprite ? sprite->LocalBounds() : std::nullopt;
     if (!bounds || !sprite->IsEnabled()) continue;
-    shown.push_back(Camera::WorldToScreen().Apply(mark->Object().World().Apply(*bounds)));
+    shown.push_back(mark->Object().World().Apply(*bounds));
   }
   return shown;
 }

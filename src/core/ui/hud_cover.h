@@ -71,6 +71,8 @@ class GroundMark final : public Component {
  public:
   /// The screen pixels of those that are shown.
   static std::vector<Rect> Shown();
+  /// The same in the world.
+  static std::vector<Rect> ShownOnGround();
 
  private:
   void OnEnable() override;

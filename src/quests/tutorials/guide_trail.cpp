@@ -1,5 +1,8 @@
 #include "quests/tutorials/guide_trail.h"
 
+#include <algorithm>
+
+#include "core/ui/hud_cover.h"
 #include "engine/render/painter.h"
 
 namespace game {
@@ -29,9 +32,20 @@ bool GuideTrail::Follow(Vec2 walker) {
   return Distance(walker, way_[0]) <= kStrayDistance;
 }
 
-void GuideTrail::Draw(Painter& painter) {
+std::vector<GuideTrail::Dot> GuideTrail::Dots() const {
+  std::vector<Dot> dots;
+  if (way_.size() < 2) return dots;
   float total = 0;
   for (std::size_t i = 1; i < way_.size(); ++i) total += Distance(way_[i - 1], way_[i]);
+  // No dot lies on a pad or a ring that the way crosses, where the trail looked to end. Those of
+  // the goal, and the one that the player stands on, keep theirs.
+  std::vector<Rect> marks = GroundMark::ShownOnGround();
+  std::erase_if(marks, [this](const Rect& mark) {
+    return mark.Contains(way_.front()) || mark.Contains(way_.back());
+  });
+  const auto isOnAMark = [&marks](Vec2 place) {
+    return std::ranges::any_of(marks, [place](const Rect& mark) { return mark.Contains(place); });
+  };
 
   // Counted from the goal, the dots keep their pace whatever the player does.
   const auto marched = static_cast<float>(std::fmod(Time::Elapsed() * kDotSpeed, kDotSpacing));
@@ -41,10 +55,17 @@ void GuideTrail::Draw(Painter& painter) {
     const float length = Distance(way_[i], way_[i - 1]);
     for (; dot < passed + length; dot += kDotSpacing) {
       const Vec2 place = Lerp(way_[i], way_[i - 1], (dot - passed) / length);
-      const float size = Clamp01(std::min(dot, total - dot) / kEndLength - 1);
-      painter.DrawSprite(dot_, Affine::From(place, 0, Vec2(size / kArtPixelsPerUnit)));
+      if (isOnAMark(place)) continue;
+      dots.push_back({place, Clamp01(std::min(dot, total - dot) / kEndLength - 1)});
     }
     passed += length;
+  }
+  return dots;
+}
+
+void GuideTrail::Draw(Painter& painter) {
+  for (const Dot& dot : Dots()) {
+    painter.DrawSprite(dot_, Affine::From(dot.place, 0, Vec2(dot.size / kArtPixelsPerUnit)));
   }
 }
 

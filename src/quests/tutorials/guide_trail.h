@@ -20,6 +20,14 @@ class GuideTrail : public Drawable {
   /// Drops what lies behind `walker`. False when the walker has strayed and needs a new way.
   bool Follow(Vec2 walker);
 
+  struct Dot {
+    Vec2 place;
+    /// Of the full size, at the two ends less.
+    float size;
+  };
+  /// Where the dots are drawn now.
+  std::vector<Dot> Dots() const;
+
   void Draw(Painter& painter) override;
 
  private:
