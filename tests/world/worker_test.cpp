@@ -107,6 +107,29 @@ TEST_F(WorkerTest, ANewerDecisionCancelsSettingOff) {
   EXPECT_EQ(Worker().Position(), start);
 }
 
+TEST_F(WorkerTest, AWalkingWorkerWaitsWhileHisButtonShows) {
+  AIWorker& worker = Worker();
+  Assign(worker, ItemType::Wood);
+  session.WaitUntil([&] { return worker.state == AIWorkerState::MovingToMineral; }, "setting off",
+                    5);
+  SceneObject& player = Player().Object();
+  const auto isAsked = [&] { return worker.btnWork->IsActive(); };
+  session.WaitUntil(
+      [&] {
+        player.SetPosition(worker.Position() + Vec2{0.6f, -0.6f});
+        return isAsked();
+      },
+      "his button", 5);
+  ASSERT_EQ(worker.state, AIWorkerState::MovingToMineral);
+  const Vec2 asked = worker.Position();
+  session.Wait(4);
+  EXPECT_LT(Distance(worker.Position(), asked), 0.05f) << "he walked off with his button";
+  EXPECT_TRUE(isAsked());
+  // A player who stays by him without tapping, as at the storehouse's pad, does not hold him for
+  // long.
+  session.WaitUntil([&] { return worker.state == AIWorkerState::Working; }, "his work", 30);
+}
+
 TEST_F(WorkerTest, AFullHouseTakesWhatFitsAndTheWorkerKeepsSayingSo) {
   World().storageHouse->buildingData->itemsDatas = {{ItemType::Rock, 45}};
   Assign(Worker(), ItemType::Wood);

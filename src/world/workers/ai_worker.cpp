@@ -17,6 +17,8 @@ namespace {
 constexpr double kSetOffDelay = 0.05;
 constexpr double kDepositInterval = 0.1;
 constexpr double kButtonDelay = 0.65;
+/// How long he waits by his button for a tap.
+constexpr double kWaitForATap = 6;
 /// Between the places of villagers who wait at the full storehouse, and from the first to its pad:
 /// wider than their buttons and the pad.
 constexpr float kWaitingGap = 1.6f;
@@ -190,12 +192,23 @@ void AIWorker::Update() {
   FaceAhead();
   const bool isMoving =
       state == AIWorkerState::MovingToStore || state == AIWorkerState::MovingToMineral;
+  WaitWhileAsked(isMoving && !settingOff_.IsRunning());
   if (!isMoving || settingOff_.IsRunning() || !agent->HasReachedDestination()) return;
   if (state == AIWorkerState::MovingToStore) {
     Store();
   } else {
     StartWorking();
   }
+}
+
+void AIWorker::WaitWhileAsked(bool isWalking) {
+  // A button that walks off with him is hard to tap: he waits where he is while it shows, until
+  // it is tapped or for a while, as the player may only be passing or stand at the storehouse.
+  const bool isAsked = isWalking && btnWork && btnWork->IsActive() && !isAnswered_ &&
+                       Time::Elapsed() - buttonShownAt_ < kWaitForATap;
+  if (isAsked == agent->isStopped) return;
+  agent->isStopped = isAsked;
+  if (isWalking) anim->PlayAnimation(isAsked ? "Idle" : "Move");
 }
 
 void AIWorker::StartWorking() {
@@ -298,7 +311,10 @@ void AIWorker::Unload(Building& storageHouse) {
   FlyItem(*spawnPos, storageHouse.Object());
 }
 
-void AIWorker::OnClickBtn() { AiBuildingPanel::Open(*this); }
+void AIWorker::OnClickBtn() {
+  isAnswered_ = true;
+  AiBuildingPanel::Open(*this);
+}
 
 void AIWorker::OnTriggerAppear() {
   if (!aIWorkerData->isAppear) return;
@@ -308,11 +324,14 @@ void AIWorker::OnTriggerAppear() {
 
 Routine AIWorker::ShowBtn() {
   co_await Seconds(kButtonDelay);
-  if (isShowBtn) SetActive(btnWork, true);
+  if (!isShowBtn) co_return;
+  SetActive(btnWork, true);
+  buttonShownAt_ = Time::Elapsed();
 }
 
 void AIWorker::OnExitAppear() {
   isShowBtn = false;
+  isAnswered_ = false;
   SetActive(btnWork, false);
 }
 

@@ -116,6 +116,8 @@ class AIWorker : public Villager, public IMessageHandle {
   void StartMoving(AIWorkerState movingState);
   Routine SetOff(AIWorkerState movingState);
   void StartWorking();
+  /// Holds him while `isWalking` and his button is shown, not yet tapped.
+  void WaitWhileAsked(bool isWalking);
   bool IsAtWork() const;
   void Store();
   Routine StoreCor();
@@ -125,6 +127,9 @@ class AIWorker : public Villager, public IMessageHandle {
   RoutineHandle settingOff_;
   RoutineHandle storing_;
   RoutineHandle showingBtn_;
+  /// His button has been tapped since the player came up to him.
+  bool isAnswered_ = false;
+  double buttonShownAt_ = 0;
 };
 
 }  // namespace game
