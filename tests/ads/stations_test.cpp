@@ -1,6 +1,7 @@
 #include "ads/stations/offer_stations.h"
 #include "core/ui/ui_window.h"
 #include "engine/input/input.h"
+#include "engine/physics/trigger_relay.h"
 #include "engine/render/screen.h"
 #include "player/player_controller.h"
 #include "support/game_test.h"
@@ -25,8 +26,8 @@ TEST_F(StationTest, ASecondSetUpDuringTheRestKeepsItsEnd) {
   EXPECT_TRUE(playtest::FindObject("station_axe/prize"));
 }
 
-/// The stations whose offer opens in a window as the player walks in, and a way past each that
-/// nothing else stands in.
+/// The stations whose offer opens in a window as the player stops at them, and a way past each
+/// that nothing else stands in.
 struct OfferStationCase {
   const char* station;
   const char* window;
@@ -72,7 +73,7 @@ class OfferStationTest : public StationTest {
   }
 };
 
-TEST_F(OfferStationTest, APlayerWhoWalksOnIsNotHeldUpByTheOffer) {
+TEST_F(OfferStationTest, APlayerWhoWalksPastIsOfferedNothingAndOneWhoStopsWalksOnFreely) {
   Start({"quest q_c_wheat_20", "land land_rocks", "land land_farm", "tickets 0"});
   session.Wait(8);
   for (const auto& [name, window, way] : kOfferStations) {
@@ -87,18 +88,20 @@ TEST_F(OfferStationTest, APlayerWhoWalksOnIsNotHeldUpByTheOffer) {
       wasShown |= playtest::FindObject(window) != nullptr;
       session.Step();
     }
-    EXPECT_TRUE(wasShown);
+    EXPECT_FALSE(wasShown) << "the offer opened as he walked past";
     EXPECT_GT(Along(station, way), kPast);
-    EXPECT_FALSE(playtest::FindObject(window));
     Input::Release();
     session.Wait(1);
 
-    // He stops inside: the offer stays open, and his next drag walks him out of it.
+    // He stops as soon as his figure is at it: the offer opens, and his next drag walks him out of
+    // it.
+    const auto& zone = playtest::FindObject(std::string(name) + "/zone")->Get<TriggerRelay>();
     PlayerController::Instance().Object().SetPosition(Approach(station, way));
     session.Step();
     Push(way);
-    EXPECT_TRUE(session.TryWaitUntil([&] { return playtest::FindObject(window); }, kWalkSeconds));
+    session.WaitUntil([&zone] { return zone.IsOccupied(); }, "the station", kWalkSeconds);
     Input::Release();
+    EXPECT_TRUE(session.TryWaitUntil([&] { return playtest::FindObject(window); }, 1));
     session.Wait(1);
     ASSERT_TRUE(playtest::FindObject(window));
     const Vec2 stop = playtest::PlayerPosition();

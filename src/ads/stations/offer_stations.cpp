@@ -12,14 +12,25 @@ namespace game {
 
 void OfferStation::OnTriggerAppear() {
   AdvertStation::OnTriggerAppear();
+  isPlayerIn_ = true;
+  OfferOnceStopped();
+}
+
+void OfferStation::Update() { OfferOnceStopped(); }
+
+void OfferStation::OfferOnceStopped() {
+  // Stations stand beside the paths: the offer opens once he stops at one, not as he walks past.
+  if (!isPlayerIn_ || isOffered_ || !PlayerController::Instance().HasStopped()) return;
+  isOffered_ = true;
   panel = OpenOffer();
   panel->OnClaim(*panel->adsClaimBtn, *this, [this] { OnClickBtn(); });
-  // The offer opens as he walks in, and closes as he walks out: a player who walks on, or who
-  // stopped there and drags again, walks past it.
+  // It closes as he walks out: a player who drags again walks past it.
   panel->LetTouchesPass();
 }
 
 void OfferStation::OnExitAppear() {
+  isPlayerIn_ = false;
+  isOffered_ = false;
   if (panel && !panel->Object().IsDoomed()) panel->Hide();
 }
 

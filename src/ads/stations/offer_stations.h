@@ -26,8 +26,12 @@ class OfferStation : public AdvertStation {
  private:
   virtual SingleOfferPanel& OpenOffer() = 0;
   virtual void Grant() = 0;
+  void Update() override;
+  void OfferOnceStopped();
 
   const char* placement_;
+  bool isPlayerIn_ = false;
+  bool isOffered_ = false;
 };
 
 /// Lends a golden tool.

@@ -136,8 +136,8 @@ void AddStationZone(AdvertStation& station, const Shape& shape, const char* tag)
   zone.onExit.AddListener(station, [&station](Collider&) { station.OnExitAppear(); });
 }
 
-/// An offer that opens as soon as the player's figure covers the station, or what stands with it,
-/// as a player sees the two.
+/// An offer that opens once the player stops with his figure over the station, or what stands with
+/// it, as a player sees the two.
 void AddOfferZone(AdvertStation& station, const Skeleton* beside = nullptr) {
   AddStationZone(station, DrawnStand(station, beside), PlayerController::kFigureTag);
 }
