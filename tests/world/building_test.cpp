@@ -61,7 +61,7 @@ TEST_F(BuildingTest, AShortBagDeliversWhatItHasAndLeavingStopsTheDelivery) {
   StandAt("sawmill", 2);
   EXPECT_EQ(Bag().Count(ItemType::Wood), 0);
   EXPECT_TRUE(IsTextVisible(std::to_string(logs - 3)));
-  EXPECT_TRUE(IsTextVisible("I need more stone."));
+  EXPECT_TRUE(IsTextVisible("I need more wood."));
 
   Bag().AddItem(ItemType::Wood, 20);
   session.Wait(0.3);

@@ -60,7 +60,7 @@ TEST_F(LandTest, TakesWhatAPoorPlayerHasAndSaysSo) {
   EXPECT_EQ(Data().Coin(), 0.5);
   EXPECT_EQ(Farm().groupCloudData->coinReceive, 7);
   EXPECT_EQ(Farm().groupCloudData->listItemRequire[0].value, 12);
-  EXPECT_TRUE(IsTextVisible("I need more bricks."));
+  EXPECT_TRUE(IsTextVisible("I need more planks."));
 }
 
 TEST_F(LandTest, OpensAPlotThatWasSavedAsPaidButLocked) {

@@ -67,12 +67,14 @@ bool CheckBagRoom(PlayerController& player) {
 }
 
 void ShortNotice::Tell(ItemType type) {
+  const bool isFirst = !std::exchange(isTold_, true);
+  if (isFirst) told_ = type;
   // Named, as the board is not always in view: the guide may already be taking the camera to
-  // where it is to be had.
-  std::string named = fmt::format("tut_d_short_{}", NameOf(type));
+  // where it is to be had. Of several that are short, the one that it leads to.
+  std::string named = fmt::format("tut_d_short_{}", NameOf(told_));
   PlayerController::Instance().SayHere(Localization::HasTerm(named) ? std::move(named)
                                                                     : "tut_d_noresources");
-  if (!std::exchange(isTold_, true)) onShort(type);
+  if (isFirst) onShort(type);
 }
 
 void FlyIcon(std::string_view id, SceneObject& from, SceneObject& to, Callback<> onArrival) {

@@ -41,6 +41,8 @@ class ShortNotice {
 
  private:
   bool isTold_ = false;
+  /// The first that was short since the player came.
+  ItemType told_ = ItemType::Wood;
 };
 
 /// Gives `received` an empty row for each row of `required` that it lacks.
