@@ -233,13 +233,6 @@ void GroundMark::OnDisable() { ShownMarks().Remove(*this); }
 
 namespace {
 
-bool IsWithin(const SceneObject& object, const SceneObject& owner) {
-  for (const SceneObject* above = &object; above; above = above->Parent()) {
-    if (above == &owner) return true;
-  }
-  return false;
-}
-
 /// The screen pixels of the shown cards of the world that lie outside the owner of `object`.
 /// Bubbles are left out: they slide aside themselves.
 std::vector<Rect> OthersCards(const SceneObject& object) {
@@ -247,7 +240,7 @@ std::vector<Rect> OthersCards(const SceneObject& object) {
   std::vector<Rect> cards;
   for (const WorldCard& card : ShownWorldCards()) {
     const SceneObject& drawn = card.canvas->Object();
-    if (!IsWithin(drawn, owner) && !drawn.FindInParents<BubbleText>()) {
+    if (!drawn.IsWithin(owner) && !drawn.FindInParents<BubbleText>()) {
       cards.push_back(card.pixels);
     }
   }
@@ -265,7 +258,7 @@ bool LiesOverAnother(const SceneObject& object, const Rect& pixels) {
   std::vector<Rect> kept = GroundMark::Shown();
   for (const WorldCard& card : ShownWorldCards()) {
     const SceneObject& drawn = card.canvas->Object();
-    const bool isOwn = IsWithin(drawn, object) || IsWithin(object, drawn);
+    const bool isOwn = drawn.IsWithin(object) || object.IsWithin(drawn);
     if (!isOwn && !drawn.FindInParents<BubbleText>()) kept.push_back(card.pixels);
   }
   return std::ranges::any_of(kept, [&pixels](const Rect& card) { return card.Overlaps(pixels); });

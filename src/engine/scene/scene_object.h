@@ -78,6 +78,13 @@ class SceneObject final : public Referable {
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
   SceneObject* Parent() const { return parent_; }
+  /// It is `owner`, or lies somewhere under it.
+  bool IsWithin(const SceneObject& owner) const {
+    for (const SceneObject* above = this; above; above = above->parent_) {
+      if (above == &owner) return true;
+    }
+    return false;
+  }
   /// Becomes the last child of `parent`, keeping its local placement.
   void SetParent(SceneObject& parent);
   const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children_; }

@@ -114,13 +114,6 @@ SceneObject* PadOfProducer(Building& building, ItemType type) {
   return mine && mine->Item() == type ? mine->triggerObj.Get() : nullptr;
 }
 
-bool IsWithin(const SceneObject& object, const SceneObject& owner) {
-  for (const SceneObject* above = &object; above; above = above->Parent()) {
-    if (above == &owner) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 SceneObject* FindSource(ItemType type, Vec2 near) {
@@ -141,7 +134,7 @@ SceneObject* HintedPart(const SceneObject& site) {
   if (!quest) return nullptr;
   for (const std::string& id : quest->tutIds) {
     const Tutorial* tutorial = TutController::Instance().Find(id);
-    if (tutorial && tutorial->target && IsWithin(*tutorial->target, site)) {
+    if (tutorial && tutorial->target && tutorial->target->IsWithin(site)) {
       return tutorial->target.Get();
     }
   }
