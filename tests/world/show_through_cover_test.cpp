@@ -1,6 +1,8 @@
 // The hero never goes out of sight: wherever a building, or a card or button of the world, lies
 // in front of his figure, his pixels still show, as a player at 540×960 sees them.
 
+#include <set>
+
 #include "core/ui/hud_cover.h"
 #include "core/ui/panel_manager.h"
 #include "core/visuals/mecanim_animation_controller.h"
@@ -8,10 +10,13 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/time/time.h"
 #include "engine/ui/canvas.h"
 #include "quests/chest/chest.h"
 #include "support/drawn_hero.h"
 #include "world/buildings/building.h"
+#include "world/land/group_cloud.h"
 #include "world/world_controller.h"
 
 namespace game {
@@ -30,41 +35,84 @@ constexpr float kShownShare = 0.75f;
 /// The least alpha of what he draws opaque.
 constexpr float kOpaque = 0.9f;
 constexpr double kCameraCatchesUp = 1.5;
+/// The longest that an advert runs.
+constexpr double kAdvertSeconds = 6;
+/// Out from a building, how far the hero stands aside of its button at the most, by steps.
+constexpr float kFarthestAside = 1;
+constexpr float kStepAside = 0.05f;
+/// How far off a place he may be pushed and still stand there.
+constexpr float kBodyPush = 0.3f;
+
+const Color kBlack = Color::Hex(0x000000);
 
 float Difference(const Color& a, const Color& b) {
   return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
 }
 
+bool IsUnderACloud(Vec2 place) {
+  for (const Cloud* cloud : Scenes::Active().FindAll<Cloud>()) {
+    const auto* look = cloud->Object().Find<SpriteRenderer>();
+    const std::optional<Rect> drawn = look ? look->LocalBounds() : std::nullopt;
+    if (cloud->Object().IsActive() && drawn &&
+        cloud->Object().World().Apply(*drawn).Contains(place)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 class ShowThroughCoverTest : public PictureTest {
  protected:
+  /// Puts the hero down at `feet`, once the camera has caught up with him and nothing that came
+  /// up on its own lies over the world.
+  void StandAt(Vec2 feet) {
+    Player().Object().SetPosition(feet);
+    // As with one who walked there: the cards that keep clear of the HUD move with the camera.
+    session.Wait(kCameraCatchesUp);
+    EXPECT_TRUE(session.TryWaitUntil([] { return Time::Scale() > 0; }, kAdvertSeconds));
+    PanelManager::Instance().panelContainer->DestroyChildren();
+    session.Step();
+  }
+
+  static Keep IsHim() {
+    const SceneObject& rig = Player().anim->Object();
+    return [&rig](const Drawable& drawable) { return IsUnder(drawable.Object(), rig); };
+  }
+
+  /// What is drawn opaque where only what `keep` keeps is drawn.
+  struct Opaque {
+    std::vector<std::pair<int, int>> pixels;
+    Bitmap overBlack;
+
+    float Share(std::size_t count) const {
+      return pixels.empty() ? 0 : static_cast<float>(count) / static_cast<float>(pixels.size());
+    }
+  };
+
+  static Opaque OpaqueOf(Vec2 anchor, const Keep& keep) {
+    Opaque opaque{{}, Captured(anchor, keep, kBlack)};
+    const Bitmap overWhite = Captured(anchor, keep, Color::Hex(0xffffff));
+    for (int y = 0; y < overWhite.height; ++y) {
+      for (int x = 0; x < overWhite.width; ++x) {
+        if (1 - Difference(overWhite.At(x, y), opaque.overBlack.At(x, y)) >= kOpaque) {
+          opaque.pixels.emplace_back(x, y);
+        }
+      }
+    }
+    return opaque;
+  }
+
   /// Puts the hero down at `feet`, and gives the share of his figure's opaque pixels that differ
   /// visibly from the same picture without him.
   float ShownShareAt(Vec2 feet) {
-    Player().Object().SetPosition(feet);
-    // Once the camera has caught up with him, as it has with one who walked there: the cards that
-    // keep clear of the HUD move with it.
-    session.Wait(kCameraCatchesUp);
-    // The windows that come up on their own lie over all the world.
-    PanelManager::Instance().panelContainer->DestroyChildren();
-    session.Step();
-    const SceneObject& rig = Player().anim->Object();
-    const auto isHim = [&rig](const Drawable& drawable) { return IsUnder(drawable.Object(), rig); };
-    const Color black = Color::Hex(0x000000);
-    const Color white = Color::Hex(0xffffff);
-    const Bitmap aloneOverBlack = Captured(feet, isHim, black);
-    const Bitmap aloneOverWhite = Captured(feet, isHim, white);
-    const Bitmap with = Captured(feet, [](const Drawable&) { return true; }, black);
-    const Bitmap without = Captured(feet, std::not_fn(isHim), black);
-    int figure = 0;
-    int shown = 0;
-    for (int y = 0; y < with.height; ++y) {
-      for (int x = 0; x < with.width; ++x) {
-        if (1 - Difference(aloneOverWhite.At(x, y), aloneOverBlack.At(x, y)) < kOpaque) continue;
-        ++figure;
-        if (Difference(with.At(x, y), without.At(x, y)) >= kVisible) ++shown;
-      }
-    }
-    return figure == 0 ? 0 : static_cast<float>(shown) / static_cast<float>(figure);
+    StandAt(feet);
+    const Opaque figure = OpaqueOf(feet, IsHim());
+    const Bitmap with = Captured(feet, [](const Drawable&) { return true; }, kBlack);
+    const Bitmap without = Captured(feet, std::not_fn(IsHim()), kBlack);
+    return figure.Share(std::ranges::count_if(figure.pixels, [&](const auto& pixel) {
+      return Difference(with.At(pixel.first, pixel.second),
+                        without.At(pixel.first, pixel.second)) >= kVisible;
+    }));
   }
 
   /// Where the hero can stand behind `building`: the first row from its foot up that has room
@@ -116,6 +164,46 @@ TEST_F(ShowThroughCoverTest, TheHeroShowsUnderTheCardsAndButtonsOfTheWorld) {
     const Vec2 feet = middle - (figure.Bounds().Centre() - Player().Position());
     ++tested;
     EXPECT_GE(ShownShareAt(feet), kShownShare) << "the hero is hidden under " << name;
+  }
+  EXPECT_GE(tested, 5);
+}
+
+// Standing at a building, his figure where its button floats, he and the button are both seen:
+// the button is there to be tapped, and the hero, shown through it, hid most of it.
+TEST_F(ShowThroughCoverTest, ABuildingsButtonAndTheHeroStandingWhereItFloatsAreBothSeen) {
+  StartWithEverythingOpen();
+  FinishEveryBuilding();
+  const Collider& figure = *Player().figure;
+  int tested = 0;
+  for (const Building* building : World().buildings.All()) {
+    if (!building->btnOpenPopup || !building->IsBuilt()) continue;
+    const SceneObject& button = *building->btnOpenPopup;
+    // His figure's middle under the button's, or as near as he can stand, out from the building.
+    const Vec2 under = button.Position() - (figure.Bounds().Centre() - Player().Position());
+    const float out = button.Position().x < building->Position().x ? -1.f : 1.f;
+    Vec2 feet = under;
+    while (Physics::IsBlocked(feet, Body()) && std::abs(feet.x - under.x) < kFarthestAside) {
+      feet.x += out * kStepAside;
+    }
+    // Nor out in the clouds beyond the shore.
+    if (Physics::IsBlocked(feet, Body()) || IsUnderACloud(feet)) continue;
+    StandAt(feet);
+    if (!button.IsActive() || Distance(Player().Position(), feet) > kBodyPush) continue;
+    ++tested;
+    const Opaque drawn = OpaqueOf(feet, Under(button));
+    const Bitmap with = Captured(feet, [](const Drawable&) { return true; }, kBlack);
+    const auto isSeen = [&](const auto& pixel) {
+      const auto [x, y] = pixel;
+      return Difference(with.At(x, y), drawn.overBlack.At(x, y)) < kVisible;
+    };
+    EXPECT_GE(drawn.Share(std::ranges::count_if(drawn.pixels, isSeen)), kShownShare)
+        << "the hero hides the button of " << building->id;
+    // Nor does the button, drawn over him, hide him.
+    const Opaque hero = OpaqueOf(feet, IsHim());
+    const std::set<std::pair<int, int>> buttons(drawn.pixels.begin(), drawn.pixels.end());
+    const auto isUnderIt = [&buttons](const auto& pixel) { return buttons.contains(pixel); };
+    EXPECT_LE(hero.Share(std::ranges::count_if(hero.pixels, isUnderIt)), 1 - kShownShare)
+        << "the button of " << building->id << " lies over the hero";
   }
   EXPECT_GE(tested, 5);
 }

@@ -311,6 +311,15 @@ void KeepClearOfHud::LateUpdate() {
   const float rise = cover->BottomRise({pixels.min + shift, pixels.max + shift});
   const Vec2 risen = shift + Vec2{0, rise};
   if (rise > 0 && !LiesOverAnother(object, {pixels.min + risen, pixels.max + risen})) shift = risen;
+  if (const std::optional<Rect> figure = risesAbove ? risesAbove() : std::nullopt) {
+    // Up over his head, unless the HUD lies there.
+    const Rect over{Camera::WorldToScreen(figure->min), Camera::WorldToScreen(figure->max)};
+    const Rect moved{pixels.min + shift, pixels.max + shift};
+    const Vec2 above{0, over.max.y + kClearance - moved.min.y};
+    const Rect lifted{moved.min + above, moved.max + above};
+    const bool isClear = cover->Clearance(lifted) == Vec2(0, 0) && cover->BottomRise(lifted) == 0;
+    if (over.Overlaps(moved) && isClear) shift += above;
+  }
   if (slidesOffOthers) {
     // Aside from the others' cards, and not back under the HUD.
     const float gap = kGapToOthers * Length(toScreen.xAxis);

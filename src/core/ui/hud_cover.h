@@ -99,6 +99,9 @@ class KeepClearOfHud : public Component {
   /// Whether the player stands at what the card tells of, as on a site's pad: where the card
   /// cannot slide far enough, the camera frames it clear of the HUD instead.
   std::function<bool()> isStoodAt;
+  /// The world rectangle of a figure that it rises above while it would lie over it, as a button
+  /// over the hero: drawn over him it would hide him, and he, shown through it, would hide it.
+  std::function<std::optional<Rect>()> risesAbove;
   /// The world rectangle of what it tells of, where that is not what it stands over: while that is
   /// wholly off the screen, the card stays where it is, which is off the screen too, rather than
   /// come in on its own and look like a part of the HUD.

@@ -1,6 +1,7 @@
 #include "scenes/theme/world_widgets.h"
 
 #include "core/audio/audio_manager.h"
+#include "core/flow/game_manager.h"
 #include "core/ui/anim_triggers.h"
 #include "core/ui/hud_cover.h"
 #include "core/ui/ui_effects.h"
@@ -8,6 +9,7 @@
 #include "engine/animation/skeleton.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/canvas.h"
+#include "player/player_controller.h"
 #include "scenes/theme/theme.h"
 
 namespace game {
@@ -78,6 +80,11 @@ OnclickObj& AddWorldButton(SceneObject& parent, std::string name, Vec2 offset,
   auto& clear = object.Add<KeepClearOfHud>();
   clear.frame = RectTransform::Of(canvas);
   clear.keepsOffOthers = true;
+  clear.risesAbove = []() -> std::optional<Rect> {
+    const PlayerController* hero = GameManager::Instance().player.Get();
+    if (!hero || !hero->figure || !hero->figure->IsActiveAndEnabled()) return std::nullopt;
+    return hero->figure->Bounds();
+  };
 
   auto& button = object.Add<OnclickObj>();
   button.onclick.AddListener(object, [] { PlaySound("Click UI"); });
