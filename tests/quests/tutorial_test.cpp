@@ -6,6 +6,7 @@
 #include "engine/assets/assets.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
@@ -195,6 +196,49 @@ TEST_F(TutorialTest, ASiteShortOfWoodLeadsToAGroveRatherThanALoneTree) {
   };
   EXPECT_TRUE(std::ranges::any_of(FindObject("Map")->FindAll<Mineral>(), isNeighbour))
       << "led to " << tree.Object().Path() << ", which stands alone";
+}
+
+/// Short at a site, the player is led to what is short; the camera goes to look at it only where
+/// it lies off the screen. With a rock in view, a pan took the site's board, which tells how much
+/// is still wanted, out of his sight just as he read it.
+TEST_F(TutorialTest, ASiteShortOfWhatLiesInViewLeavesTheCameraOnTheBoard) {
+  struct Case {
+    std::vector<std::string> givens;
+    std::string site;
+    ItemType shortOf;
+    bool isInView;
+  };
+  const std::array cases{
+      Case{{"quest q_b_forge", "land land_rocks", "tool axe", "coins 0"},
+           "mission_house/build_zone",
+           ItemType::Wood,
+           false},
+      Case{{"quest q_b_stoneWorkshop", "land land_rocks", "item Rock 5", "item Wood 109"},
+           "stone_workshop/build_zone",
+           ItemType::Rock,
+           true},
+  };
+  for (const Case& shortAt : cases) {
+    for (const std::string& given : shortAt.givens) playtest::Give(session, given);
+    session.Start();
+    session.Wait(6);
+    finger.WalkTo(FindObject(shortAt.site)->Position());
+    const auto isLed = [&shortAt] {
+      const SceneObject* target = LinePath::Instance().Target();
+      const auto* source = target ? target->Find<Mineral>() : nullptr;
+      return source && source->itemType == shortAt.shortOf;
+    };
+    session.WaitUntil(isLed, "a lead to what is short", 10);
+    const Vec2 pixel = Camera::WorldToScreen(LinePath::Instance().Target()->Position());
+    ASSERT_EQ(Rect({0, 0}, Screen::Size()).Contains(pixel), shortAt.isInView) << shortAt.site;
+    bool isPanned = false;
+    for (int frame = 0; frame < 3 / playtest::Session::kFrame; ++frame) {
+      isPanned = isPanned || CameraController::Instance().IsCamMoving();
+      session.Step();
+    }
+    EXPECT_EQ(isPanned, !shortAt.isInView) << shortAt.site;
+    session.Quit();
+  }
 }
 
 TEST_F(TutorialTest, TheTrailLaysNoDotOnAPadThatItCrosses) {

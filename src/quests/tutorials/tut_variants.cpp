@@ -4,6 +4,8 @@
 
 #include "combat/dungeon/map_manager.h"
 #include "core/flow/game_manager.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "home/hud/home_panel.h"
 #include "player/player_controller.h"
 #include "player/resources/mineral.h"
@@ -144,7 +146,10 @@ SceneObject* HintedPart(const SceneObject& site) {
 void LeadTo(SceneObject* place) {
   if (!place) return;
   LinePath::Instance().StartShowPath(*place);
-  ShowHint(place);
+  // What is in view the ring and the trail show; a look at it would take away the board of the
+  // place where he stands, which he is reading.
+  const Vec2 pixel = Camera::WorldToScreen(place->Position());
+  if (!Rect({0, 0}, Screen::Size()).Contains(pixel)) ShowHint(place);
 }
 
 void TutSetupResource::OnClickShowTut() {

@@ -93,7 +93,8 @@ SceneObject* HintedPart(const SceneObject& site);
 inline bool IsHinted(const SceneObject& site) { return HintedPart(site) != nullptr; }
 
 /// Leads the player to `place`, if there is one: the guide goes there even while the camera is
-/// still busy with another hint, such as the quest's own, which he may have outrun.
+/// still busy with another hint, such as the quest's own, which he may have outrun. The camera
+/// goes to look at it only where it lies off the screen.
 void LeadTo(SceneObject* place);
 
 /// The last room of the dungeon, or none.
