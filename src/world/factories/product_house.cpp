@@ -148,7 +148,7 @@ void ProductHouse::OnGive(PlayerController& player) {
     itemsShort.Tell(kind_.input);
   }
   OnGiveStart();
-  StartRoutine(OnGiveCor(player));
+  RestartRoutine(giving_, OnGiveCor(player));
 }
 
 void ProductHouse::OnGiveStart() {
@@ -168,15 +168,27 @@ Routine ProductHouse::OnGiveCor(Ref<PlayerController> player) {
     while (CanGiveStep(*player, row)) {
       co_await Seconds(kGiveInterval);
       if (!CanGiveStep(*player, row)) break;
-      ItemsData& input = buildingData->itemsDatas[row];
-      ItemsData stack = BagStack(input.type);
-      AddItemToBuilding(stack, input);
-      Fly(input.type, *player->spawnPos, Object());
+      GiveStep(*player, row);
     }
   }
   HandleUpdateEvent();
   OfferInterstitial(kGiveAdPlacement);
   OnGiveEnd();
+  // While he stays, he puts in again what the making has taken.
+  while (player && CheckCanGive(*player)) {
+    co_await Seconds(kGiveInterval);
+    for (std::size_t row = 0; row < buildingData->itemsDatas.size(); ++row) {
+      if (player && CanGiveStep(*player, row)) GiveStep(*player, row);
+    }
+    HandleUpdateEvent();
+  }
+}
+
+void ProductHouse::GiveStep(PlayerController& player, std::size_t row) {
+  ItemsData& input = buildingData->itemsDatas[row];
+  ItemsData stack = BagStack(input.type);
+  AddItemToBuilding(stack, input);
+  Fly(input.type, *player.spawnPos, Object());
 }
 
 void ProductHouse::AddItemToBuilding(ItemsData& playerItemdata, ItemsData& buildingItemdata) {

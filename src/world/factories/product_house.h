@@ -71,10 +71,14 @@ class ProductHouse : public ProductionBuilding {
 
   Routine OnGiveCor(Ref<PlayerController> player);
   bool CanGiveStep(const PlayerController& player, std::size_t row);
+  /// Puts one step of the bag's stack into the input's row `row`.
+  void GiveStep(PlayerController& player, std::size_t row);
   Routine TakeLoop(Ref<PlayerController> player);
   Routine OnTake(Ref<PlayerController> player, std::size_t row);
 
   FactoryKind kind_;
+  /// Fills the input, and tops it up while the player stays.
+  RoutineHandle giving_;
 };
 
 }  // namespace game
