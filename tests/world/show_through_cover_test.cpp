@@ -16,6 +16,7 @@
 #include "quests/chest/chest.h"
 #include "support/drawn_hero.h"
 #include "world/buildings/building.h"
+#include "world/buildings/item_require.h"
 #include "world/land/group_cloud.h"
 #include "world/world_controller.h"
 
@@ -37,7 +38,7 @@ constexpr float kOpaque = 0.9f;
 constexpr double kCameraCatchesUp = 1.5;
 /// The longest that an advert runs.
 constexpr double kAdvertSeconds = 6;
-/// Out from a building, how far the hero stands aside of its button at the most, by steps.
+/// How far the hero stands aside of a card at the most, by steps, where he cannot stand under it.
 constexpr float kFarthestAside = 1;
 constexpr float kStepAside = 0.05f;
 /// How far off a place he may be pushed and still stand there.
@@ -115,6 +116,36 @@ class ShowThroughCoverTest : public PictureTest {
     }));
   }
 
+  /// Stands the hero with his figure's middle at `middle`, or as near as he can stand from there
+  /// along `away`, and expects that `card` shows as it is drawn alone and lies over little of him.
+  /// False where he cannot stand there, or the card is not shown.
+  bool AreBothSeen(const SceneObject& card, Vec2 middle, Vec2 away, const std::string& what) {
+    const Vec2 under = middle - (Player().figure->Bounds().Centre() - Player().Position());
+    Vec2 feet = under;
+    while (Physics::IsBlocked(feet, Body()) && Distance(feet, under) < kFarthestAside) {
+      feet += away * kStepAside;
+    }
+    // Nor out in the clouds beyond the shore.
+    if (Physics::IsBlocked(feet, Body()) || IsUnderACloud(feet)) return false;
+    StandAt(feet);
+    if (!card.IsActive() || Distance(Player().Position(), feet) > kBodyPush) return false;
+    const Opaque drawn = OpaqueOf(feet, Under(card));
+    const Bitmap with = Captured(feet, [](const Drawable&) { return true; }, kBlack);
+    const auto isSeen = [&](const auto& pixel) {
+      const auto [x, y] = pixel;
+      return Difference(with.At(x, y), drawn.overBlack.At(x, y)) < kVisible;
+    };
+    EXPECT_GE(drawn.Share(std::ranges::count_if(drawn.pixels, isSeen)), kShownShare)
+        << "the hero hides " << what;
+    // Nor does the card, drawn over him, hide him.
+    const Opaque hero = OpaqueOf(feet, IsHim());
+    const std::set<std::pair<int, int>> cards(drawn.pixels.begin(), drawn.pixels.end());
+    const auto isUnderIt = [&cards](const auto& pixel) { return cards.contains(pixel); };
+    EXPECT_LE(hero.Share(std::ranges::count_if(hero.pixels, isUnderIt)), 1 - kShownShare)
+        << what << " lies over the hero";
+    return true;
+  }
+
   /// Where the hero can stand behind `building`: the first row from its foot up that has room
   /// for his body at each place across it, within what it draws.
   static std::vector<Vec2> PlacesBehind(const Building& building) {
@@ -160,8 +191,9 @@ TEST_F(ShowThroughCoverTest, TheHeroShowsUnderTheCardsAndButtonsOfTheWorld) {
   }
   int tested = 0;
   for (const auto& [name, middle] : cards) {
-    // His figure's middle under the card's.
+    // His figure's middle under the card's, unless that is out in the clouds beyond the shore.
     const Vec2 feet = middle - (figure.Bounds().Centre() - Player().Position());
+    if (IsUnderACloud(feet)) continue;
     ++tested;
     EXPECT_GE(ShownShareAt(feet), kShownShare) << "the hero is hidden under " << name;
   }
@@ -173,37 +205,27 @@ TEST_F(ShowThroughCoverTest, TheHeroShowsUnderTheCardsAndButtonsOfTheWorld) {
 TEST_F(ShowThroughCoverTest, ABuildingsButtonAndTheHeroStandingWhereItFloatsAreBothSeen) {
   StartWithEverythingOpen();
   FinishEveryBuilding();
-  const Collider& figure = *Player().figure;
   int tested = 0;
   for (const Building* building : World().buildings.All()) {
     if (!building->btnOpenPopup || !building->IsBuilt()) continue;
     const SceneObject& button = *building->btnOpenPopup;
-    // His figure's middle under the button's, or as near as he can stand, out from the building.
-    const Vec2 under = button.Position() - (figure.Bounds().Centre() - Player().Position());
-    const float out = button.Position().x < building->Position().x ? -1.f : 1.f;
-    Vec2 feet = under;
-    while (Physics::IsBlocked(feet, Body()) && std::abs(feet.x - under.x) < kFarthestAside) {
-      feet.x += out * kStepAside;
-    }
-    // Nor out in the clouds beyond the shore.
-    if (Physics::IsBlocked(feet, Body()) || IsUnderACloud(feet)) continue;
-    StandAt(feet);
-    if (!button.IsActive() || Distance(Player().Position(), feet) > kBodyPush) continue;
-    ++tested;
-    const Opaque drawn = OpaqueOf(feet, Under(button));
-    const Bitmap with = Captured(feet, [](const Drawable&) { return true; }, kBlack);
-    const auto isSeen = [&](const auto& pixel) {
-      const auto [x, y] = pixel;
-      return Difference(with.At(x, y), drawn.overBlack.At(x, y)) < kVisible;
-    };
-    EXPECT_GE(drawn.Share(std::ranges::count_if(drawn.pixels, isSeen)), kShownShare)
-        << "the hero hides the button of " << building->id;
-    // Nor does the button, drawn over him, hide him.
-    const Opaque hero = OpaqueOf(feet, IsHim());
-    const std::set<std::pair<int, int>> buttons(drawn.pixels.begin(), drawn.pixels.end());
-    const auto isUnderIt = [&buttons](const auto& pixel) { return buttons.contains(pixel); };
-    EXPECT_LE(hero.Share(std::ranges::count_if(hero.pixels, isUnderIt)), 1 - kShownShare)
-        << "the button of " << building->id << " lies over the hero";
+    // As near as he can stand, out from the building.
+    const Vec2 out{button.Position().x < building->Position().x ? -1.f : 1.f, 0};
+    if (AreBothSeen(button, button.Position(), out, "the button of " + building->id)) ++tested;
+  }
+  EXPECT_GE(tested, 5);
+}
+
+// The same for the cost board over a site, which he stood behind: he hid what is still wanted.
+TEST_F(ShowThroughCoverTest, ASitesBoardAndTheHeroBehindItAreBothSeen) {
+  StartWithEverythingOpen();
+  int tested = 0;
+  for (const Building* building : World().buildings.All()) {
+    if (!building->requireContainer || building->IsBuilt()) continue;
+    const SceneObject& board = *building->requireContainer;
+    const Vec2 middle =
+        board.Get<RequireContainer>().gridNormal->Get<RectTransform>().WorldRect().Centre();
+    if (AreBothSeen(board, middle, {0, 1}, "the board of " + building->id)) ++tested;
   }
   EXPECT_GE(tested, 5);
 }

@@ -4,6 +4,7 @@
 #include "core/ui/ui_effects.h"
 #include "engine/ui/canvas.h"
 #include "scenes/theme/theme.h"
+#include "scenes/theme/world_widgets.h"
 
 namespace game {
 namespace {
@@ -32,7 +33,8 @@ SceneObject& AddWorldCard(SceneObject& object, Vec2 size) {
   SceneObject& card =
       AddImage(canvas, "card", Placement::Docked(anchor::kBottom, {0, 0}, size), "Ui/card")
           .Object();
-  card.Add<KeepClearOfHud>();
+  // What he reads on it he would hide, shown through it from behind.
+  card.Add<KeepClearOfHud>().risesAbove = HeroFigure;
   return card;
 }
 

@@ -62,6 +62,12 @@ BubbleText& AddBubble(SceneObject& parent, Vec2 offset) {
   return bubble;
 }
 
+std::optional<Rect> HeroFigure() {
+  const PlayerController* hero = GameManager::Instance().player.Get();
+  if (!hero || !hero->figure || !hero->figure->IsActiveAndEnabled()) return std::nullopt;
+  return hero->figure->Bounds();
+}
+
 OnclickObj& AddWorldButton(SceneObject& parent, std::string name, Vec2 offset,
                            std::string_view icon, std::string_view face) {
   SceneObject& object = parent.AddChild(std::move(name), offset);
@@ -80,11 +86,7 @@ OnclickObj& AddWorldButton(SceneObject& parent, std::string name, Vec2 offset,
   auto& clear = object.Add<KeepClearOfHud>();
   clear.frame = RectTransform::Of(canvas);
   clear.keepsOffOthers = true;
-  clear.risesAbove = []() -> std::optional<Rect> {
-    const PlayerController* hero = GameManager::Instance().player.Get();
-    if (!hero || !hero->figure || !hero->figure->IsActiveAndEnabled()) return std::nullopt;
-    return hero->figure->Bounds();
-  };
+  clear.risesAbove = HeroFigure;
 
   auto& button = object.Add<OnclickObj>();
   button.onclick.AddListener(object, [] { PlaySound("Click UI"); });

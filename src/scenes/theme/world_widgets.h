@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,9 @@ Shape DrawnOutline(const Sprite& sprite);
 MecanimAnimationController& AddRig(SceneObject& parent, std::string name, std::string_view rig);
 /// Hidden until it is shown; its tail points at `offset`.
 BubbleText& AddBubble(SceneObject& parent, Vec2 offset);
+/// The hero's figure as drawn, in the world, which the cards and buttons of the world rise over
+/// rather than lie on it; none while he draws none.
+std::optional<Rect> HeroFigure();
 /// A button that floats in the world and pops up whenever it is switched on.
 OnclickObj& AddWorldButton(SceneObject& parent, std::string name, Vec2 offset,
                            std::string_view icon, std::string_view face = "Ui/button_green");
