@@ -1,5 +1,6 @@
 // The hero never goes out of sight: wherever a building, or a card or button of the world, lies
-// in front of his figure, his pixels still show, as a player at 540×960 sees them.
+// in front of his figure, his pixels still show, as a player at 540×960 sees them; and a card or
+// button that he stands at is not lost under him either.
 
 #include <set>
 
@@ -125,7 +126,7 @@ class ShowThroughCoverTest : public PictureTest {
     while (Physics::IsBlocked(feet, Body()) && Distance(feet, under) < kFarthestAside) {
       feet += away * kStepAside;
     }
-    // Nor out in the clouds beyond the shore.
+    // Not where a wall still holds his body off, nor out in the clouds beyond the shore.
     if (Physics::IsBlocked(feet, Body()) || IsUnderACloud(feet)) return false;
     StandAt(feet);
     if (!card.IsActive() || Distance(Player().Position(), feet) > kBodyPush) return false;
@@ -149,7 +150,7 @@ class ShowThroughCoverTest : public PictureTest {
   /// Where the hero can stand behind `building`: the first row from its foot up that has room
   /// for his body at each place across it, within what it draws.
   static std::vector<Vec2> PlacesBehind(const Building& building) {
-    const float body = Player().Object().Get<Collider>().GetShape().radius;
+    const float body = Body();
     const Rect drawn = Drawn(building);
     for (float y = building.Position().y + kRowStep; y < drawn.max.y; y += kRowStep) {
       std::vector<Vec2> places;
