@@ -1,5 +1,6 @@
 #include "quests/tutorials/tut_variants.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "combat/dungeon/map_manager.h"
@@ -19,6 +20,7 @@
 #include "world/factories/product_house.h"
 #include "world/mines/generate_house.h"
 #include "world/mission_house/mission_house.h"
+#include "world/storage/storage_house.h"
 #include "world/world_controller.h"
 
 namespace game {
@@ -116,6 +118,17 @@ SceneObject* PadOfProducer(Building& building, ItemType type) {
   return mine && mine->Item() == type ? mine->triggerObj.Get() : nullptr;
 }
 
+/// Where the player collects `type` from `building`, if it is a built storage house that holds
+/// some.
+SceneObject* PadOfStock(Building& building, ItemType type) {
+  const auto* house = building.Object().Find<StorageHouse>();
+  if (!house || !house->IsBuilt()) return nullptr;
+  const auto& stock = house->buildingData->itemsDatas;
+  const bool holds = std::ranges::any_of(
+      stock, [type](const ItemsData& row) { return row.type == type && row.value > 0; });
+  return holds ? house->triggerObj.Get() : nullptr;
+}
+
 }  // namespace
 
 SceneObject* FindSource(ItemType type, Vec2 near) {
@@ -124,6 +137,11 @@ SceneObject* FindSource(ItemType type, Vec2 near) {
     const float distance = SqrLength(place.Position() - near);
     if (!nearest || distance < SqrLength(nearest->Position() - near)) nearest = &place;
   };
+  // What the villagers have stored is his to take first, however near a tree or a rock stands.
+  for (Building* building : World().buildings.All()) {
+    if (SceneObject* pad = PadOfStock(*building, type)) consider(*pad);
+  }
+  if (nearest) return nearest;
   for (Building* building : World().buildings.All()) {
     if (SceneObject* pad = PadOfProducer(*building, type)) consider(*pad);
   }

@@ -82,9 +82,9 @@ const Mineral* FindGrownResource(ItemType type, Vec2 near);
 /// market, which buys the bag; or none.
 SceneObject* FindCoins(Vec2 near);
 
-/// Where an item is to be had now, the nearest first: a built factory that makes it, at the pad
-/// where its goods wait or else where it is fed, a built mine, or a resource that gives it; or
-/// none.
+/// Where an item is to be had now: a built storage house that holds some, or else the nearest of a
+/// built factory that makes it, at the pad where its goods wait or else where it is fed, a built
+/// mine, and a resource that gives it; or none.
 SceneObject* FindSource(ItemType type, Vec2 near);
 
 /// What of `site` the current quest's hint points at: the site or a part of it; or none.
