@@ -43,8 +43,8 @@ TEST_P(PlacementRouteTest, LeadsToItsAdvert) {
 const Route kRoutes[] = {
     {"axe_ad", {"given quest q_l_rocks", "walk station_axe 0 -0.8", "tap claim_advert"}},
     {"pickaxe_ad",
-     {"given quest q_c_stone_10", "given land land_rocks", "walk station_pickaxe",
-      "tap claim_advert"}},
+     {"given quest q_c_stone_10", "given land land_rocks", "walk station_pickaxe -1.5 0",
+      "drag 0.5 0.3 0.6 0.3 0.25", "wait 1", "tap claim_advert"}},
     {"scythe_ad",
      {"given quest q_c_wheat_20", "given land land_farm", "walk station_scythe",
       "tap claim_advert"}},

@@ -26,17 +26,20 @@ TEST_F(StationTest, ASecondSetUpDuringTheRestKeepsItsEnd) {
   EXPECT_TRUE(playtest::FindObject("station_axe/prize"));
 }
 
-/// The stations whose offer opens in a window as the player stops at them, and a way past each
-/// that nothing else stands in.
+/// The stations whose offer opens in a window as the player stops at them, a way past each that
+/// nothing else stands in, and how far past the station it runs before the shore or a haystack
+/// ends it.
 struct OfferStationCase {
   const char* station;
   const char* window;
   Vec2 way;
+  float room;
 };
-constexpr OfferStationCase kOfferStations[] = {{"station_axe", "PanelBoostHarvest", {0, 1}},
-                                               {"station_pickaxe", "PanelBoostHarvest", {-1, 0}},
-                                               {"station_scythe", "PanelBoostHarvest", {0, 1}},
-                                               {"station_mount", "PanelMount", {0, 1}}};
+constexpr OfferStationCase kOfferStations[] = {
+    {"station_axe", "PanelBoostHarvest", {1, 0}, 5},
+    {"station_pickaxe", "PanelBoostHarvest", {-1, 0}, 3},
+    {"station_scythe", "PanelBoostHarvest", {1, 0}, 2.5f},
+    {"station_mount", "PanelMount", {1, 0}, 2.2f}};
 
 class OfferStationTest : public StationTest {
  protected:
@@ -50,9 +53,8 @@ class OfferStationTest : public StationTest {
   /// Of the screen, from its bottom left: below any offer window and clear of the HUD's buttons.
   static constexpr Vec2 kFreeShare{0.5f, 0.16f};
   static constexpr double kWalkSeconds = 2;
-  /// How far past where it began a walk of those seconds comes, if nothing holds him up for more
-  /// than a moment: he walks 10 units in them.
-  static constexpr float kPast = 5;
+  /// He walks 10 units in those seconds, from 3 before the station: unless something holds him up
+  /// for more than a moment, he comes as far as the way's room.
 
   /// What an earlier case left open, so that each case stands alone.
   void CloseWindows() {
@@ -76,7 +78,7 @@ class OfferStationTest : public StationTest {
 TEST_F(OfferStationTest, APlayerWhoWalksPastIsOfferedNothingAndOneWhoStopsWalksOnFreely) {
   Start({"quest q_c_wheat_20", "land land_rocks", "land land_farm", "tickets 0"});
   session.Wait(8);
-  for (const auto& [name, window, way] : kOfferStations) {
+  for (const auto& [name, window, way, room] : kOfferStations) {
     SCOPED_TRACE(name);
     CloseWindows();
     const Vec2 station = playtest::FindObject(name)->Position();
@@ -89,7 +91,7 @@ TEST_F(OfferStationTest, APlayerWhoWalksPastIsOfferedNothingAndOneWhoStopsWalksO
       session.Step();
     }
     EXPECT_FALSE(wasShown) << "the offer opened as he walked past";
-    EXPECT_GT(Along(station, way), kPast);
+    EXPECT_GT(Along(station, way), room);
     Input::Release();
     session.Wait(1);
 
@@ -109,7 +111,7 @@ TEST_F(OfferStationTest, APlayerWhoWalksPastIsOfferedNothingAndOneWhoStopsWalksO
     session.Wait(kWalkSeconds);
     Input::Release();
     session.Wait(1);
-    EXPECT_GT(Along(stop, way), kPast);
+    EXPECT_GT(Along(stop, way), room);
     EXPECT_FALSE(playtest::FindObject(window));
   }
 }

@@ -379,14 +379,19 @@ TEST_F(HudTest, TheFramingShowsTheCostOfTheSiteHeStandsAtClearOfTheHud) {
   }
 }
 
+/// A station whose countdown would stand under a neighbour's sign, as the axe's once stood behind
+/// the market.
 TEST_F(HudTest, AStationsCountdownSlidesOutFromUnderTheMarketsSign) {
+  // Where the countdown's card lies over the sign's.
+  constexpr Vec2 kBehindTheMarket{2.2f, 5.6f};
   Start({"quest q_b_forge", "land land_rocks", "built market"});
   session.Wait(3);
   auto& station = FindObject("station_axe")->Get<AdvertStation>();
+  SceneObject& market = *FindObject("market");
+  station.Object().SetPosition(market.Position() + kBehindTheMarket);
   station.SetStartTime(Time::Now());
   station.SetupTut();
   SceneObject& countdown = station.restObj->Child("countdown/tag");
-  SceneObject& market = *FindObject("market");
   for (const auto& [width, height] :
        {std::pair{540, 960}, std::pair{768, 1024}, std::pair{1080, 1920}}) {
     Screen::Resize(width, height);

@@ -3,6 +3,7 @@
 // while his figure, with what he holds, covers it. What is drawn is the truth: the pad and the hero
 // are each drawn alone, as a player at 540×960 sees them, and their pixels compared.
 
+#include <map>
 #include <optional>
 #include <set>
 
@@ -14,6 +15,7 @@
 #include "core/visuals/mecanim_animation_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton.h"
+#include "engine/navigation/nav_grid.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/trigger_relay.h"
 #include "engine/render/drawable.h"
@@ -299,11 +301,13 @@ class StandingPlacesTest : public PictureTest {
         true);
   }
 
-  /// Wherever the figure makes a pad act, no resource is in his reach, by the figure over its
-  /// drawing or by his feet: he would work it first. That holds for every resource that may have
-  /// grown by then, on land that is still closed too, but not for what the pad itself brings forth:
-  /// the crops of a field's site or what the land that it sells holds.
-  void ExpectNoResourceWithinReachOfAPad() {
+  /// Wherever the figure makes a pad, or a station, act, no resource is in his reach, by the figure
+  /// over its drawing or by his feet: he would work it first. That holds for every resource that
+  /// may have grown by then, on land that is still closed too, but not for what the pad itself
+  /// brings forth: the crops of a field's site or what the land that it sells holds.
+  void ExpectNoResourceWithinReachOfAPad() { ExpectNoResourceWithinReachOf(Pads()); }
+
+  void ExpectNoResourceWithinReachOf(const std::vector<Place>& pads) {
     std::vector<std::pair<const Collider*, const Mineral*>> zones;
     for (Mineral* mineral : playtest::FindObject("Map")->FindAll<Mineral>()) {
       for (const Collider* zone : mineral->Object().FindAll<Collider>()) {
@@ -311,7 +315,6 @@ class StandingPlacesTest : public PictureTest {
       }
     }
     ASSERT_FALSE(zones.empty());
-    const std::vector<Place> pads = Pads();
     std::set<std::string> reported;
     ForEachFigure([&] {
       const std::vector<const Collider*> touching = WhatTouchesResources();
@@ -590,6 +593,10 @@ TEST_P(StationPlacesTest, AnOfferOpensWhereverTheFigureCoversTheStation) {
                                  << approach.from;
     }
   });
+  // Nor does it stand where he works a resource: the offer would open over him as he did.
+  const Collider& zone = station.triggerObj->Get<Collider>();
+  place.acts = [&zone](Vec2 at) { return FigureTouches(at, zone); };
+  ExpectNoResourceWithinReachOf({place});
 }
 
 INSTANTIATE_TEST_SUITE_P(Stations, StationPlacesTest,
@@ -600,6 +607,85 @@ INSTANTIATE_TEST_SUITE_P(Stations, StationPlacesTest,
                          [](const testing::TestParamInfo<OfferedPlace>& info) {
                            return std::string(info.param.station);
                          });
+
+/// The trail leads from where the hero stands to the next pad or resource along the ways of the
+/// grid, and players stop on it, or a step beside it, between drags: no station stands where his
+/// figure would cover it there, or its offer would open on a player on his way elsewhere. The ways
+/// run between every two pads, of the sites and of the buildings that stand, and from the plaza,
+/// where every start puts him, to every resource.
+TEST_F(StandingPlacesTest, NoStationStandsOnAWayThatTheTrailLeads) {
+  // As far beside the trail as players stop, either way.
+  constexpr float kBeside = 0.5f;
+  // How far apart the places along a way are at which the figure is put.
+  constexpr float kStep = 0.2f;
+  // Farther than the figure reaches from his feet.
+  constexpr float kFigureReach = 3;
+  StartWithEverythingOpen();
+  const Vec2 spawn = Player().Position();
+  std::vector<std::pair<std::string, const Collider*>> stations;
+  for (const OfferStation* station : playtest::FindObject("Map")->FindAll<OfferStation>()) {
+    ASSERT_TRUE(station->triggerObj->IsActive()) << station->Object().name << " offers nothing";
+    stations.emplace_back(station->Object().name, &station->triggerObj->Get<Collider>());
+  }
+  ASSERT_GE(stations.size(), 4u);
+  std::vector<Vec2> resources;
+  for (const Mineral* mineral : playtest::FindObject("Map")->FindAll<Mineral>()) {
+    resources.push_back(mineral->Position());
+  }
+  std::vector<std::pair<std::string, Vec2>> pads;
+  for (const bool isBuilt : {false, true}) {
+    if (isBuilt) {
+      FinishEveryBuilding();
+      session.Wait(3);
+    }
+    for (const Place& pad : Pads()) pads.emplace_back(pad.name, pad.middle);
+  }
+  NavGrid& grid = *NavGrid::Current();
+  // For each station, how many ways it stands on, for any figure, and the first of them.
+  std::map<std::string, std::pair<int, std::string>> onWays;
+  const auto walkPast = [&](const std::string& from, Vec2 start, const std::string& to, Vec2 goal) {
+    std::vector<Vec2> way = grid.FindPath(start, goal);
+    way.insert(way.begin(), start);
+    std::set<std::string> met;
+    for (std::size_t i = 1; i < way.size(); ++i) {
+      const Vec2 leg = way[i] - way[i - 1];
+      const float length = Length(leg);
+      if (length <= 0) continue;
+      const Vec2 side = Vec2{-leg.y, leg.x} / length * kBeside;
+      for (float along = 0; along <= length; along += kStep) {
+        const Vec2 on = way[i - 1] + leg * (along / length);
+        for (const auto& [name, zone] : stations) {
+          if (met.contains(name) || Distance(on, zone->Object().World().origin) > kFigureReach) {
+            continue;
+          }
+          for (const Vec2 at : {on, on + side, on - side}) {
+            if (met.contains(name) || !FigureTouches(at, *zone)) continue;
+            met.insert(name);
+            auto& [count, first] = onWays[name];
+            if (count++ == 0) {
+              first = fmt::format("from {} to {}, at ({:.1f}, {:.1f})", from, to, at.x, at.y);
+            }
+          }
+        }
+      }
+    }
+  };
+  ForEachFigure([&] {
+    for (std::size_t first = 0; first < pads.size(); ++first) {
+      const auto& [from, start] = pads[first];
+      for (std::size_t second = first + 1; second < pads.size(); ++second) {
+        walkPast(from, start, pads[second].first, pads[second].second);
+      }
+    }
+    for (const Vec2 resource : resources) {
+      walkPast("the plaza", spawn,
+               fmt::format("the resource at ({:.1f}, {:.1f})", resource.x, resource.y), resource);
+    }
+  });
+  for (const auto& [name, ways] : onWays) {
+    ADD_FAILURE() << name << " stands on " << ways.first << " ways, the first " << ways.second;
+  }
+}
 
 /// A quest whose ring marks a place, and what acts there.
 struct MarkedPlace {
