@@ -597,6 +597,20 @@ TEST_P(StationPlacesTest, AnOfferOpensWhereverTheFigureCoversTheStation) {
   const Collider& zone = station.triggerObj->Get<Collider>();
   place.acts = [&zone](Vec2 at) { return FigureTouches(at, zone); };
   ExpectNoResourceWithinReachOf({place});
+  // Nor where a pad acts, of a site or of a building that stands: its window would open with the
+  // offer.
+  FinishEveryBuilding();
+  session.Wait(3);
+  const std::vector<Place> pads = Pads();
+  ForEachFigure([&] {
+    for (const Place& pad : pads) {
+      if (Distance(pad.middle, place.middle) > kFarAway) continue;
+      const std::vector<Vec2> offering = ActingPlaces(place);
+      const bool isBoth = std::ranges::any_of(offering, pad.acts);
+      EXPECT_FALSE(isBoth) << "the hero is on " << name << " and " << pad.name << " at once, "
+                           << HowHeIsDrawn();
+    }
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Stations, StationPlacesTest,
