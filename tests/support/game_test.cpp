@@ -48,7 +48,8 @@ void GameTest::StartSettled(std::initializer_list<std::string_view> givens, doub
 }
 
 void GameTest::StartWithEverythingOpen() {
-  Start({"quest end", "land land_ores", "land land_grove"});
+  Start({"quest end", "land land_rocks", "land land_farm", "land land_red_forest", "land land_ores",
+         "land land_grove"});
   session.Wait(3);
 }
 

@@ -301,6 +301,58 @@ class StandingPlacesTest : public PictureTest {
         true);
   }
 
+  /// A way that the trail leads, as the grid finds it: where it runs from and to, and the corners
+  /// of its legs, from its start on.
+  struct Way {
+    std::string from;
+    std::string to;
+    std::vector<Vec2> corners;
+  };
+
+  /// The ways that the trail leads from a fresh start: between every two pads, of the sites and of
+  /// the buildings that stand, and from the plaza, where every start puts the hero, to every
+  /// resource. It finishes every building.
+  std::vector<Way> TrailWays() {
+    const Vec2 spawn = Player().Position();
+    std::vector<std::pair<std::string, Vec2>> ends;
+    for (const bool isBuilt : {false, true}) {
+      if (isBuilt) {
+        FinishEveryBuilding();
+        session.Wait(3);
+      }
+      for (const Place& pad : Pads()) ends.emplace_back(pad.name, pad.middle);
+    }
+    NavGrid& grid = *NavGrid::Current();
+    std::vector<Way> ways;
+    const auto add = [&](const std::string& from, Vec2 start, const std::string& to, Vec2 goal) {
+      Way& way = ways.emplace_back(Way{from, to, grid.FindPath(start, goal)});
+      way.corners.insert(way.corners.begin(), start);
+    };
+    for (std::size_t first = 0; first < ends.size(); ++first) {
+      for (std::size_t second = first + 1; second < ends.size(); ++second) {
+        add(ends[first].first, ends[first].second, ends[second].first, ends[second].second);
+      }
+    }
+    for (const Mineral* mineral : playtest::FindObject("Map")->FindAll<Mineral>()) {
+      const Vec2 at = mineral->Position();
+      add("the plaza", spawn, fmt::format("the resource at ({:.1f}, {:.1f})", at.x, at.y), at);
+    }
+    return ways;
+  }
+
+  /// Visits the places along `way`, `step` apart, with the way's heading there, of length one.
+  static void Along(const Way& way, float step,
+                    const std::function<void(Vec2 on, Vec2 ahead)>& visit) {
+    for (std::size_t i = 1; i < way.corners.size(); ++i) {
+      const Vec2 leg = way.corners[i] - way.corners[i - 1];
+      const float length = Length(leg);
+      if (length <= 0) continue;
+      for (float along = 0; along <= length; along += step) {
+        visit(way.corners[i - 1] + leg * (along / length), leg / length);
+      }
+    }
+  }
+
   /// Wherever the figure makes a pad, or a station, act, no resource is in his reach, by the figure
   /// over its drawing or by his feet: he would work it first. That holds for every resource that
   /// may have grown by then, on land that is still closed too, but not for what the pad itself
@@ -635,39 +687,20 @@ TEST_F(StandingPlacesTest, NoStationStandsOnAWayThatTheTrailLeads) {
   // Farther than the figure reaches from his feet.
   constexpr float kFigureReach = 3;
   StartWithEverythingOpen();
-  const Vec2 spawn = Player().Position();
   std::vector<std::pair<std::string, const Collider*>> stations;
   for (const OfferStation* station : playtest::FindObject("Map")->FindAll<OfferStation>()) {
     ASSERT_TRUE(station->triggerObj->IsActive()) << station->Object().name << " offers nothing";
     stations.emplace_back(station->Object().name, &station->triggerObj->Get<Collider>());
   }
   ASSERT_GE(stations.size(), 4u);
-  std::vector<Vec2> resources;
-  for (const Mineral* mineral : playtest::FindObject("Map")->FindAll<Mineral>()) {
-    resources.push_back(mineral->Position());
-  }
-  std::vector<std::pair<std::string, Vec2>> pads;
-  for (const bool isBuilt : {false, true}) {
-    if (isBuilt) {
-      FinishEveryBuilding();
-      session.Wait(3);
-    }
-    for (const Place& pad : Pads()) pads.emplace_back(pad.name, pad.middle);
-  }
-  NavGrid& grid = *NavGrid::Current();
   // For each station, how many ways it stands on, for any figure, and the first of them.
   std::map<std::string, std::pair<int, std::string>> onWays;
-  const auto walkPast = [&](const std::string& from, Vec2 start, const std::string& to, Vec2 goal) {
-    std::vector<Vec2> way = grid.FindPath(start, goal);
-    way.insert(way.begin(), start);
-    std::set<std::string> met;
-    for (std::size_t i = 1; i < way.size(); ++i) {
-      const Vec2 leg = way[i] - way[i - 1];
-      const float length = Length(leg);
-      if (length <= 0) continue;
-      const Vec2 side = Vec2{-leg.y, leg.x} / length * kBeside;
-      for (float along = 0; along <= length; along += kStep) {
-        const Vec2 on = way[i - 1] + leg * (along / length);
+  const std::vector<Way> ways = TrailWays();
+  ForEachFigure([&] {
+    for (const Way& way : ways) {
+      std::set<std::string> met;
+      Along(way, kStep, [&](Vec2 on, Vec2 ahead) {
+        const Vec2 side = Vec2{-ahead.y, ahead.x} * kBeside;
         for (const auto& [name, zone] : stations) {
           if (met.contains(name) || Distance(on, zone->Object().World().origin) > kFigureReach) {
             continue;
@@ -677,27 +710,53 @@ TEST_F(StandingPlacesTest, NoStationStandsOnAWayThatTheTrailLeads) {
             met.insert(name);
             auto& [count, first] = onWays[name];
             if (count++ == 0) {
-              first = fmt::format("from {} to {}, at ({:.1f}, {:.1f})", from, to, at.x, at.y);
+              first =
+                  fmt::format("from {} to {}, at ({:.1f}, {:.1f})", way.from, way.to, at.x, at.y);
             }
           }
         }
-      }
-    }
-  };
-  ForEachFigure([&] {
-    for (std::size_t first = 0; first < pads.size(); ++first) {
-      const auto& [from, start] = pads[first];
-      for (std::size_t second = first + 1; second < pads.size(); ++second) {
-        walkPast(from, start, pads[second].first, pads[second].second);
-      }
-    }
-    for (const Vec2 resource : resources) {
-      walkPast("the plaza", spawn,
-               fmt::format("the resource at ({:.1f}, {:.1f})", resource.x, resource.y), resource);
+      });
     }
   });
   for (const auto& [name, ways] : onWays) {
     ADD_FAILURE() << name << " stands on " << ways.first << " ways, the first " << ways.second;
+  }
+}
+
+/// A lamp post or a fence reads as standing in the way, and so do the quarry's rails, drawn as a
+/// fence on the ground: the trail never leads the hero's feet through the foot of one. A player
+/// whose drag ends there takes it for what stopped him, and drags round it.
+TEST_F(StandingPlacesTest, NoTrailLeadsThroughAPostOrAFence) {
+  // How deep the foot of what stands up is drawn, from the bottom of its drawing.
+  constexpr float kFoot = 0.4f;
+  constexpr float kStep = 0.1f;
+  StartWithEverythingOpen();
+  std::vector<std::pair<std::string, Rect>> feet;
+  for (const SpriteRenderer* drawn : playtest::FindObject("Map")->FindAll<SpriteRenderer>()) {
+    if (!drawn->sprite || !drawn->Object().IsActive()) continue;
+    const std::string& name = drawn->sprite->name;
+    const bool isFlat = name == "Decor/rails";
+    if (!isFlat && name != "Decor/lamp" && name != "Decor/fence" && name != "Decor/palisade") {
+      continue;
+    }
+    const Rect box = DrawnBox(*drawn);
+    const float top = isFlat ? box.max.y : std::min(box.max.y, box.min.y + kFoot);
+    feet.emplace_back(drawn->Object().name, Rect{box.min, {box.max.x, top}});
+  }
+  ASSERT_GE(feet.size(), 10u);
+  std::map<std::string, std::pair<int, std::string>> crossed;
+  for (const Way& way : TrailWays()) {
+    std::set<std::string> met;
+    Along(way, kStep, [&](Vec2 on, Vec2) {
+      for (const auto& [name, foot] : feet) {
+        if (!foot.Contains(on) || !met.insert(name).second) continue;
+        auto& [count, first] = crossed[name];
+        if (count++ == 0) first = fmt::format("from {} to {}", way.from, way.to);
+      }
+    });
+  }
+  for (const auto& [name, ways] : crossed) {
+    ADD_FAILURE() << ways.first << " ways lead through " << name << ", the first " << ways.second;
   }
 }
 
