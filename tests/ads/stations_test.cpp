@@ -38,7 +38,7 @@ struct OfferStationCase {
 constexpr OfferStationCase kOfferStations[] = {
     {"station_axe", "PanelBoostHarvest", {1, 0}, 5},
     {"station_pickaxe", "PanelBoostHarvest", {-1, 0}, 3},
-    {"station_scythe", "PanelBoostHarvest", {1, 0}, 2.5f},
+    {"station_scythe", "PanelBoostHarvest", {0, 1}, 2.5f},
     {"station_mount", "PanelMount", {1, 0}, 2.2f}};
 
 class OfferStationTest : public StationTest {

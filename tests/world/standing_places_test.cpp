@@ -723,6 +723,46 @@ TEST_F(StandingPlacesTest, NoStationStandsOnAWayThatTheTrailLeads) {
   }
 }
 
+/// Nor does a station stand where the figure over it covers a site's drawing, which takes what he
+/// carries wherever it is covered, of a site that comes up later too: the offer would open over the
+/// site's board as he paid.
+TEST_F(StandingPlacesTest, NoStationStandsWhereTheFigureOverItCoversASite) {
+  constexpr float kStep = 0.2f;
+  // Farther than the figure reaches from his feet.
+  constexpr float kFigureReach = 3;
+  StartWithEverythingOpen();
+  std::vector<std::pair<std::string, const Collider*>> stations;
+  for (const OfferStation* station : playtest::FindObject("Map")->FindAll<OfferStation>()) {
+    stations.emplace_back(station->Object().name, &station->triggerObj->Get<Collider>());
+  }
+  ASSERT_GE(stations.size(), 4u);
+  std::vector<std::pair<std::string, const Collider*>> sites;
+  for (Building* building : World().buildings.All()) {
+    const SceneObject* frame = building->unbuildObj->FindChild("frame_zone");
+    if (building->unbuildObj->IsActive() && frame) {
+      sites.emplace_back(building->id, &frame->Get<Collider>());
+    }
+  }
+  ForEachFigure([&] {
+    for (const auto& [name, zone] : stations) {
+      const Vec2 middle = zone->Object().World().origin;
+      std::set<std::string> met;
+      for (float x = -kFigureReach; x <= kFigureReach; x += kStep) {
+        for (float y = -kFigureReach; y <= kFigureReach; y += kStep) {
+          const Vec2 at = middle + Vec2{x, y};
+          if (!FigureTouches(at, *zone)) continue;
+          for (const auto& [site, frame] : sites) {
+            if (FigureTouches(at, *frame) && met.insert(site).second) {
+              ADD_FAILURE() << "the hero is on " << name << " and the site of " << site
+                            << " at once, " << HowHeIsDrawn();
+            }
+          }
+        }
+      }
+    }
+  });
+}
+
 /// A lamp post or a fence reads as standing in the way, and so do the quarry's rails, drawn as a
 /// fence on the ground: the trail never leads the hero's feet through the foot of one. A player
 /// whose drag ends there takes it for what stopped him, and drags round it.
