@@ -695,6 +695,13 @@ TEST_F(StandingPlacesTest, NoStationStandsOnAWayThatTheTrailLeads) {
   ASSERT_GE(stations.size(), 4u);
   // For each station, how many ways it stands on, for any figure, and the first of them.
   std::map<std::string, std::pair<int, std::string>> onWays;
+  // A player aims at where he goes, not round a stand that he does not know to be solid: the ways
+  // run as if the stations stood nowhere.
+  for (OfferStation* station : playtest::FindObject("Map")->FindAll<OfferStation>()) {
+    station->Object().Child("obstacle").SetActive(false);
+  }
+  session.Step();
+  NavGrid::Current()->Scan();
   const std::vector<Way> ways = TrailWays();
   ForEachFigure([&] {
     for (const Way& way : ways) {
