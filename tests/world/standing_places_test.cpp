@@ -770,8 +770,8 @@ TEST_F(StandingPlacesTest, NoStationStandsWhereTheFigureOverItCoversASite) {
   });
 }
 
-/// A lamp post or a fence reads as standing in the way, and so do the quarry's rails, drawn as a
-/// fence on the ground: the trail never leads the hero's feet through the foot of one. A player
+/// A lamp post or a fence reads as standing in the way, and so do the rails by the mines, drawn as
+/// a fence on the ground: the trail never leads the hero's feet through the foot of one. A player
 /// whose drag ends there takes it for what stopped him, and drags round it.
 TEST_F(StandingPlacesTest, NoTrailLeadsThroughAPostOrAFence) {
   // How deep the foot of what stands up is drawn, from the bottom of its drawing.
