@@ -353,6 +353,19 @@ class StandingPlacesTest : public PictureTest {
     }
   }
 
+  /// Farther than the figure reaches from his feet.
+  static constexpr float kFigureReach = 3;
+
+  /// Each station that opens an offer, by name, with the zone that opens it.
+  static std::vector<std::pair<std::string, const Collider*>> OfferZones() {
+    std::vector<std::pair<std::string, const Collider*>> zones;
+    for (const OfferStation* station : playtest::FindObject("Map")->FindAll<OfferStation>()) {
+      EXPECT_TRUE(station->triggerObj->IsActive()) << station->Object().name << " offers nothing";
+      zones.emplace_back(station->Object().name, &station->triggerObj->Get<Collider>());
+    }
+    return zones;
+  }
+
   /// Wherever the figure makes a pad, or a station, act, no resource is in his reach, by the figure
   /// over its drawing or by his feet: he would work it first. That holds for every resource that
   /// may have grown by then, on land that is still closed too, but not for what the pad itself
@@ -684,14 +697,8 @@ TEST_F(StandingPlacesTest, NoStationStandsOnAWayThatTheTrailLeads) {
   constexpr float kBeside = 0.5f;
   // How far apart the places along a way are at which the figure is put.
   constexpr float kStep = 0.2f;
-  // Farther than the figure reaches from his feet.
-  constexpr float kFigureReach = 3;
   StartWithEverythingOpen();
-  std::vector<std::pair<std::string, const Collider*>> stations;
-  for (const OfferStation* station : playtest::FindObject("Map")->FindAll<OfferStation>()) {
-    ASSERT_TRUE(station->triggerObj->IsActive()) << station->Object().name << " offers nothing";
-    stations.emplace_back(station->Object().name, &station->triggerObj->Get<Collider>());
-  }
+  const std::vector<std::pair<std::string, const Collider*>> stations = OfferZones();
   ASSERT_GE(stations.size(), 4u);
   // For each station, how many ways it stands on, for any figure, and the first of them.
   std::map<std::string, std::pair<int, std::string>> onWays;
@@ -735,13 +742,8 @@ TEST_F(StandingPlacesTest, NoStationStandsOnAWayThatTheTrailLeads) {
 /// site's board as he paid.
 TEST_F(StandingPlacesTest, NoStationStandsWhereTheFigureOverItCoversASite) {
   constexpr float kStep = 0.2f;
-  // Farther than the figure reaches from his feet.
-  constexpr float kFigureReach = 3;
   StartWithEverythingOpen();
-  std::vector<std::pair<std::string, const Collider*>> stations;
-  for (const OfferStation* station : playtest::FindObject("Map")->FindAll<OfferStation>()) {
-    stations.emplace_back(station->Object().name, &station->triggerObj->Get<Collider>());
-  }
+  const std::vector<std::pair<std::string, const Collider*>> stations = OfferZones();
   ASSERT_GE(stations.size(), 4u);
   std::vector<std::pair<std::string, const Collider*>> sites;
   for (Building* building : World().buildings.All()) {
