@@ -36,7 +36,7 @@ struct OfferStationCase {
   float room;
 };
 constexpr OfferStationCase kOfferStations[] = {
-    {"station_axe", "PanelBoostHarvest", {1, 0}, 5},
+    {"station_axe", "PanelBoostHarvest", {0, 1}, 2.5f},
     {"station_pickaxe", "PanelBoostHarvest", {-1, 0}, 3},
     {"station_scythe", "PanelBoostHarvest", {0, 1}, 2.5f},
     {"station_mount", "PanelMount", {1, 0}, 2.2f}};

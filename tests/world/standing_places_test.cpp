@@ -311,7 +311,8 @@ class StandingPlacesTest : public PictureTest {
 
   /// The ways that the trail leads from a fresh start: between every two pads, of the sites and of
   /// the buildings that stand, and from the plaza, where every start puts the hero, to every
-  /// resource. It finishes every building.
+  /// resource; and the ways that players take off each bridge to what is in sight. It finishes
+  /// every building.
   std::vector<Way> TrailWays() {
     const Vec2 spawn = Player().Position();
     std::vector<std::pair<std::string, Vec2>> ends;
@@ -333,11 +334,38 @@ class StandingPlacesTest : public PictureTest {
         add(ends[first].first, ends[first].second, ends[second].first, ends[second].second);
       }
     }
+    std::vector<std::pair<std::string, Vec2>> resources;
     for (const Mineral* mineral : playtest::FindObject("Map")->FindAll<Mineral>()) {
       const Vec2 at = mineral->Position();
-      add("the plaza", spawn, fmt::format("the resource at ({:.1f}, {:.1f})", at.x, at.y), at);
+      resources.emplace_back(fmt::format("the resource at ({:.1f}, {:.1f})", at.x, at.y), at);
+    }
+    for (const auto& [name, at] : resources) add("the plaza", spawn, name, at);
+    // On a bridge he heads for what he sees ahead on the land that he comes to, and cuts across
+    // towards it as soon as he is off.
+    for (const auto& [bridge, start] : Bridges()) {
+      for (const auto& targets : {ends, resources}) {
+        for (const auto& [name, at] : targets) {
+          if (Distance(start, at) <= kInSight) add(bridge, start, name, at);
+        }
+      }
     }
     return ways;
+  }
+
+  /// About as far as a player sees ahead of him on the screen.
+  static constexpr float kInSight = 12;
+
+  /// The middle of each bridge, by name.
+  static std::vector<std::pair<std::string, Vec2>> Bridges() {
+    std::vector<std::pair<std::string, Vec2>> bridges;
+    for (const SpriteRenderer* look : playtest::FindObject("Map")->FindAll<SpriteRenderer>()) {
+      const SceneObject& bridge = *look->Object().Parent();
+      if (look->Object().name != "repaired" || !bridge.name.ends_with("_bridge")) continue;
+      bridges.emplace_back(bridge.name,
+                           look->Object().World().Apply(*look->LocalBounds()).Centre());
+    }
+    EXPECT_EQ(bridges.size(), 5u);
+    return bridges;
   }
 
   /// Visits the places along `way`, `step` apart, with the way's heading there, of length one.
