@@ -355,16 +355,18 @@ class StandingPlacesTest : public PictureTest {
   /// About as far as a player sees ahead of him on the screen.
   static constexpr float kInSight = 12;
 
-  /// The middle of each bridge, by name.
+  /// The middle of each bridge as it is drawn whole, by the name of its object: of those that stand
+  /// from the start, drawn as scenery, and of those that the opening of a land repairs.
   static std::vector<std::pair<std::string, Vec2>> Bridges() {
     std::vector<std::pair<std::string, Vec2>> bridges;
     for (const SpriteRenderer* look : playtest::FindObject("Map")->FindAll<SpriteRenderer>()) {
-      const SceneObject& bridge = *look->Object().Parent();
-      if (look->Object().name != "repaired" || !bridge.name.ends_with("_bridge")) continue;
-      bridges.emplace_back(bridge.name,
-                           look->Object().World().Apply(*look->LocalBounds()).Centre());
+      const std::string& sprite = look->sprite->name;
+      if (!sprite.starts_with("Nature/bridge_") || sprite.ends_with("_broken")) continue;
+      const SceneObject& object = look->Object();
+      const std::string& name = object.name == "repaired" ? object.Parent()->name : object.name;
+      bridges.emplace_back(name, object.World().Apply(*look->LocalBounds()).Centre());
     }
-    EXPECT_EQ(bridges.size(), 5u);
+    EXPECT_EQ(bridges.size(), 8u);
     return bridges;
   }
 
