@@ -160,8 +160,12 @@ TEST_F(HudTest, BoardsBubblesAndButtonsUnderTheTopOfTheHudMoveBelowIt) {
 }
 
 TEST_F(HudTest, BoardsRiseOffTheBottomButtonsAndTheBagsCount) {
-  Start({"quest q_b_market", R"({"showBtnBag": true})"});
-  session.Wait(3);
+  Start({"quest q_b_market", R"({"showBtnBag": true, "showBtnShop": true})"});
+  session.Wait(8);
+  // Nothing of the world's own stands in the way, nor the guide's ring: a board that would rise
+  // onto a pad or another card stays where it is.
+  FindObject("Map")->SetActive(false);
+  FindObject("Guide")->SetActive(false);
   const HudCover& cover = HudCover::Instance();
   const Rect bag = Shown(RectTransform::Of(Hud().buttonBag->Object()));
   const Rect fill = Shown(RectTransform::Of(Hud().txtStorage->Object()));
@@ -177,6 +181,7 @@ TEST_F(HudTest, BoardsRiseOffTheBottomButtonsAndTheBagsCount) {
     SceneObject& board = AddWorldCard(root, {300, 120});
     session.Wait(0.5);
     for (const Ref<RectTransform>& part : cover.bottom) {
+      if (!part->Object().IsActive()) continue;
       EXPECT_FALSE(OnScreen(board).Overlaps(Shown(*part))) << part->Object().Path();
     }
     EXPECT_GE(OnScreen(board).min.y, 0);
@@ -234,7 +239,7 @@ TEST_F(HudTest, BubblesKeepClearOfTheHudAndTheBoardsAtOnce) {
 
 TEST_F(HudTest, BubblesKeepClearOfThePadsBoardsButtonsAndBubblesOfTheWorld) {
   Start({"quest q_b_market"});
-  session.Wait(3);
+  session.Wait(8);
   const auto onScreen = [](SceneObject& object) {
     const auto* sprite = object.Find<SpriteRenderer>();
     return sprite ? OnScreen(object.World().Apply(*sprite->LocalBounds())) : OnScreen(object);

@@ -839,6 +839,44 @@ TEST_F(StandingPlacesTest, NoTrailLeadsThroughAPostOrAFence) {
   }
 }
 
+/// The market sells the whole bag to one who stops on its pad, before the quarry's stone is asked
+/// for: no trail to anywhere else leads the hero's figure over that pad, or a player whose drag
+/// ends on the trail there sells what he carries to build with.
+TEST_F(StandingPlacesTest, NoTrailLeadsOverTheMarketsPad) {
+  // As far beside the trail as players stop, either way.
+  constexpr float kBeside = 0.5f;
+  constexpr float kStep = 0.2f;
+  StartWithEverythingOpen();
+  const std::vector<Way> ways = TrailWays();
+  const std::vector<Place> pads = Pads();
+  const auto market = std::ranges::find_if(
+      pads, [](const Place& pad) { return pad.name.find("/market/") != std::string::npos; });
+  ASSERT_NE(market, pads.end());
+  int count = 0;
+  std::string first;
+  ForEachFigure([&] {
+    for (const Way& way : ways) {
+      if (way.from.find("/market/") != std::string::npos ||
+          way.to.find("/market/") != std::string::npos) {
+        continue;
+      }
+      bool isOver = false;
+      Along(way, kStep, [&](Vec2 on, Vec2 ahead) {
+        const Vec2 side = Vec2{-ahead.y, ahead.x} * kBeside;
+        for (const Vec2 at : {on, on + side, on - side}) {
+          if (isOver || Distance(at, market->middle) > kFigureReach || !market->acts(at)) continue;
+          isOver = true;
+          if (count++ == 0) {
+            first = fmt::format("from {} to {}, at ({:.1f}, {:.1f}), {}", way.from, way.to, at.x,
+                                at.y, HowHeIsDrawn());
+          }
+        }
+      });
+    }
+  });
+  EXPECT_EQ(count, 0) << count << " ways lead over " << market->name << ", the first " << first;
+}
+
 /// A quest whose ring marks a place, and what acts there.
 struct MarkedPlace {
   const char* quest;
