@@ -161,6 +161,8 @@ TEST_F(HudTest, BoardsBubblesAndButtonsUnderTheTopOfTheHudMoveBelowIt) {
 
 TEST_F(HudTest, BoardsRiseOffTheBottomButtonsAndTheBagsCount) {
   Start({"quest q_b_market", R"({"showBtnBag": true, "showBtnShop": true})"});
+  // The view has come back from its pan to the market's site, so that a board stays where it is
+  // put on the screen.
   session.Wait(8);
   // Nothing of the world's own stands in the way, nor the guide's ring: a board that would rise
   // onto a pad or another card stays where it is.
@@ -239,6 +241,7 @@ TEST_F(HudTest, BubblesKeepClearOfTheHudAndTheBoardsAtOnce) {
 
 TEST_F(HudTest, BubblesKeepClearOfThePadsBoardsButtonsAndBubblesOfTheWorld) {
   Start({"quest q_b_market"});
+  // The view has come back from its pan to the market's site.
   session.Wait(8);
   const auto onScreen = [](SceneObject& object) {
     const auto* sprite = object.Find<SpriteRenderer>();
