@@ -3,6 +3,7 @@
 // while his figure, with what he holds, covers it. What is drawn is the truth: the pad and the hero
 // are each drawn alone, as a player at 540×960 sees them, and their pixels compared.
 
+#include <array>
 #include <map>
 #include <optional>
 #include <set>
@@ -350,6 +351,13 @@ class StandingPlacesTest : public PictureTest {
       }
     }
     return ways;
+  }
+
+  /// Where players stop on a way heading `ahead` at `on`: on it, or a step beside it either way.
+  static std::array<Vec2, 3> StopsAt(Vec2 on, Vec2 ahead) {
+    constexpr float kBeside = 0.5f;
+    const Vec2 side = Vec2{-ahead.y, ahead.x} * kBeside;
+    return {on, on + side, on - side};
   }
 
   /// About as far as a player sees ahead of him on the screen.
@@ -723,8 +731,6 @@ INSTANTIATE_TEST_SUITE_P(Stations, StationPlacesTest,
 /// run between every two pads, of the sites and of the buildings that stand, and from the plaza,
 /// where every start puts him, to every resource.
 TEST_F(StandingPlacesTest, NoStationStandsOnAWayThatTheTrailLeads) {
-  // As far beside the trail as players stop, either way.
-  constexpr float kBeside = 0.5f;
   // How far apart the places along a way are at which the figure is put.
   constexpr float kStep = 0.2f;
   StartWithEverythingOpen();
@@ -744,12 +750,11 @@ TEST_F(StandingPlacesTest, NoStationStandsOnAWayThatTheTrailLeads) {
     for (const Way& way : ways) {
       std::set<std::string> met;
       Along(way, kStep, [&](Vec2 on, Vec2 ahead) {
-        const Vec2 side = Vec2{-ahead.y, ahead.x} * kBeside;
         for (const auto& [name, zone] : stations) {
           if (met.contains(name) || Distance(on, zone->Object().World().origin) > kFigureReach) {
             continue;
           }
-          for (const Vec2 at : {on, on + side, on - side}) {
+          for (const Vec2 at : StopsAt(on, ahead)) {
             if (met.contains(name) || !FigureTouches(at, *zone)) continue;
             met.insert(name);
             auto& [count, first] = onWays[name];
@@ -843,8 +848,6 @@ TEST_F(StandingPlacesTest, NoTrailLeadsThroughAPostOrAFence) {
 /// for: no trail to anywhere else leads the hero's figure over that pad, or a player whose drag
 /// ends on the trail there sells what he carries to build with.
 TEST_F(StandingPlacesTest, NoTrailLeadsOverTheMarketsPad) {
-  // As far beside the trail as players stop, either way.
-  constexpr float kBeside = 0.5f;
   constexpr float kStep = 0.2f;
   StartWithEverythingOpen();
   const std::vector<Way> ways = TrailWays();
@@ -862,8 +865,7 @@ TEST_F(StandingPlacesTest, NoTrailLeadsOverTheMarketsPad) {
       }
       bool isOver = false;
       Along(way, kStep, [&](Vec2 on, Vec2 ahead) {
-        const Vec2 side = Vec2{-ahead.y, ahead.x} * kBeside;
-        for (const Vec2 at : {on, on + side, on - side}) {
+        for (const Vec2 at : StopsAt(on, ahead)) {
           if (isOver || Distance(at, market->middle) > kFigureReach || !market->acts(at)) continue;
           isOver = true;
           if (count++ == 0) {
