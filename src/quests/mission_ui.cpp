@@ -68,6 +68,7 @@ void MissionUI::SetupMission(const QuestScriptable& quest, const QuestData& reco
   descriptiontxt->SetTerm(shownName_);
   if (shownCount_) descriptiontxt->SetParameter("count", fmt::format("{}", *shownCount_));
   tutorialtxt->SetTerm(quest.localizedTutorial());
+  if (askedFor) tutorialtxt->SetParameter("cost", askedFor(quest.id));
   UpdateProgress(quest, record);
 }
 

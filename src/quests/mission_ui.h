@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "core/prelude.h"
 
@@ -31,6 +33,9 @@ class MissionUI : public Component {
   Ref<SceneObject> hand;
   const Sprite* normalSprite = nullptr;
   const Sprite* completeSprite = nullptr;
+  /// What the place that a quest is for asks, as rich text for its hint's `{cost}`; empty for a
+  /// quest that asks nothing. May be left out.
+  std::function<std::string(const std::string& questId)> askedFor;
 
   /// Shows the quest as under way.
   void SetupMission(const QuestScriptable& quest, const QuestData& record);

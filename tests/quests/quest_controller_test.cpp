@@ -3,6 +3,7 @@
 #include "core/flow/game_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/navigation/nav_grid.h"
+#include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "player/player_controller.h"
 #include "quests/check_quest_script.h"
@@ -210,6 +211,22 @@ TEST_F(QuestTest, TheCheckOfTheContentNamesEachFault) {
         "q_b_market is waited for"}) {
     EXPECT_TRUE(faults.find(expected) != std::string::npos) << expected;
   }
+}
+
+// One who knew only the quest's name walked to the forge's site with an empty bag.
+TEST_F(QuestTest, TheCardTellsWhatThePlaceOfAQuestAsks) {
+  Start({"quest q_b_forge"});
+  EXPECT_EQ(playtest::FindObject("QuestCard/hint/text")->Get<Label>().Text(),
+            "Bring 50<icon=Prop/Wood>. Tools are made here.");
+
+  // A plot asks coins before its goods, and the pier the goods of its level.
+  const auto& askedFor = Quests().missionUI->askedFor;
+  EXPECT_EQ(askedFor("q_l_farm"),
+            "800<icon=Prop/Coin>  30<icon=Prop/Plank>  15<icon=Prop/StoneBrick>");
+  EXPECT_EQ(
+      askedFor("q_b_ship_lv2"),
+      "60<icon=Prop/RedWood>  15<icon=Prop/Rope>  15<icon=Prop/IronBar>  10<icon=Prop/GoldBar>");
+  EXPECT_EQ(askedFor("q_c_wood_10"), "");
 }
 
 }  // namespace

@@ -51,4 +51,11 @@ const BuildingInfo& BuildingInfoOf(const std::string& id) {
   return found->second;
 }
 
+const BuildingInfo* BuildingOfQuest(std::string_view quest) {
+  for (const auto& [id, info] : Content<BuildingContent>().buildings) {
+    if (info.quest == quest) return &info;
+  }
+  return nullptr;
+}
+
 }  // namespace game

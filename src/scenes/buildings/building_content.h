@@ -69,5 +69,7 @@ struct BuildingContent {
 
 /// Throws when there is no such building.
 const BuildingInfo& BuildingInfoOf(const std::string& id);
+/// The building that building completes the quest, or none.
+const BuildingInfo* BuildingOfQuest(std::string_view quest);
 
 }  // namespace game

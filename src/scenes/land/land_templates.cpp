@@ -197,6 +197,13 @@ void WirePlots(WorldSite& world, LandGroup& group, const std::string& plots) {
 
 }  // namespace
 
+std::optional<Price> PriceOfLand(std::string_view quest) {
+  for (const auto& [id, offer] : Content<LandContent>().groups) {
+    if (offer.quest == quest) return Price{offer.coins, offer.items};
+  }
+  return std::nullopt;
+}
+
 void BuildCloudGroup(SceneObject& object, const MapObject& placed) {
   SetUpGroup(object.Add<GroupCloud>(), placed, "Land Opens");
 }

@@ -13,6 +13,7 @@
 #include "quests/tutorials/setup_tut.h"
 #include "quests/tutorials/tut_controller.h"
 #include "quests/tutorials/tutorial.h"
+#include "scenes/quests/quest_prices.h"
 #include "scenes/quests/quest_run.h"
 #include "scenes/quests/story_window.h"
 #include "world/factories/product_house.h"
@@ -63,6 +64,8 @@ class Inspection {
  private:
   void Require(bool isSound, std::string_view subject, std::string_view problem);
   void RequireTerm(std::string_view subject, const std::string& term);
+  /// The hint of a quest for a place that asks a price tells the price, and no other hint has it.
+  void RequirePriceTold(const QuestScriptable& quest);
   void RequireSprite(std::string_view subject, const std::string& sprite);
 
   const TutController& tutorials_;
@@ -93,6 +96,7 @@ void Inspection::CheckQuest(const QuestScriptable& quest) {
   RequireSprite(quest.id, quest.sprite);
   RequireTerm(quest.id, quest.localizeDescription());
   RequireTerm(quest.id, quest.localizedTutorial());
+  RequirePriceTold(quest);
 }
 
 void Inspection::CheckPlaces(std::span<const QuestScriptable> quests) {
@@ -124,6 +128,18 @@ void Inspection::Require(bool isSound, std::string_view subject, std::string_vie
 void Inspection::RequireTerm(std::string_view subject, const std::string& term) {
   for (const auto& [language, terms] : Service<AllTerms>().byLanguage) {
     Require(terms.contains(term), subject, fmt::format("lacks the term {} in {}", term, language));
+  }
+}
+
+void Inspection::RequirePriceTold(const QuestScriptable& quest) {
+  const bool hasPrice = PriceOfQuest(quest.id).has_value();
+  for (const auto& [language, terms] : Service<AllTerms>().byLanguage) {
+    const auto hint = terms.find(quest.localizedTutorial());
+    if (hint == terms.end()) continue;
+    const bool tells = hint->second.find("{cost}") != std::string::npos;
+    const char* problem = hasPrice ? "asks a price that its hint does not tell"
+                                   : "has a price in its hint, but asks none";
+    Require(tells == hasPrice, quest.id, fmt::format("{} in {}", problem, language));
   }
 }
 

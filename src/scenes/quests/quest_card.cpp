@@ -3,6 +3,7 @@
 #include "engine/render/sprite.h"
 #include "quests/mission_ui.h"
 #include "scenes/quests/guide.h"
+#include "scenes/quests/quest_prices.h"
 #include "scenes/theme/ornaments.h"
 
 namespace game {
@@ -70,6 +71,10 @@ MissionUI& AddQuestCard(SceneObject& hud, Vec2 offset) {
   AddProgress(card, plate);
   card.hand = AddGuideHand(plate, anchor::kRight, {-90, -10});
   card.hand->SetActive(false);
+  card.askedFor = [](const std::string& quest) {
+    const std::optional<Price> price = PriceOfQuest(quest);
+    return price ? PriceText(*price) : std::string();
+  };
   return card;
 }
 

@@ -61,6 +61,13 @@ void AddLevel(Ship& ship, const ShipLevel& level) {
 
 }  // namespace
 
+std::optional<Price> PriceOfShip(std::string_view quest) {
+  for (const ShipLevel& level : Content<ShipContent>().levels) {
+    if (level.quest == quest) return Price{0, level.cost};
+  }
+  return std::nullopt;
+}
+
 void BuildShip(SceneObject& object, const MapObject& placed) {
   auto& ship = object.Add<Ship>();
   ship.id = placed.name;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
+#include "scenes/quests/quest_prices.h"
 #include "scenes/world/world_site.h"
 
 // The buildings that trade, craft and upgrade, the fields and the ship.
@@ -10,6 +14,8 @@ void BuildMarket(SceneObject& object, const MapObject& placed);
 void BuildMainHouse(SceneObject& object, const MapObject& placed);
 void BuildMissionHouse(SceneObject& object, const MapObject& placed);
 void BuildShip(SceneObject& object, const MapObject& placed);
+/// What the level of the ship that the quest opens asks, if it opens one.
+std::optional<Price> PriceOfShip(std::string_view quest);
 void BuildField(SceneObject& object, const MapObject& placed);
 /// Gives each field its crops.
 void WireFields(WorldSite& world);
