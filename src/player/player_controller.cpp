@@ -46,6 +46,11 @@ Routine CallAfter(double seconds, Callback<> action) {
 
 }  // namespace
 
+bool PlayerController::IsStickHeld() {
+  const auto& panel = GameManager::Instance().JoyStickPanel;
+  return panel && panel->joystick->IsHeld();
+}
+
 PlayerController& PlayerController::Of(const Collider& collider) {
   return *collider.Object().FindInParents<PlayerController>();
 }

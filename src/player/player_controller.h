@@ -101,6 +101,9 @@ class PlayerController : public Singleton<PlayerController>, public IMessageHand
 
   /// The player whose body, figure or reach `collider` is.
   static PlayerController& Of(const Collider& collider);
+  /// Whether a finger holds the joystick: a walk on its way, although the stick may not have
+  /// tilted yet.
+  static bool IsStickHeld();
   /// The figure as `rig` draws it standing still, the way it faces, in the player's units: the
   /// outline of each part that it shows, but for the weapon in his hands unless `isArmed`.
   static Shape FigureOf(const MecanimAnimationController& rig, bool isArmed = false);

@@ -180,8 +180,12 @@ Routine QuestController::PriceCor() {
   // quest while the card tells of another; it waits for that claim and brings its reward too.
   co_await Until([this] { return !IsClaimOffered(); });
   // Landing under one who walks on, it would offer itself in the middle of his next walk and
-  // take the drag; it lands at his feet where he stops.
-  co_await Until([] { return PlayerController::Instance().state != PlayerState::Moving; });
+  // take the drag; it lands at his feet where he stops, and once his finger is up: one that has
+  // just come down to walk has not tilted the stick yet.
+  co_await Until([] {
+    return PlayerController::Instance().state != PlayerState::Moving &&
+           !PlayerController::IsStickHeld();
+  });
   const std::shared_ptr<ChestData> contents = Saved().lastChest;
   if (contents->collected) co_return;
   const Vec2 place = PlayerController::Instance().chestPos->Position();

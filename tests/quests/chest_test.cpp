@@ -2,9 +2,11 @@
 
 #include "core/flow/scene_controller.h"
 #include "core/ui/panel_manager.h"
+#include "engine/input/input.h"
 #include "engine/navigation/nav_grid.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/screen.h"
 #include "player/player_controller.h"
 #include "quests/quest_controller.h"
 #include "support/drawn_hero.h"
@@ -187,6 +189,37 @@ TEST_F(ChestTest, AClaimChestLandsOnceTheHeroStops) {
   }
   EXPECT_FALSE(hasLanded);
   finger.Lift();
+  EXPECT_TRUE(session.TryWaitUntil([] { return playtest::FindObject("PanelChest"); }, 3));
+}
+
+/// A player who claims a reward and puts his finger down to walk on has not tilted the stick in
+/// the first moments: a chest that landed then opened its window under his finger, and the walk
+/// that he had begun did not come.
+TEST_F(ChestTest, AClaimChestWaitsForTheFingerThatHasComeDownToWalk) {
+  StartSettled({"quest q_b_market", "coins 0"}, 8);
+  Quests().AwardChest({.coinValue = 1});
+  session.Wait(5);
+  Input::Press(Vec2(0.5f, 0.25f) * Screen::Size());
+  session.Wait(3);
+  EXPECT_EQ(playtest::FindObject("PanelChest"), nullptr);
+  Input::Release();
+  EXPECT_TRUE(session.TryWaitUntil([] { return playtest::FindObject("PanelChest"); }, 3));
+}
+
+/// A chest that landed under him while a lesson held the screen, which leaves him free to walk,
+/// waits as well for the finger that has come down to walk him off it as the lesson ends.
+TEST_F(ChestTest, AChestUnderTheHeroWaitsForTheFingerThatHasComeDownToWalk) {
+  StartSettled({"quest q_b_market", "coins 0"}, 8);
+  SceneObject& lesson = PanelManager::Instance().tutPanelContainer->AddChild("lesson");
+  Quests().AwardChest({.coinValue = 1});
+  session.WaitUntil([] { return playtest::FindObject("Props/Chest"); }, "the chest");
+  session.Wait(kLanding);
+  Input::Press(Vec2(0.5f, 0.25f) * Screen::Size());
+  session.Step();
+  lesson.SetActive(false);
+  session.Wait(2);
+  EXPECT_EQ(playtest::FindObject("PanelChest"), nullptr);
+  Input::Release();
   EXPECT_TRUE(session.TryWaitUntil([] { return playtest::FindObject("PanelChest"); }, 3));
 }
 

@@ -15,6 +15,7 @@ void Joystick::Awake() {
 }
 
 void Joystick::OnGrab(const PointerEvent& event) {
+  isHeld_ = true;
   base_->SetLocalPosition(event.In(Object()) - base_->Anchor());
   base_->SetActive(true);
 }
@@ -29,6 +30,7 @@ void Joystick::OnDrag(const PointerEvent& event) {
 }
 
 void Joystick::OnLetGo() {
+  isHeld_ = false;
   Reset();
   if (!base_) return;
   base_->SetLocalPosition(restPosition_);

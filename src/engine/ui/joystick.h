@@ -21,6 +21,8 @@ class Joystick final : public Widget, public DragHandler {
 
   /// No longer than 1; zero while released.
   Vec2 Direction() const { return direction_; }
+  /// A finger holds it, whether or not it has tilted it yet.
+  bool IsHeld() const { return isHeld_; }
   /// Centres the stick. A finger that is still down tilts it again with its next move.
   void Reset();
 
@@ -38,6 +40,7 @@ class Joystick final : public Widget, public DragHandler {
   Ref<SceneObject> handle_;
   Vec2 restPosition_{0, 0};
   Vec2 direction_{0, 0};
+  bool isHeld_ = false;
 };
 
 }  // namespace engine

@@ -123,7 +123,9 @@ void Chest::Update() {
   if (!player) return;
   const QuestController* quests = QuestController::FindInstance();
   const bool isFighting = player->state == PlayerState::Attack || !player->enemies.IsEmpty();
-  const bool isWalkingOff = player->state == PlayerState::Moving && !isWalkedOnto_;
+  // A finger that has come down to walk has not always tilted the stick yet.
+  const bool isSettingOff = player->state == PlayerState::Moving || PlayerController::IsStickHeld();
+  const bool isWalkingOff = isSettingOff && !isWalkedOnto_;
   const bool isHeld = isFighting || isWalkingOff || player->state == PlayerState::Dead ||
                       player->isFreeze || (quests && quests->IsScreenTaken());
   if (!isOffered_ && !isHeld) CheckPlayerStop();
