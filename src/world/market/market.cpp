@@ -7,6 +7,7 @@
 #include "engine/assets/assets.h"
 #include "player/player_controller.h"
 #include "quests/quest_controller.h"
+#include "quests/quest_scriptable.h"
 #include "world/market/market_prices.h"
 #include "world/market/market_window.h"
 
@@ -31,7 +32,7 @@ void Market::Buy(ItemType type, int amount, double unitPrice, std::string_view r
 }
 
 void Market::CheckQuest(ItemType itemType, int value) {
-  if (itemType == ItemType::Wood) Quests().CheckQuest("q_c_coin_20", value, 0);
+  if (itemType == ItemType::Wood) Quests().CheckQuest(kSellQuest, value, 0);
 }
 
 void Market::Init(std::shared_ptr<BuildingData> data) {
@@ -52,6 +53,15 @@ void Market::CheckIfEnough() {
   CheckQuest();
   Data().SaveData();
   ShowBubbleLater();
+}
+
+std::vector<ItemsData> Market::Lacking() const {
+  if (!IsBuilt()) return Building::Lacking();
+  const QuestScriptable* quest = Quests().CurrentScriptable();
+  const QuestData* progress = SavedPlayer().FindQuest(kSellQuest);
+  if (!quest || quest->id != kSellQuest || !progress || progress->isComplete) return {};
+  const double sold = progress->countRequires.empty() ? 0 : progress->countRequires.front();
+  return {{ItemType::Wood, Truncate(quest->maxRequires.front() - sold)}};
 }
 
 void Market::SetupInfoObj() {
@@ -111,7 +121,13 @@ void Market::RemoveItemFromPlayer(ItemType type) {
 Routine Market::NoticeEmptyBag() {
   if (Bag().GetCurrentValue() > 0) co_return;
   co_await Seconds(kNoticeDelay);
-  if (isPlayerEnter) PlayerController::Instance().SayHere("tut_d_coin");
+  if (!isPlayerEnter) co_return;
+  const std::vector<ItemsData> lacking = Lacking();
+  if (lacking.empty()) {
+    PlayerController::Instance().SayHere("tut_d_coin");
+  } else {
+    itemsShort.Tell(lacking.front().type);
+  }
 }
 
 }  // namespace game

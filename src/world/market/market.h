@@ -10,6 +10,8 @@ class Market : public Building {
  public:
   /// From this quest on the player chooses what to sell.
   static constexpr const char* kWindowQuest = "q_c_stone_10";
+  /// The quest that asks it to buy wood.
+  static constexpr const char* kSellQuest = "q_c_coin_20";
 
   /// Shown once it is built.
   Ref<SceneObject> infoObj;
@@ -27,6 +29,9 @@ class Market : public Building {
   void UpgradeBtn() override;
   void Init(std::shared_ptr<BuildingData> data) override;
   void CheckIfEnough() override;
+  /// Once it stands, the wood that the quest of a sale still asks it to buy, while that is the
+  /// quest: one who has sold all he carried is led to the trees for the rest.
+  std::vector<ItemsData> Lacking() const override;
   void CheckPlayerStop() override;
   /// It rises where the player paid the last of it, and what he still carries is wanted at the next
   /// site; it buys the bag once he steps onto its door.
