@@ -34,6 +34,7 @@ void Absorb(ChestData& chest, const ChestData& more) {
   chest.gemValue += more.gemValue;
   chest.equipments.insert(chest.equipments.end(), more.equipments.begin(), more.equipments.end());
   chest.blueprints.insert(chest.blueprints.end(), more.blueprints.begin(), more.blueprints.end());
+  chest.quests += more.quests;
 }
 
 /// The chest in this level that holds `contents`, if there is one.

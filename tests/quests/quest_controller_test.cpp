@@ -106,6 +106,8 @@ TEST_P(NextRewardTest, TheChestComesWithNoRewardLeftOnTheCardAndBringsThoseClaim
   ASSERT_TRUE(Record("q_u_Axe_2").isClaim);
   session.Wait(std::max(claimedAt + kChestDelay - Time::Elapsed(), 0.0) + kLate);
   ASSERT_EQ(Chests().size(), 1u);
+  // One chest for two claims says so: a player took the first reward for lost.
+  EXPECT_TRUE(session.TryWaitUntil([] { return IsTextVisible("Rewards of 2 quests"); }, 6));
   Chests()[0]->PlayAnimOpen();
   EXPECT_EQ(Data().Coin(), before + CoinsOf("q_c_coin_20") + CoinsOf("q_u_Axe_2"));
 }

@@ -33,6 +33,10 @@ struct ChestData {
   int hpValue = 0;
   std::vector<EquipmentData> equipments;
   std::vector<BlueprintData> blueprints;
+  /// How many claimed quests' rewards it holds: one chest brings all that were claimed before it
+  /// was opened. Only for its window's title, and not in the save, whose format has no place for
+  /// it: after a restart the chest tells only of its reward.
+  int quests = 1;
 
   /// The same contents with the usual multiplier.
   ChestData Copy() const;

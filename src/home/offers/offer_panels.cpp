@@ -27,6 +27,15 @@ void PanelChest::SetupPanel(bool isFree, int valueCoin, int valueGem, int mulVal
   prizeGem->SetActive(valueGem > 0);
 }
 
+void PanelChest::ShowQuests(int quests) {
+  if (quests <= 1) {
+    titleTxt->SetTerm("offer_chest_title");
+    return;
+  }
+  titleTxt->SetTerm("offer_chest_title_quests");
+  titleTxt->SetParameter("count", std::to_string(quests));
+}
+
 void SingleOfferPanel::ShowPrice(bool isFree) {
   iconads->SetActive(!isFree);
   SceneObject& caption = adstxt->Object();

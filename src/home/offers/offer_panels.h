@@ -32,6 +32,9 @@ class PanelChest : public OfferPanel {
   Ref<Label> multipliertxt;
 
   void SetupPanel(bool isFree, int valueCoin, int valueGem, int mulValue);
+  /// The title says how many quests' rewards the chest brings, where it brings more than one:
+  /// one who claimed two saw only one chest come, and took a reward for lost.
+  void ShowQuests(int quests);
 };
 
 /// An offer with one claim, `adsClaimBtn`, which takes an advert unless it is a gift.

@@ -151,6 +151,7 @@ void Chest::CheckPlayerStop() {
   auto& panel = OpenWindow(&PanelManager::panelChest).Get<PanelChest>();
   panel.SetupPanel(!chestData->ismultiply, Truncate(chestData->coinValue),
                    Truncate(chestData->gemValue), chestData->mulValue);
+  panel.ShowQuests(chestData->quests);
   panel.OnClaim(*panel.adsClaimBtn, *this, [this] {
     PlayAnimOpenAds();
     DelayInterAfterRW();
