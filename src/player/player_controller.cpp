@@ -115,9 +115,12 @@ void PlayerController::MovePlayer() {
   moveVector = {0, 0};
   const Vec2 stick = StickDirection();
   if (SqrLength(stick) > kSqrDeadZone && !isFreeze) {
+    stepTarget_ = nullptr;
+    missedStep_ = nullptr;
     Walk(stick);
     return;
   }
+  if (StepOn()) return;
   rigid->velocity = {0, 0};
   EndMove();
   if (std::exchange(canSendMessage_, false)) Send(OnPlayerStop);
@@ -125,6 +128,7 @@ void PlayerController::MovePlayer() {
 
 void PlayerController::Walk(Vec2 stick) {
   state = PlayerState::Moving;
+  wasIdle_ = false;
   anim->animator->SetBool("IsIdle", false);
   moveVector = Normalized(stick);
   PlayLoopAnimation(PlayerAnimation::Move);

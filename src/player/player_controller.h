@@ -172,6 +172,16 @@ class PlayerController : public Singleton<PlayerController>, public IMessageHand
   void MovePlayer();
   void Walk(Vec2 stick);
   void SwitchCharacter(bool isMounted);
+  /// Takes the step to a resource chosen by `ConsiderStep`: true while it lasts.
+  bool StepOn();
+  /// Standing still with nothing to do, on no pad or ring, he steps up to a resource that he
+  /// stopped just short of: players stop where they see him beside a tree or a rock, and waited
+  /// for him to work it.
+  void ConsiderStep();
+  /// The grown resource, whose tool he has, that he would have in reach a step from here.
+  MineralBig* ResourceAStepAway() const;
+  /// His figure covers a pad, a ring or anything else that acts on it.
+  bool IsFigureOnAPlace() const;
 
   // The action priority.
   void EndMove();
@@ -210,6 +220,13 @@ class PlayerController : public Singleton<PlayerController>, public IMessageHand
   bool canSendMessage_ = true;
   /// The resource that the harvest in progress works.
   Ref<MineralBig> harvested_;
+  /// Since then he has stood still with nothing to do.
+  double idleSince_ = 0;
+  bool wasIdle_ = false;
+  Ref<MineralBig> stepTarget_;
+  double stepEnds_ = 0;
+  /// A step that did not bring it into reach, which is not tried again until he walks.
+  Ref<MineralBig> missedStep_;
   RoutineHandle buildCor_;
   RoutineHandle unlockCor_;
   RoutineHandle unlockGroundCor_;

@@ -1,7 +1,11 @@
 // What the player does while standing still.
 
+#include "core/save/data_controller.h"
+#include "core/ui/panel_manager.h"
 #include "core/visuals/mecanim_animation_controller.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "player/player_controller.h"
 #include "player/resources/mineral_big.h"
 #include "world/factories/product_house.h"
@@ -16,6 +20,13 @@ namespace game {
 namespace {
 
 constexpr double kDeliveryInterval = 0.1;
+/// How far short of a resource's reach he may stop and still be taken to be beside it: about the
+/// ground that players left between his figure and a tree or a rock when they waited for him to
+/// work it.
+constexpr float kStepReach = 1.0f;
+/// How long he stands with nothing to do before he takes that step, so that what answers his stop
+/// comes first.
+constexpr double kStepSettle = 0.4;
 
 bool AwaitsPayment(const LandGroup& group) { return !group.IsUnlocked() && group.canBuild; }
 
@@ -31,6 +42,58 @@ void PlayerController::EndMove() {
   const bool isBusy = state != PlayerState::Moving && Act();
   if (!isBusy) state = PlayerState::Idle;
   anim->animator->SetBool("IsIdle", !isBusy);
+  if (!isBusy && !std::exchange(wasIdle_, true)) idleSince_ = Time::Elapsed();
+  wasIdle_ = !isBusy;
+  if (!isBusy) ConsiderStep();
+}
+
+void PlayerController::ConsiderStep() {
+  if (isFreeze || IsStickHeld() || Time::Elapsed() - idleSince_ < kStepSettle) return;
+  if (Bag().CheckFullBag() || IsFigureOnAPlace()) return;
+  if (PanelManager::FindInstance() && PanelManager::Instance().IsWindowOpen()) return;
+  MineralBig* resource = ResourceAStepAway();
+  if (!resource || resource == missedStep_.Get()) return;
+  stepTarget_ = *resource;
+  stepEnds_ = Time::Elapsed() + kStepReach / speedFactor + kStepSettle;
+}
+
+bool PlayerController::StepOn() {
+  if (!stepTarget_) return false;
+  MineralBig& resource = *stepTarget_;
+  const bool isReached = listMineralBig.Contains(resource);
+  if (isReached || isFreeze || !resource.IsStanding() || Time::Elapsed() > stepEnds_) {
+    if (!isReached) missedStep_ = resource;
+    stepTarget_ = nullptr;
+    return false;
+  }
+  Walk(resource.Position() - Position());
+  return true;
+}
+
+MineralBig* PlayerController::ResourceAStepAway() const {
+  // As far as his reach stretches from his feet, riding or not, and a step beyond it.
+  float stretch = 0;
+  for (const Vec2 corner : reach->GetShape().points) stretch = std::max(stretch, Length(corner));
+  stretch += reach->GetShape().radius + kStepReach;
+  MineralBig* nearest = nullptr;
+  for (Collider* collider : Physics::OverlapCircle(Position(), stretch)) {
+    auto* resource = collider->Object().Find<MineralBig>();
+    if (!resource || !collider->IsTrigger() || !collider->Senses(*reach)) continue;
+    if (!resource->IsStanding() || !resource->isAppear || !resource->HasToolAtHand()) continue;
+    if (listMineralBig.Contains(*resource)) continue;
+    const auto distance = [this](const MineralBig* other) {
+      return SqrLength(other->Position() - Position());
+    };
+    if (!nearest || distance(resource) < distance(nearest)) nearest = resource;
+  }
+  return nearest;
+}
+
+bool PlayerController::IsFigureOnAPlace() const {
+  for (Collider* collider : Physics::OverlapShape(figure->GetShape(), Position())) {
+    if (collider->IsTrigger() && collider->Senses(*figure)) return true;
+  }
+  return false;
 }
 
 bool PlayerController::Act() {

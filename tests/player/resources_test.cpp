@@ -31,15 +31,17 @@ class ResourceTest : public PlayerTest {
     return *mineral;
   }
 
-  /// Whether the player, put `offset` away from a new resource of `type` at `spot`, works it.
+  /// Whether the player, put `offset` away from a new resource of `type` at `spot`, works it
+  /// from there, rather than after a step up to it.
   bool IsWorkedFrom(const std::string& type, Vec2 spot, Vec2 offset) {
     Mineral& mineral = PlantAt(type, spot);
     Player().Object().SetPosition(spot + offset);
     const bool isWorked = session.TryWaitUntil(
         [&] { return mineral.isCounting || mineral.mineralData->hp < mineral.maxHp; }, 3);
+    const bool hasStayed = Distance(Player().Position(), spot + offset) < 0.01f;
     mineral.Object().Destroy();
     session.Step();
-    return isWorked;
+    return isWorked && hasStayed;
   }
 
   /// The foot of a grown resource as drawn, and the radius of its obstacle.
@@ -62,8 +64,14 @@ class ResourceTest : public PlayerTest {
   static constexpr float kNearEdge = 0.06f;
 
   static constexpr Vec2 kInReach{1.1f, 0};
-  /// Too far to harvest, yet near enough to collect what it drops.
+  /// Too far to harvest, yet near enough to collect what it drops. He would step up to it by
+  /// himself, so `PlantNearby` holds him where he stands.
   static constexpr Vec2 kNearby{2.5f, 0};
+
+  Mineral& PlantNearby(std::string_view type) {
+    Player().isFreeze = true;
+    return Plant(type, kNearby);
+  }
 };
 
 TEST_F(ResourceTest, EachKindYieldsItsGrowthAndRegrowsInItsTime) {
@@ -109,7 +117,7 @@ TEST_F(ResourceTest, EachKindYieldsItsGrowthAndRegrowsInItsTime) {
 
 TEST_F(ResourceTest, DamageIsBankedUntilItMakesAWholeItem) {
   StartAtHome("tool axe 3");
-  Mineral& tree = Plant("tree", kNearby);
+  Mineral& tree = PlantNearby("tree");
   tree.maxHp = tree.mineralData->hp = 12;
   tree.maxValue = 5;
   for (const int expected : {0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5}) {
@@ -121,7 +129,7 @@ TEST_F(ResourceTest, DamageIsBankedUntilItMakesAWholeItem) {
 
 TEST_F(ResourceTest, AFinalBatchEndsWhenAnEarlierOneLowersItsTarget) {
   StartAtHome("tool axe 90");
-  Mineral& tree = Plant("tree", kNearby);
+  Mineral& tree = PlantNearby("tree");
   tree.maxHp = tree.mineralData->hp = 12;
   tree.maxValue = 12;
   tree.OnHarvest(0);
@@ -156,7 +164,7 @@ TEST_F(ResourceTest, AHitDealsTheDamageOfTheToolThatTheResourceAsksFor) {
                         {"iron", 1.3f}, {"gold", 1.3f},     {"salt", 2},
                         {"hole", 2},    {"wheat", 1.5f},    {"apple", 1}};
   for (const auto [type, damage] : cases) {
-    Mineral& mineral = Plant(type, kNearby);
+    Mineral& mineral = PlantNearby(type);
     const float hp = mineral.mineralData->hp;
     mineral.OnHarvest(0);
     EXPECT_NEAR(hp - mineral.mineralData->hp, damage, 1e-4) << type;

@@ -71,6 +71,8 @@ void MineralBig::OutHarvest(Collider& other) {
   DisableAnimator();
 }
 
+bool MineralBig::HasToolAtHand() const { return RecordOf(tool).isUnlock; }
+
 bool MineralBig::CheckTool() {
   const bool isUnlocked = RecordOf(tool).isUnlock;
   if (tool == Tool::Hand) return isUnlocked;

@@ -27,6 +27,8 @@ class MineralBig : public Mineral {
   void HideStages() override;
 
   bool IsStanding() const { return mineralData->hp > 0; }
+  /// Its tool is unlocked, with nothing shown or wielded.
+  bool HasToolAtHand() const;
   /// Puts the tool into the player's hand or, when it is locked, into the player's bubble.
   bool CheckTool();
 
