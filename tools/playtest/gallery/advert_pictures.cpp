@@ -62,7 +62,8 @@ void ShootChest(Gallery& gallery) {
                            .coinValue = 120,
                            .gemValue = 3,
                            .equipments = {{"helmet1"}},
-                           .blueprints = {{BlueprintType::BlueprintArmor, 2}}};
+                           .blueprints = {{BlueprintType::BlueprintArmor, 2}},
+                           .quests = 2};
   // Clear of his figure, where it waits to be opened.
   const Vec2 place = PlayerController::Instance().chestPos->Position() + kClearOfTheHero;
   Chest& chest = Chest::Spawn(std::make_shared<ChestData>(contents), place);
