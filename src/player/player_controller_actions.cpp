@@ -8,6 +8,7 @@
 #include "engine/physics/physics.h"
 #include "player/player_controller.h"
 #include "player/resources/mineral_big.h"
+#include "world/buildings/building.h"
 #include "world/factories/product_house.h"
 #include "world/land/group_cloud.h"
 #include "world/land/group_ground.h"
@@ -23,7 +24,7 @@ constexpr double kDeliveryInterval = 0.1;
 /// How far short of a resource's reach he may stop and still be taken to be beside it: about the
 /// ground that players left between his figure and a tree or a rock when they waited for him to
 /// work it.
-constexpr float kStepReach = 1.0f;
+constexpr float kStepReach = 1.5f;
 /// How long he stands with nothing to do before he takes that step, so that what answers his stop
 /// comes first.
 constexpr double kStepSettle = 0.4;
@@ -52,7 +53,7 @@ void PlayerController::ConsiderStep() {
   if (Bag().CheckFullBag() || IsFigureOnAPlace()) return;
   if (PanelManager::FindInstance() && PanelManager::Instance().IsWindowOpen()) return;
   MineralBig* resource = ResourceAStepAway();
-  if (!resource || resource == missedStep_.Get()) return;
+  if (!resource) return;
   stepTarget_ = *resource;
   stepEnds_ = Time::Elapsed() + kStepReach / speedFactor + kStepSettle;
 }
@@ -80,7 +81,7 @@ MineralBig* PlayerController::ResourceAStepAway() const {
     auto* resource = collider->Object().Find<MineralBig>();
     if (!resource || !collider->IsTrigger() || !collider->Senses(*reach)) continue;
     if (!resource->IsStanding() || !resource->isAppear || !resource->HasToolAtHand()) continue;
-    if (listMineralBig.Contains(*resource)) continue;
+    if (listMineralBig.Contains(*resource) || resource == missedStep_.Get()) continue;
     const auto distance = [this](const MineralBig* other) {
       return SqrLength(other->Position() - Position());
     };
@@ -91,7 +92,14 @@ MineralBig* PlayerController::ResourceAStepAway() const {
 
 bool PlayerController::IsFigureOnAPlace() const {
   for (Collider* collider : Physics::OverlapShape(figure->GetShape(), Position())) {
-    if (collider->IsTrigger() && collider->Senses(*figure)) return true;
+    if (!collider->IsTrigger() || !collider->Senses(*figure)) continue;
+    // A building that stands keeps its site's zone, which is no longer drawn: a field's lies along
+    // its front row of crops.
+    const auto* building = collider->Object().FindInParents<Building>();
+    if (building && building->IsBuilt() && building->triggerObj.Get() == &collider->Object()) {
+      continue;
+    }
+    return true;
   }
   return false;
 }
