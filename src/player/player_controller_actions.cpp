@@ -43,7 +43,7 @@ void PlayerController::EndMove() {
   const bool isBusy = state != PlayerState::Moving && Act();
   if (!isBusy) state = PlayerState::Idle;
   anim->animator->SetBool("IsIdle", !isBusy);
-  if (!isBusy && !std::exchange(wasIdle_, true)) idleSince_ = Time::Elapsed();
+  if (!isBusy && !wasIdle_) idleSince_ = Time::Elapsed();
   wasIdle_ = !isBusy;
   if (!isBusy) ConsiderStep();
 }
@@ -76,15 +76,15 @@ MineralBig* PlayerController::ResourceAStepAway() const {
   float stretch = 0;
   for (const Vec2 corner : reach->GetShape().points) stretch = std::max(stretch, Length(corner));
   stretch += reach->GetShape().radius + kStepReach;
+  const auto distance = [this](const MineralBig* resource) {
+    return SqrLength(resource->Position() - Position());
+  };
   MineralBig* nearest = nullptr;
   for (Collider* collider : Physics::OverlapCircle(Position(), stretch)) {
     auto* resource = collider->Object().Find<MineralBig>();
     if (!resource || !collider->IsTrigger() || !collider->Senses(*reach)) continue;
     if (!resource->IsStanding() || !resource->isAppear || !resource->HasToolAtHand()) continue;
     if (listMineralBig.Contains(*resource) || resource == missedStep_.Get()) continue;
-    const auto distance = [this](const MineralBig* other) {
-      return SqrLength(other->Position() - Position());
-    };
     if (!nearest || distance(resource) < distance(nearest)) nearest = resource;
   }
   return nearest;
