@@ -201,7 +201,7 @@ class StandingPlacesTest : public PictureTest {
       for (Collider* zone : zones) {
         if (IsWithin(zone->Bounds(), box.Grown(kZoneSlack))) own.push_back(zone);
       }
-      Place& place = places.emplace_back(DrawnIn(pad->Object().Path(), box, Only(*pad)));
+      Place& place = places.emplace_back(DrawnIn(pad->Object().Path(), box, Under(pad->Object())));
       place.acts = [own](Vec2 at) {
         return std::ranges::any_of(own,
                                    [at](const Collider* zone) { return FigureTouches(at, *zone); });

@@ -18,8 +18,10 @@ constexpr Vec2 kGivePlace = kDoorstep - Vec2{1.85f, 0};
 constexpr Vec2 kTakePlace = kDoorstep + Vec2{1.85f, 0};
 /// For the low mines, and for the stock board, which grows upwards.
 constexpr Vec2 kOnRoof = kOverRoof - Vec2{0, 0.6f};
-/// From the middle of a pad.
-constexpr Vec2 kPadItemPlace{0.75f, -0.4f};
+/// From the middle of a pad, and the icon's size there: beside the arrow and within the dashed
+/// edge, so that nothing drawn of the pad lies outside what senses the player.
+constexpr Vec2 kPadItemPlace{0.6f, -0.22f};
+constexpr float kPadItemScale = 0.6f;
 
 constexpr Vec2 kIconSize{76, 76};
 constexpr TextStyle kCount{.size = 48, .color = theme::kInk, .wraps = false};
@@ -73,7 +75,10 @@ GenerateValue& AddGenerateValue(SceneObject& mine, ItemType item) {
 /// A pad with the item that changes hands on it.
 void AddItemPad(SceneObject& parent, std::string_view kind, ItemType item, Vec2 offset = {0, 0}) {
   SceneObject& pad = AddPad(parent, kind, offset);
-  AddSprite(pad, "item", IconName(NameOf(item)), kPadItemPlace, Layer::Ground).order = 1;
+  SpriteRenderer& icon =
+      AddSprite(pad, "item", IconName(NameOf(item)), kPadItemPlace, Layer::Ground);
+  icon.order = 1;
+  icon.Object().SetScale(kPadItemScale);
 }
 
 using ZoneHandler = void (ProductHouse::*)(Collider&);
