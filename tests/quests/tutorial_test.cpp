@@ -198,24 +198,28 @@ TEST_F(TutorialTest, ASiteShortOfWoodLeadsToAGroveRatherThanALoneTree) {
       << "led to " << tree.Object().Path() << ", which stands alone";
 }
 
-/// Short at a site, the player is led to what is short; the camera goes to look at it only where
-/// it lies off the screen. With a rock in view, a pan took the site's board, which tells how much
-/// is still wanted, out of his sight just as he read it.
+/// One who comes to a site short of what it asks, past the trail to it, is told so and led to what
+/// is short; the camera goes to look at it only where it lies off the screen. With a rock in view,
+/// a pan took the site's board, which tells how much is still wanted, out of his sight just as he
+/// read it.
 TEST_F(TutorialTest, ASiteShortOfWhatLiesInViewLeavesTheCameraOnTheBoard) {
   struct Case {
     std::vector<std::string> givens;
     std::string site;
     ItemType shortOf;
+    std::string told;
     bool isInView;
   };
   const std::array cases{
       Case{{"quest q_b_forge", "land land_rocks", "tool axe", "coins 0"},
            "mission_house/build_zone",
            ItemType::Wood,
+           "I need more wood.",
            false},
       Case{{"quest q_b_stoneWorkshop", "land land_rocks", "item Rock 5", "item Wood 109"},
            "stone_workshop/build_zone",
            ItemType::Rock,
+           "I need more stone.",
            true},
   };
   for (const Case& shortAt : cases) {
@@ -228,7 +232,9 @@ TEST_F(TutorialTest, ASiteShortOfWhatLiesInViewLeavesTheCameraOnTheBoard) {
       const auto* source = target ? target->Find<Mineral>() : nullptr;
       return source && source->itemType == shortAt.shortOf;
     };
-    session.WaitUntil(isLed, "a lead to what is short", 10);
+    session.WaitUntil([&shortAt] { return playtest::IsTextVisible(shortAt.told); }, shortAt.told,
+                      10);
+    ASSERT_TRUE(isLed()) << shortAt.site;
     const Vec2 pixel = Camera::WorldToScreen(LinePath::Instance().Target()->Position());
     ASSERT_EQ(Rect({0, 0}, Screen::Size()).Contains(pixel), shortAt.isInView) << shortAt.site;
     bool isPanned = false;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/camera/camera_controller.h"
 #include "core/messages/message_manager.h"
 #include "core/save/data_controller.h"
 #include "player/player_controller.h"
@@ -16,7 +17,7 @@ ShortLead::ShortLead(ShortNotice& notice, Lacking lacking)
     : notice_(notice), lacking_(std::move(lacking)) {}
 
 void ShortLead::Awake() {
-  notice_.onShort.AddListener(*this, [this](ItemType /*type*/) { StartLead(); });
+  notice_.onShort.AddListener(*this, [this](ItemType /*type*/) { StartLead(true); });
 }
 
 void ShortLead::OnEnable() { Subscribe(*this, {KyrMessageType::OnBagStorageChange}); }
@@ -29,17 +30,27 @@ void ShortLead::OnDisable() {
 void ShortLead::Handle(const Message& /*message*/) {
   if (!isLeading_) return;
   if (IsLeading()) {
-    LeadOn();
+    LeadOn(true);
   } else {
     isLeading_ = false;
   }
 }
 
-void ShortLead::StartLead() {
+void ShortLead::Update() {
+  if (isLeading_ || !LinePath::FindInstance()) return;
+  const SceneObject* target = LinePath::Instance().Target();
+  // While the camera shows the place, the ring stays on it.
+  if (target == seen_.Get() || CameraController::Instance().IsCamMoving()) return;
+  seen_ = target;
+  // The camera has just shown him the place; the trail shows the way to the source.
+  if (target && target == HintedPart(Object()) && FirstUncovered()) StartLead(false);
+}
+
+void ShortLead::StartLead(bool isLooking) {
   if (!HintedPart(Object())) return;
   isLeading_ = true;
   ledTo_ = nullptr;
-  LeadOn();
+  LeadOn(isLooking);
 }
 
 bool ShortLead::IsLeading() const {
@@ -52,7 +63,7 @@ bool ShortLead::IsLeading() const {
   return resource && resource->itemType == ledFor_;
 }
 
-void ShortLead::LeadOn() {
+void ShortLead::LeadOn(bool isLooking) {
   const std::optional<ItemType> next = FirstUncovered();
   if (!next) {
     isLeading_ = false;
@@ -66,7 +77,11 @@ void ShortLead::LeadOn() {
     isLeading_ = false;
     return;
   }
-  LeadTo(ledTo_.Get());
+  if (isLooking) {
+    LeadTo(ledTo_.Get());
+  } else {
+    LinePath::Instance().StartShowPath(*ledTo_);
+  }
 }
 
 std::optional<ItemType> ShortLead::FirstUncovered() const {

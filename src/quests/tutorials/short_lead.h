@@ -17,7 +17,8 @@ using Lacking = std::function<std::vector<ItemsData>()>;
 /// Leads one who lacks an item at a place that the quest's hint points at to where it is to be
 /// had, and on, as his bag fills, to where the next item that he cannot bring comes from, and back
 /// to the place once he carries all that it lacks: the guide would otherwise keep him gathering
-/// what he has already.
+/// what he has already. He is led so as soon as the guide points at the place while he carries too
+/// little for it, and not only once he has come to it: it would only send him back.
 class ShortLead : public Component, public IMessageHandle {
  public:
   ShortLead(ShortNotice& notice, Lacking lacking);
@@ -28,10 +29,12 @@ class ShortLead : public Component, public IMessageHandle {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
-  void StartLead();
+  void Update() override;
+  /// `isLooking`: the camera goes to look at a source off the screen.
+  void StartLead(bool isLooking);
   /// Ends the lead where he has been led elsewhere since, or the quest no longer wants the place.
   bool IsLeading() const;
-  void LeadOn();
+  void LeadOn(bool isLooking);
   /// The first item that he does not carry enough of, or none.
   std::optional<ItemType> FirstUncovered() const;
 
@@ -40,6 +43,8 @@ class ShortLead : public Component, public IMessageHandle {
   bool isLeading_ = false;
   ItemType ledFor_ = ItemType::Wood;
   Ref<SceneObject> ledTo_;
+  /// What the guide pointed at when last looked at, while it was not leading.
+  Ref<const SceneObject> seen_;
 };
 
 }  // namespace game
