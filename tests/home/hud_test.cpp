@@ -13,6 +13,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton.h"
 #include "engine/localization/localization.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
@@ -361,6 +362,39 @@ TEST_F(HudTest, TheFramingShowsTheVillagerToTapAndHisButtonClearOfTheHud) {
       }
     }
   }
+}
+
+/// A villager who stands where his button would lie over the storage's has it on his other side:
+/// a player who tapped the one, as the villager walked up, opened the other.
+TEST_F(HudTest, AVillagersButtonGoesToHisOtherSideOffABuildingsButton) {
+  Start({"quest q_u_storage_2", "land land_rocks", "built storage_house", "built worker_house_1",
+         R"({"playerStorage": {"aIWorkers": [{"id": "worker_1", "isAppear": true}]}})"});
+  session.Wait(3);
+  AIWorker& villager = *World().aiWorkers.Find("worker_1");
+  villager.agent->SetEnabled(false);
+  PlayerController::Instance().Object().SetPosition(
+      FindObject("storage_house/take_pad")->Position());
+  session.Wait(2);
+  SceneObject* storage = FindObject("storage_house/button");
+  ASSERT_TRUE(storage);
+  const auto shown = [](SceneObject& button) {
+    return Shown(RectTransform::Of(button.Child("look/canvas")));
+  };
+  // His button's own place, to his left, lies on the storage's.
+  villager.Object().SetPosition(villager.Position() + storage->Position() -
+                                villager.btnWork->Position());
+  PlayerController::Instance().Object().SetPosition(villager.Position() + Vec2{0.5f, -1});
+  session.Wait(1);
+  ASSERT_TRUE(villager.btnWork->IsActive());
+  ASSERT_TRUE(storage->IsActive());
+  EXPECT_FALSE(shown(*villager.btnWork).Overlaps(shown(*storage)));
+  EXPECT_GT(villager.btnWork->Position().x, villager.Position().x);
+  // Away from it, it is back on his left.
+  villager.Object().SetPosition(villager.Position() + Vec2{-3, 0});
+  PlayerController::Instance().Object().SetPosition(villager.Position() + Vec2{0, -1});
+  session.Wait(1);
+  ASSERT_TRUE(villager.btnWork->IsActive());
+  EXPECT_LT(villager.btnWork->Position().x, villager.Position().x);
 }
 
 TEST_F(HudTest, TheFramingShowsTheCostOfTheSiteHeStandsAtClearOfTheHud) {

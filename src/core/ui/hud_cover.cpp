@@ -285,9 +285,12 @@ std::optional<Rect> KeepClearOfHud::StoodAt() {
 
 namespace {
 
+Rect ScreenRect(const Rect& world) {
+  return {Camera::WorldToScreen(world.min), Camera::WorldToScreen(world.max)};
+}
+
 bool IsOnScreen(const Rect& world) {
-  const Rect pixels{Camera::WorldToScreen(world.min), Camera::WorldToScreen(world.max)};
-  return pixels.Overlaps(Rect({0, 0}, Screen::Size()));
+  return ScreenRect(world).Overlaps(Rect({0, 0}, Screen::Size()));
 }
 
 }  // namespace
@@ -298,9 +301,15 @@ void KeepClearOfHud::LateUpdate() {
   const HudCover* cover = HudCover::FindInstance();
   const RectTransform* shape = frame ? frame.Get() : object.Find<RectTransform>();
   if (!cover || !shape) return;
+  if (switchesSides && LiesOverOthers(object, ScreenRect(shape->WorldRect()))) {
+    object.SetLocalPosition({-restingPlace_.x, restingPlace_.y});
+    if (LiesOverOthers(object, ScreenRect(shape->WorldRect()))) {
+      object.SetLocalPosition(restingPlace_);
+    }
+  }
   const Rect place = shape->WorldRect();
   restingRect_ = place;
-  const Rect pixels{Camera::WorldToScreen(place.min), Camera::WorldToScreen(place.max)};
+  const Rect pixels = ScreenRect(place);
   if (pixels.max.x <= pixels.min.x) return;
   if (tellsOf && !IsOnScreen(tellsOf())) return;
   const Affine toScreen = Camera::WorldToScreen();

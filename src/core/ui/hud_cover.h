@@ -92,6 +92,10 @@ class KeepClearOfHud : public Component {
   /// Whether it stays where it is rather than slide onto a card of the world that is not its
   /// owner's, as a button that would lie over a neighbour's board.
   bool keepsOffOthers = false;
+  /// Whether it goes over to the other side of its owner while it would lie over a card of the
+  /// world that is not its owner's and the other side is clear, as the button beside a villager
+  /// who walks up to a building's button: a tap there would be taken for the one or the other.
+  bool switchesSides = false;
   /// Whether it also slides off the cards of the world that are not its owner's, the shortest way
   /// that keeps it on the screen and clear of the HUD, as a station's countdown would from under a
   /// neighbour's sign.

@@ -1,6 +1,7 @@
 #include "scenes/buildings/villager_templates.h"
 
 #include "core/save/data_controller.h"
+#include "core/ui/hud_cover.h"
 #include "engine/animation/skeleton.h"
 #include "engine/assets/assets.h"
 #include "engine/navigation/nav_agent.h"
@@ -44,6 +45,7 @@ void AddWorkButton(AIWorker& worker) {
   OnclickObj& button =
       AddWorldButton(body, "button", kButtonPlace, "Ui/icon_worker", "Ui/button_blue");
   button.onclick.AddListener(worker, [&worker] { worker.OnClickBtn(); });
+  button.Object().Get<KeepClearOfHud>().switchesSides = true;
   worker.btnWork = button.Object();
   worker.btnWork->SetActive(false);
 
