@@ -176,6 +176,30 @@ TEST_F(TutorialTest, AUsedUpResourceHandsTheCircleToAGrownOneOfItsKind) {
   EXPECT_FALSE(LinePath::Instance().line->IsEmpty());
 }
 
+/// Led to the villagers' stock for the wood that a site lacks, one who takes it all and is still
+/// short is led on to the trees: the ring stayed on the emptied pad (15 s in a play).
+TEST_F(TutorialTest, ALeadToTheStockGoesOnToTheTreesOnceTheStockIsTaken) {
+  Start({"quest q_b_workerHouse", "tool axe",
+         R"({"playerStorage": {"buildings": [{"id": "storage_house", "isAppear": true,
+             "itemsDatas": [{"type": "Wood", "value": 50}]}]}})"});
+  const SceneObject& storage = *FindObject("storage_house");
+  const auto isLedToTheStock = [&storage] {
+    const SceneObject* target = LinePath::Instance().Target();
+    return target && target->IsWithin(storage);
+  };
+  session.WaitUntil(isLedToTheStock, "a lead to the stock", 10);
+  const SceneObject& stock = *LinePath::Instance().Target();
+  finger.WalkTo(stock.Position());
+  session.WaitUntil([] { return Bag().Count(ItemType::Wood) >= 50; }, "the stock taken", 20);
+  session.WaitUntil(
+      [] {
+        const SceneObject* target = LinePath::Instance().Target();
+        const auto* source = target ? target->Find<Mineral>() : nullptr;
+        return source && source->itemType == ItemType::Wood;
+      },
+      "a lead on to the trees", 3);
+}
+
 /// Short of wood at the forge's site, on the quarry's island with its two lone trees far apart,
 /// the player is led to a grove, where the next tree is at hand once one is cut.
 TEST_F(TutorialTest, ASiteShortOfWoodLeadsToAGroveRatherThanALoneTree) {

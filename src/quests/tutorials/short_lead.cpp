@@ -70,7 +70,8 @@ void ShortLead::LeadOn(bool isLooking) {
     LeadTo(HintedPart(Object()));
     return;
   }
-  if (ledTo_ && *next == ledFor_) return;
+  // Where it still is to be had; a stock that he has taken leaves him to look for more.
+  if (ledTo_ && *next == ledFor_ && !IsEmptiedStock(*ledTo_, *next)) return;
   ledFor_ = *next;
   ledTo_ = FindSource(*next, PlayerController::Instance().Position());
   if (!ledTo_) {

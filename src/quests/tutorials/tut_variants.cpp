@@ -149,6 +149,14 @@ SceneObject* FindSource(ItemType type, Vec2 near) {
   return nearest;
 }
 
+bool IsEmptiedStock(const SceneObject& place, ItemType type) {
+  for (Building* building : World().buildings.All()) {
+    const auto* house = building->Object().Find<StorageHouse>();
+    if (house && house->triggerObj.Get() == &place) return !PadOfStock(*building, type);
+  }
+  return false;
+}
+
 SceneObject* HintedPart(const SceneObject& site) {
   const QuestScriptable* quest = Quests().CurrentScriptable();
   if (!quest) return nullptr;

@@ -86,6 +86,8 @@ SceneObject* FindCoins(Vec2 near);
 /// built factory that makes it, at the pad where its goods wait or else where it is fed, a built
 /// mine, and a resource that gives it; or none.
 SceneObject* FindSource(ItemType type, Vec2 near);
+/// Whether `place` is the pad of a storage house that holds no `type` any more.
+bool IsEmptiedStock(const SceneObject& place, ItemType type);
 
 /// What of `site` the current quest's hint points at: the site or a part of it; or none.
 SceneObject* HintedPart(const SceneObject& site);
